@@ -1,0 +1,94 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tresslo {
+
+// One indentation unit.
+struct Indent {
+  enum class Kind { tabs, spaces };
+  Kind kind = Kind::spaces;
+  std::int64_t count = 2;
+
+  static Indent tabs(std::int64_t count) { return {Kind::tabs, count}; }
+  static Indent spaces(std::int64_t count) { return {Kind::spaces, count}; }
+  friend bool operator==(const Indent&, const Indent&) = default;
+};
+
+enum class AccessLevel { private_, fileprivate };
+
+struct FileScopedDeclarationPrivacyConfiguration {
+  AccessLevel accessLevel = AccessLevel::private_;
+  friend bool operator==(const FileScopedDeclarationPrivacyConfiguration&,
+                         const FileScopedDeclarationPrivacyConfiguration&) = default;
+};
+
+struct NoAssignmentInExpressionsConfiguration {
+  std::vector<std::string> allowedFunctions{"XCTAssertNoThrow"};
+  friend bool operator==(const NoAssignmentInExpressionsConfiguration&,
+                         const NoAssignmentInExpressionsConfiguration&) = default;
+};
+
+enum class MultilineTrailingCommaBehavior { alwaysUsed, neverUsed, keptAsWritten };
+enum class MultilineStringReflowBehavior { never, onlyLinesOverLength, always };
+
+// Rule name to enablement. A rule missing from the map does not run.
+using RuleEnablements = std::map<std::string, bool, std::less<>>;
+
+// The engine's configuration: the in-memory form of a `.tresslo` file.
+struct Configuration {
+  static constexpr std::int64_t highestSupportedVersion = 1;
+
+  std::int64_t version = 1;
+  RuleEnablements rules = defaultRuleEnablements();
+  std::int64_t maximumBlankLines = 1;
+  std::int64_t lineLength = 100;
+  std::int64_t spacesBeforeEndOfLineComments = 2;
+  std::int64_t tabWidth = 8;
+  Indent indentation = Indent::spaces(2);
+  bool respectsExistingLineBreaks = true;
+  bool lineBreakBeforeControlFlowKeywords = false;
+  bool lineBreakBeforeEachArgument = false;
+  bool lineBreakBeforeEachGenericRequirement = false;
+  bool lineBreakBetweenDeclarationAttributes = false;
+  bool prioritizeKeepingFunctionOutputTogether = false;
+  bool indentConditionalCompilationBlocks = true;
+  bool lineBreakAroundMultilineExpressionChainComponents = false;
+  FileScopedDeclarationPrivacyConfiguration fileScopedDeclarationPrivacy;
+  bool indentSwitchCaseLabels = false;
+  bool spacesAroundRangeFormationOperators = false;
+  NoAssignmentInExpressionsConfiguration noAssignmentInExpressions;
+  MultilineTrailingCommaBehavior multilineTrailingCommaBehavior = MultilineTrailingCommaBehavior::keptAsWritten;
+  bool multiElementCollectionTrailingCommas = true;
+  MultilineStringReflowBehavior reflowMultilineStringLiterals = MultilineStringReflowBehavior::never;
+  bool indentBlankLines = false;
+
+  // Decodes one JSON5 text. Throws TressloError (version) or ConfigurationReadError.
+  static Configuration fromJson(std::string_view text);
+  // Reads and decodes the file; read failures throw ConfigurationReadError naming the file.
+  static Configuration fromFile(const std::filesystem::path& file);
+
+  // Pretty-printed JSON with keys sorted at every level. Throws TressloError::configurationDumpFailed.
+  std::string asJsonString() const;
+
+  // The nearest readable `.tresslo` governing the file or directory `location`, searching upward.
+  static std::optional<std::filesystem::path> urlForConfigurationFileApplyingTo(
+      const std::filesystem::path& location);
+
+  // The default rule table, built once from the engine's rule list and shared read-only.
+  static const RuleEnablements& defaultRuleEnablements();
+
+  friend bool operator==(const Configuration&, const Configuration&) = default;
+};
+
+std::string_view toString(AccessLevel);
+std::string_view toString(MultilineTrailingCommaBehavior);
+std::string_view toString(MultilineStringReflowBehavior);
+
+}  // namespace tresslo
