@@ -1,0 +1,44 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "api/Finding.h"
+#include "api/Selection.h"
+#include "configuration/Configuration.h"
+#include "syntax/SourceLocationConverter.h"
+
+namespace tresslo {
+
+enum class XCTestImportState { notDetermined, importsXCTest, doesNotImportXCTest };
+
+// The state shared by everything in one formatting or linting run. Built by the front end, dropped when the
+// run ends; only `importsXCTest` changes during the run.
+class Context {
+ public:
+  Context(Configuration configuration, FindingConsumer findingConsumer, std::filesystem::path fileURL,
+          syntax::SourceLocationConverter sourceLocationConverter, Selection selection = Selection::infinite())
+      : configuration(std::move(configuration)),
+        selection(std::move(selection)),
+        findingEmitter(std::move(findingConsumer)),
+        fileURL(std::move(fileURL)),
+        sourceLocationConverter(std::move(sourceLocationConverter)) {}
+
+  Context(const Context&) = delete;
+  Context& operator=(const Context&) = delete;
+
+  // The finding location of a byte offset of the source.
+  Finding::Location location(std::size_t offset) const {
+    auto location = sourceLocationConverter.location(offset);
+    return {std::string(location.file), location.line, location.column};
+  }
+
+  const Configuration configuration;
+  const Selection selection;
+  const FindingEmitter findingEmitter;
+  const std::filesystem::path fileURL;
+  const syntax::SourceLocationConverter sourceLocationConverter;
+  XCTestImportState importsXCTest = XCTestImportState::notDetermined;
+};
+
+}  // namespace tresslo
