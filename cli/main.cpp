@@ -1,12 +1,8 @@
 #include <iostream>
-#include <string_view>
+
+#include "cli/Commands.h"
 
 int main(int argc, char** argv) {
-  std::string_view command = argc > 1 ? argv[1] : "--help";
-  if (command == "--version") {
-    std::cout << "tresslo " << TRESSLO_VERSION << "\n";
-    return 0;
-  }
-  std::cout << "usage: tresslo <command> [options] [paths]\n";
-  return command == "--help" ? 0 : 2;
+  std::ios::sync_with_stdio(false);
+  return tresslo::cli::run(tresslo::cli::Arguments(argv + 1, argv + argc), {std::cin, std::cout, std::cerr});
 }

@@ -1,8 +1,291 @@
 #include "configuration/Configuration.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "configuration/ConfigurationReadError.h"
+#include "configuration/Json5Reader.h"
+#include "configuration/TressloError.h"
 #include "rules/RuleRegistry.h"
 
 namespace tresslo {
+
+using nlohmann::json;
+
+namespace {
+
+std::string describeType(const json& value) {
+  switch (value.type()) {
+    case json::value_t::null: return "null";
+    case json::value_t::boolean: return "a boolean";
+    case json::value_t::number_integer:
+    case json::value_t::number_unsigned:
+    case json::value_t::number_float: return "a number";
+    case json::value_t::string: return "a string";
+    case json::value_t::array: return "an array";
+    case json::value_t::object: return "an object";
+    default: return "an unsupported value";
+  }
+}
+
+// Reads typed members of one JSON object, naming the full key path in every error.
+class MemberReader {
+ public:
+  MemberReader(const json& object, std::string path) : object_(object), path_(std::move(path)) {}
+
+  const json* find(std::string_view key) const {
+    auto it = object_.find(key);
+    return it == object_.end() ? nullptr : &*it;
+  }
+
+  std::string keyPath(std::string_view key) const { return path_.empty() ? std::string(key) : path_ + "." + std::string(key); }
+
+  [[noreturn]] void typeMismatch(std::string_view key, std::string_view expected, const json& found) const {
+    throw ConfigurationReadError(keyPath(key), "expected " + std::string(expected) + " but found " + describeType(found));
+  }
+
+  [[noreturn]] void invalid(std::string_view key, const std::string& why) const {
+    throw ConfigurationReadError(keyPath(key), "is invalid: " + why);
+  }
+
+  const json& required(std::string_view key) const {
+    if (const json* value = find(key)) return *value;
+    throw ConfigurationReadError(path_, "is missing its required key `" + std::string(key) + "`");
+  }
+
+  std::int64_t integer(std::string_view key, const json& value) const {
+    if (value.is_number_integer() && !value.is_number_unsigned()) return value.get<std::int64_t>();
+    if (value.is_number_unsigned()) {
+      if (value.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT64_MAX)) return value.get<std::int64_t>();
+      invalid(key, "the number " + value.dump() + " is too large");
+    }
+    if (value.is_number_float()) {
+      double number = value.get<double>();
+      if (std::isfinite(number) && std::trunc(number) == number && std::fabs(number) < 9.2e18)
+        return static_cast<std::int64_t>(number);
+      invalid(key, "expected a whole number but found " + value.dump());
+    }
+    typeMismatch(key, "a number", value);
+  }
+
+  bool boolean(std::string_view key, const json& value) const {
+    if (!value.is_boolean()) typeMismatch(key, "a boolean", value);
+    return value.get<bool>();
+  }
+
+  const std::string& string(std::string_view key, const json& value) const {
+    if (!value.is_string()) typeMismatch(key, "a string", value);
+    return value.get_ref<const std::string&>();
+  }
+
+  const json& object(std::string_view key, const json& value) const {
+    if (!value.is_object()) typeMismatch(key, "an object", value);
+    return value;
+  }
+
+  template <typename Enum, std::size_t N>
+  Enum choice(std::string_view key, const json& value, const Enum (&choices)[N]) const {
+    const std::string& text = string(key, value);
+    std::string allowed;
+    for (Enum candidate : choices) {
+      if (text == toString(candidate)) return candidate;
+      allowed += (allowed.empty() ? "\"" : ", \"") + std::string(toString(candidate)) + "\"";
+    }
+    invalid(key, "expected one of " + allowed + " but found \"" + text + "\"");
+  }
+
+  // Reads `key` when present with `read(reader, value)`.
+  template <typename Read>
+  void ifPresent(std::string_view key, Read read) const {
+    if (const json* value = find(key)) read(*value);
+  }
+
+ private:
+  const json& object_;
+  std::string path_;
+};
+
+constexpr AccessLevel kAccessLevels[] = {AccessLevel::private_, AccessLevel::fileprivate};
+constexpr MultilineTrailingCommaBehavior kTrailingCommaBehaviors[] = {
+    MultilineTrailingCommaBehavior::alwaysUsed, MultilineTrailingCommaBehavior::neverUsed,
+    MultilineTrailingCommaBehavior::keptAsWritten};
+constexpr MultilineStringReflowBehavior kReflowBehaviors[] = {MultilineStringReflowBehavior::never,
+                                                              MultilineStringReflowBehavior::onlyLinesOverLength,
+                                                              MultilineStringReflowBehavior::always};
+
+Indent readIndentation(const MemberReader& top, const json& value) {
+  MemberReader inner(top.object("indentation", value), "indentation");
+  std::optional<std::int64_t> spaces, tabs;
+  inner.ifPresent("spaces", [&](const json& v) { spaces = inner.integer("spaces", v); });
+  inner.ifPresent("tabs", [&](const json& v) { tabs = inner.integer("tabs", v); });
+  if (spaces && tabs) top.invalid("indentation", "Only one of \"tabs\" or \"spaces\" may be specified");
+  if (spaces) return Indent::spaces(*spaces);
+  if (tabs) return Indent::tabs(*tabs);
+  top.invalid("indentation", "One of \"tabs\" or \"spaces\" must be specified");
+}
+
+// The older object form, e.g. {"always": {}}; keys other than the three choices are ignored.
+MultilineStringReflowBehavior readLegacyReflow(const MemberReader& top, const json& value) {
+  constexpr std::string_view key = "reflowMultilineStringLiterals";
+  MemberReader inner(top.object(key, value), std::string(key));
+  std::optional<MultilineStringReflowBehavior> found;
+  int known = 0;
+  for (auto behavior : kReflowBehaviors) {
+    if (const json* member = inner.find(toString(behavior))) {
+      inner.object(toString(behavior), *member);
+      found = behavior;
+      ++known;
+    }
+  }
+  if (known != 1) top.invalid(key, "Invalid number of keys found, expected one.");
+  return *found;
+}
+
+Configuration decode(const json& document) {
+  MemberReader top(document, "");
+  if (!document.is_object()) throw ConfigurationReadError("", "expected a JSON object but found " + describeType(document));
+
+  Configuration configuration;
+  top.ifPresent("version", [&](const json& v) { configuration.version = top.integer("version", v); });
+  if (configuration.version > Configuration::highestSupportedVersion)
+    throw TressloError::unsupportedConfigurationVersion(configuration.version,
+                                                        Configuration::highestSupportedVersion);
+
+  auto integer = [&](std::string_view key, std::int64_t& field) {
+    top.ifPresent(key, [&](const json& v) { field = top.integer(key, v); });
+  };
+  auto boolean = [&](std::string_view key, bool& field) {
+    top.ifPresent(key, [&](const json& v) { field = top.boolean(key, v); });
+  };
+
+  integer("maximumBlankLines", configuration.maximumBlankLines);
+  integer("lineLength", configuration.lineLength);
+  integer("spacesBeforeEndOfLineComments", configuration.spacesBeforeEndOfLineComments);
+  integer("tabWidth", configuration.tabWidth);
+  top.ifPresent("indentation", [&](const json& v) { configuration.indentation = readIndentation(top, v); });
+  boolean("respectsExistingLineBreaks", configuration.respectsExistingLineBreaks);
+  boolean("lineBreakBeforeControlFlowKeywords", configuration.lineBreakBeforeControlFlowKeywords);
+  boolean("lineBreakBeforeEachArgument", configuration.lineBreakBeforeEachArgument);
+  boolean("lineBreakBeforeEachGenericRequirement", configuration.lineBreakBeforeEachGenericRequirement);
+  boolean("lineBreakBetweenDeclarationAttributes", configuration.lineBreakBetweenDeclarationAttributes);
+  boolean("prioritizeKeepingFunctionOutputTogether", configuration.prioritizeKeepingFunctionOutputTogether);
+  boolean("indentConditionalCompilationBlocks", configuration.indentConditionalCompilationBlocks);
+  boolean("lineBreakAroundMultilineExpressionChainComponents",
+          configuration.lineBreakAroundMultilineExpressionChainComponents);
+  boolean("spacesAroundRangeFormationOperators", configuration.spacesAroundRangeFormationOperators);
+  top.ifPresent("fileScopedDeclarationPrivacy", [&](const json& v) {
+    MemberReader inner(top.object("fileScopedDeclarationPrivacy", v), "fileScopedDeclarationPrivacy");
+    configuration.fileScopedDeclarationPrivacy.accessLevel =
+        inner.choice("accessLevel", inner.required("accessLevel"), kAccessLevels);
+  });
+  boolean("indentSwitchCaseLabels", configuration.indentSwitchCaseLabels);
+  top.ifPresent("noAssignmentInExpressions", [&](const json& v) {
+    MemberReader inner(top.object("noAssignmentInExpressions", v), "noAssignmentInExpressions");
+    const json& list = inner.required("allowedFunctions");
+    if (!list.is_array()) inner.typeMismatch("allowedFunctions", "an array", list);
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < list.size(); ++i)
+      names.push_back(inner.string("allowedFunctions[" + std::to_string(i) + "]", list[i]));
+    configuration.noAssignmentInExpressions.allowedFunctions = std::move(names);
+  });
+  top.ifPresent("multilineTrailingCommaBehavior", [&](const json& v) {
+    configuration.multilineTrailingCommaBehavior =
+        top.choice("multilineTrailingCommaBehavior", v, kTrailingCommaBehaviors);
+  });
+  boolean("multiElementCollectionTrailingCommas", configuration.multiElementCollectionTrailingCommas);
+  top.ifPresent("reflowMultilineStringLiterals", [&](const json& v) {
+    try {
+      configuration.reflowMultilineStringLiterals = top.choice("reflowMultilineStringLiterals", v, kReflowBehaviors);
+    } catch (const ConfigurationReadError&) {
+      configuration.reflowMultilineStringLiterals = readLegacyReflow(top, v);
+    }
+  });
+  boolean("indentBlankLines", configuration.indentBlankLines);
+  top.ifPresent("rules", [&](const json& v) {
+    MemberReader inner(top.object("rules", v), "rules");
+    RuleEnablements rules;
+    for (const auto& [name, enabled] : v.items()) rules.emplace(name, inner.boolean(name, enabled));
+    configuration.rules = std::move(rules);
+  });
+  return configuration;
+}
+
+json indentationJson(const Indent& indent) {
+  return json{{indent.kind == Indent::Kind::tabs ? "tabs" : "spaces", indent.count}};
+}
+
+bool isReadableFile(const std::filesystem::path& path) {
+  std::error_code error;
+  return std::filesystem::exists(path, error) && !std::filesystem::is_directory(path, error) &&
+         ::access(path.c_str(), R_OK) == 0;
+}
+
+}  // namespace
+
+Configuration Configuration::fromJson(std::string_view text) { return decode(parseJson5(text)); }
+
+Configuration Configuration::fromFile(const std::filesystem::path& file) {
+  std::ifstream stream(file, std::ios::binary);
+  if (!stream) throw ConfigurationReadError("", std::string("the file could not be read: ") + std::strerror(errno));
+  std::string text((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+  if (stream.bad()) throw ConfigurationReadError("", std::string("the file could not be read: ") + std::strerror(errno));
+  return fromJson(text);
+}
+
+std::string Configuration::asJsonString() const {
+  json document = {
+      {"version", version},
+      {"rules", json(rules)},
+      {"maximumBlankLines", maximumBlankLines},
+      {"lineLength", lineLength},
+      {"spacesBeforeEndOfLineComments", spacesBeforeEndOfLineComments},
+      {"tabWidth", tabWidth},
+      {"indentation", indentationJson(indentation)},
+      {"respectsExistingLineBreaks", respectsExistingLineBreaks},
+      {"lineBreakBeforeControlFlowKeywords", lineBreakBeforeControlFlowKeywords},
+      {"lineBreakBeforeEachArgument", lineBreakBeforeEachArgument},
+      {"lineBreakBeforeEachGenericRequirement", lineBreakBeforeEachGenericRequirement},
+      {"lineBreakBetweenDeclarationAttributes", lineBreakBetweenDeclarationAttributes},
+      {"prioritizeKeepingFunctionOutputTogether", prioritizeKeepingFunctionOutputTogether},
+      {"indentConditionalCompilationBlocks", indentConditionalCompilationBlocks},
+      {"lineBreakAroundMultilineExpressionChainComponents", lineBreakAroundMultilineExpressionChainComponents},
+      {"fileScopedDeclarationPrivacy", {{"accessLevel", toString(fileScopedDeclarationPrivacy.accessLevel)}}},
+      {"indentSwitchCaseLabels", indentSwitchCaseLabels},
+      {"spacesAroundRangeFormationOperators", spacesAroundRangeFormationOperators},
+      {"noAssignmentInExpressions", {{"allowedFunctions", noAssignmentInExpressions.allowedFunctions}}},
+      {"multilineTrailingCommaBehavior", toString(multilineTrailingCommaBehavior)},
+      {"multiElementCollectionTrailingCommas", multiElementCollectionTrailingCommas},
+      {"reflowMultilineStringLiterals", toString(reflowMultilineStringLiterals)},
+      {"indentBlankLines", indentBlankLines},
+  };
+  try {
+    return document.dump(2);
+  } catch (const json::type_error& error) {
+    if (error.id == 316) throw TressloError::configurationDumpFailed("The JSON was not valid UTF-8");
+    throw TressloError::configurationDumpFailed(error.what());
+  }
+}
+
+std::optional<std::filesystem::path> Configuration::urlForConfigurationFileApplyingTo(
+    const std::filesystem::path& location) {
+  std::error_code error;
+  std::filesystem::path path = std::filesystem::absolute(location, error).lexically_normal();
+  if (error) return std::nullopt;
+  if (!path.has_filename() && path.has_parent_path() && path != path.root_path()) path = path.parent_path();
+  if (std::filesystem::is_directory(path, error)) path /= "placeholder";
+  while (true) {
+    path = path.parent_path();
+    std::filesystem::path candidate = path / ".tresslo";
+    if (isReadableFile(candidate)) return candidate;
+    if (path == path.root_path()) return std::nullopt;
+  }
+}
 
 const RuleEnablements& Configuration::defaultRuleEnablements() {
   static const RuleEnablements table = [] {

@@ -1,0 +1,53 @@
+#include <string_view>
+
+#include "cli/Commands.h"
+
+namespace tresslo::cli {
+
+namespace {
+
+struct Command {
+  std::string_view name;
+  std::string_view synopsis;
+  std::string_view summary;
+  int (*run)(const Arguments&, Streams);
+};
+
+constexpr Command kCommands[] = {
+    {"dump-configuration", "dump-configuration [path]",
+     "Print the configuration read from a .tresslo file, or the defaults when no path is given.",
+     runDumpConfiguration},
+};
+
+void printHelp(std::ostream& out) {
+  out << "tresslo: a fast Swift source formatter and linter.\n\n"
+         "usage: tresslo <command> [options] [paths]\n"
+         "       tresslo --help | --version\n\n"
+         "commands:\n";
+  for (const auto& command : kCommands) out << "  " << command.synopsis << "\n      " << command.summary << "\n";
+}
+
+}  // namespace
+
+int run(const Arguments& arguments, Streams streams) {
+  if (arguments.empty()) {
+    printHelp(streams.err);
+    return usageError;
+  }
+  const std::string& first = arguments.front();
+  if (first == "--help" || first == "-h" || first == "help") {
+    printHelp(streams.out);
+    return success;
+  }
+  if (first == "--version") {
+    streams.out << "tresslo " << TRESSLO_VERSION << "\n";
+    return success;
+  }
+  for (const auto& command : kCommands) {
+    if (command.name == first) return command.run(Arguments(arguments.begin() + 1, arguments.end()), streams);
+  }
+  streams.err << "error: unknown command '" << first << "' (see 'tresslo --help')\n";
+  return usageError;
+}
+
+}  // namespace tresslo::cli
