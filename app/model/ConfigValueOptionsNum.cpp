@@ -14,7 +14,8 @@ std::optional<nlohmann::json> ConfigValueOptionsNum::jsonValue() const {
 void ConfigValueOptionsNum::load(const nlohmann::json& file) {
   const nlohmann::json* member = memberOf(file, key);
   on = member && member->is_object() && !member->empty() &&
-       std::ranges::all_of(*member, [](const nlohmann::json& value) { return exactInteger(value).has_value(); });
+       std::ranges::all_of(*member,
+                           [](const nlohmann::json& value) { return exactInteger(value).has_value(); });
   if (on) {
     // With several members the first in key order counts.
     const auto first = member->begin();
