@@ -14,7 +14,6 @@
 #include <QSaveFile>
 
 #include <algorithm>
-#include <cctype>
 
 namespace vexlo {
 
@@ -29,10 +28,12 @@ namespace {
 
 constexpr std::string_view versionKey = "version";
 
-std::string lowercased(std::string_view text) {
+// Raw values are ASCII; the C library's tolower would follow the process locale.
+std::string asciiLowercased(std::string_view text) {
   std::string lower(text);
-  std::ranges::transform(lower, lower.begin(),
-                         [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  for (char& character : lower) {
+    if (character >= 'A' && character <= 'Z') character = static_cast<char>(character - 'A' + 'a');
+  }
   return lower;
 }
 
@@ -52,7 +53,7 @@ QString readableMessage(const nlohmann::json::exception& error) {
   std::string_view message = error.what();
   if (const auto idEnd = message.find("] "); idEnd != std::string_view::npos)
     message.remove_prefix(idEnd + 2);
-  return QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()));
+  return QString::fromUtf8(message);
 }
 
 }  // namespace
@@ -101,7 +102,8 @@ std::vector<Config::Entry> Config::entries(QStringView searchText) const {
                              : searchText.isEmpty() || matches(key, searchText);
     if (isShown) shown.emplace_back(key, value);
   }
-  std::ranges::stable_sort(shown, {}, [](const Entry& entry) { return lowercased(rawValue(entry.first)); });
+  std::ranges::stable_sort(shown, {},
+                           [](const Entry& entry) { return asciiLowercased(rawValue(entry.first)); });
   return shown;
 }
 
