@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+
+namespace tresslo::cli {
+
+// What processing one input produced; emitted in input order.
+struct FileResult {
+  std::string standardOutput;
+  std::string standardError;
+  bool failed = false;
+  bool reportedFindings = false;
+};
+
+// Runs `process` for inputs 0..count-1, on every core when `parallel`, and hands each result to `emit` in input
+// order as soon as it and all earlier ones are done. `emit` always runs on the calling thread.
+void runInOrder(std::size_t count, bool parallel, const std::function<FileResult(std::size_t)>& process,
+                const std::function<void(std::size_t, FileResult&)>& emit);
+
+}  // namespace tresslo::cli
