@@ -31,7 +31,10 @@ void replaceFileAtomically(const std::filesystem::path& file, std::string_view c
   struct stat original {};
   if (::stat(file.c_str(), &original) != 0) fail("cannot read the file's permissions");
 
-  std::string temporary = (file.parent_path() / ("." + file.filename().string() + ".tresslo-XXXXXX")).string();
+  std::string name = file.filename().string();
+  name.insert(0, 1, '.');
+  name.append(".tresslo-XXXXXX");
+  std::string temporary = (file.parent_path() / name).string();
   int descriptor = ::mkstemp(temporary.data());
   if (descriptor < 0) fail("cannot create a temporary file beside it");
   try {
