@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <sstream>
 
 #include "PrinterTestSupport.h"
@@ -14,6 +15,13 @@ using namespace shorthand;
 using NL = NewlineBehavior;
 using Kind = BreakKind;
 
+struct LayoutCase {
+  const char* name;
+  std::int64_t lineLength;
+  std::vector<Token> tokens;
+  const char* expected;
+};
+
 class PrettyPrinterTest : public ::testing::Test {
  protected:
   std::string print(std::vector<Token> tokens, std::string_view source = {}, bool whitespaceOnly = false) {
@@ -22,15 +30,15 @@ class PrettyPrinterTest : public ::testing::Test {
     return printer.prettyPrint();
   }
 
+  void expectLayouts(std::span<const LayoutCase> cases) {
+    for (const auto& c : cases) {
+      configuration.lineLength = c.lineLength;
+      EXPECT_EQ(print(c.tokens), c.expected) << c.name;
+    }
+  }
+
   Configuration configuration;
   std::vector<ReportedFinding> findings;
-};
-
-struct LayoutCase {
-  const char* name;
-  std::int64_t lineLength;
-  std::vector<Token> tokens;
-  const char* expected;
 };
 
 TEST_F(PrettyPrinterTest, DecidesBreaks) {
@@ -105,10 +113,7 @@ TEST_F(PrettyPrinterTest, DecidesBreaks) {
         lineBreak(Kind::same(), 1, NL::escaped()), text("cc")},
        "aaa \\\nbb cc"},
   };
-  for (const auto& c : cases) {
-    configuration.lineLength = c.lineLength;
-    EXPECT_EQ(print(c.tokens), c.expected) << c.name;
-  }
+  expectLayouts(cases);
 }
 
 TEST_F(PrettyPrinterTest, WritesNewlines) {
@@ -190,10 +195,7 @@ TEST_F(PrettyPrinterTest, BreakSuppression) {
         lineBreak(Kind::same(), NL::soft()), text("b"), enableBreaking()},
        "a // c\nb"},
   };
-  for (const auto& c : cases) {
-    configuration.lineLength = c.lineLength;
-    EXPECT_EQ(print(c.tokens), c.expected) << c.name;
-  }
+  expectLayouts(cases);
 }
 
 TEST_F(PrettyPrinterTest, ContextualBreaksFollowTheirScope) {
