@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "PrinterTestSupport.h"
+#include "TokenShorthand.h"
+#include "prettyprint/PrettyPrinter.h"
 
 namespace tresslo {
 namespace {
@@ -112,6 +114,42 @@ TEST(WhitespaceLinter, ReportsWhatTheUserWouldChange) {
        {{"Indentation", "remove all leading whitespace", 2, 1}}},
   };
   for (const auto& c : cases) EXPECT_EQ(lint(c.user, c.formatted, c.lineLength), c.expected) << c.name;
+}
+
+// Lint mode: the printer keeps every non-whitespace byte of the source, so the linter sees only whitespace,
+// and the missing trailing comma is the printer's finding alone.
+TEST(WhitespaceLinter, ComparesTheSourceWithItsWhitespaceOnlyPrint) {
+  using namespace shorthand;
+  using NL = NewlineBehavior;
+  const std::string_view source = "let x  = [\n    1,\n  2\n]";
+  Configuration configuration;
+  std::vector<ReportedFinding> findings;
+  Context context = makeContext(configuration, source, findings);
+  std::vector<Token> tokens{text("let"),
+                            space(),
+                            text("x"),
+                            space(),
+                            text("="),
+                            space(),
+                            text("["),
+                            lineBreak(BreakKind::open(), 0, NL::soft(1, true)),
+                            commaRegionStart(),
+                            text("1"),
+                            text(","),
+                            lineBreak(BreakKind::same(), 1, NL::soft(1, true)),
+                            text("2"),
+                            commaRegionEnd(true, false, false),
+                            lineBreak(BreakKind::close(), 0, NL::soft(1, true)),
+                            text("]")};
+  std::string formatted = PrettyPrinter(context, source, tokens, false, true).prettyPrint();
+  EXPECT_EQ(formatted, "let x = [\n  1,\n  2\n]");
+  WhitespaceLinter(source, formatted, context).lint();
+  EXPECT_EQ(
+      findings,
+      (std::vector<ReportedFinding>{
+          {"TrailingComma", "add trailing comma to the last element in multiline collection literal", 3, 4},
+          {"Spacing", "remove 1 space", 1, 6},
+          {"Indentation", "unindent by 2 spaces", 2, 1}}));
 }
 
 TEST(WhitespaceLinter, FormattedTextThatEndsEarlyIsAnInternalError) {
