@@ -3,12 +3,16 @@
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
+#include <algorithm>
+
 #include "prettyprint/FatalError.h"
 #include "prettyprint/IndentationText.h"
 #include "prettyprint/TokenDescription.h"
 
 namespace tresslo {
 namespace {
+
+constexpr std::int64_t lineLengthLimit = std::int64_t{1} << 32;
 
 bool isBreak(const Token& token) { return std::holds_alternative<BreakToken>(token); }
 
@@ -36,7 +40,8 @@ std::string_view withoutTrailingSpaces(std::string_view text) {
 PrettyPrinter::PrettyPrinter(const Context& context, std::string_view source, std::vector<Token> tokens,
                              bool printTokenStream, bool whitespaceOnly, std::ostream& debugOutput)
     : context_(context),
-      maxLineLength_(context.configuration.lineLength),
+      maxLineLength_(
+          std::clamp<std::int64_t>(context.configuration.lineLength, -lineLengthLimit, lineLengthLimit)),
       tokens_(std::move(tokens)),
       source_(source),
       outputBuffer_(context.configuration.maximumBlankLines, context.configuration.tabWidth, width_),

@@ -71,7 +71,7 @@ class PrettyPrinter {
   // Whether the printer handles the trailing comma of a list, rather than keeping it as written.
   bool managesTrailingComma(const CommaDelimitedRegionEndToken& token) const;
 
-  std::int64_t remainingWidth() const { return configuration().lineLength - outputBuffer_.column(); }
+  std::int64_t remainingWidth() const { return maxLineLength_ - outputBuffer_.column(); }
   bool fits(std::int64_t width) const { return outputBuffer_.isAtStartOfLine() || width <= remainingWidth(); }
   // A break that has just fired still counts as being on the line it ended.
   std::int64_t compensatedLineNumber() const {
@@ -90,6 +90,8 @@ class PrettyPrinter {
   const Configuration& configuration() const { return context_.configuration; }
 
   const Context& context_;
+  // The configured line length, held within ±2^32 columns: no real line comes near, and the length pass adds
+  // it once per forced break without overflowing whatever the configuration says.
   std::int64_t maxLineLength_;
   std::vector<Token> tokens_;
   std::string_view source_;

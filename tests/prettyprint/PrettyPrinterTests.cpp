@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <span>
 #include <sstream>
 
@@ -103,6 +104,16 @@ TEST_F(PrettyPrinterTest, DecidesBreaks) {
        100,
        {text("aaaa"), lineBreak(Kind::reset(), 1), text("{")},
        "aaaa {"},
+      {"forced breaks under the largest line length",
+       std::numeric_limits<std::int64_t>::max(),
+       {open(consistent), text("a"), lineBreak(Kind::same(), NL::soft()), text("b"),
+        lineBreak(Kind::same(), NL::hard()), text("c"), close()},
+       "a\nb\nc"},
+      {"forced breaks under the smallest line length",
+       std::numeric_limits<std::int64_t>::min(),
+       {open(consistent), text("a"), lineBreak(Kind::same(), NL::soft()), text("b"),
+        lineBreak(Kind::same(), NL::hard()), text("c"), close()},
+       "a\nb\nc"},
       {"escaped break writes its spaces, a backslash and a newline",
        8,
        {text("aaaaaa"), lineBreak(Kind::same(), 1, NL::escaped()), text("bb")},
