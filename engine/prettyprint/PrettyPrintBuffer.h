@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "configuration/Configuration.h"
+#include "prettyprint/Token.h"
+
+namespace tresslo {
+
+class TextWidth;
+
+// The printer's output with its cursor: line, column, queued spaces and the indentation of new lines.
+// Indentation and queued spaces are written lazily, with the first text of a line, so that no line ends in
+// whitespace the layout did not ask for.
+class PrettyPrintBuffer {
+ public:
+  PrettyPrintBuffer(std::int64_t maximumBlankLines, std::int64_t tabWidth, TextWidth& width);
+
+  // Appends to the output unless disabled; touches no cursor state.
+  void appendRaw(std::string_view text);
+  void appendText(std::string_view text);
+  void appendNewlines(NewlineBehavior newlines, bool indentBlankLines);
+  void queueSpaces(std::int64_t count);
+  // Text that carries its own line structure; only the column moves, by `width`.
+  void appendVerbatim(std::string_view text, std::int64_t width);
+  // Enables the output again and appends text copied from the source.
+  void resumeVerbatim(std::string_view text);
+  // While disabled the cursor moves as if the text were written.
+  void disable() { isEnabled_ = false; }
+
+  // Indentation written at the start of each line: `levels` copies of `unit`.
+  void setIndentation(std::int64_t levels, Indent unit);
+  const std::vector<Indent>& currentIndentation() const { return currentIndentation_; }
+
+  bool isAtStartOfLine() const { return isAtStartOfLine_; }
+  std::int64_t lineNumber() const { return lineNumber_; }
+  std::int64_t column() const { return column_; }
+  std::string takeOutput() { return std::move(output_); }
+
+ private:
+  std::int64_t maximumBlankLines_;
+  std::int64_t tabWidth_;
+  TextWidth& width_;
+  bool isEnabled_ = true;
+  bool isAtStartOfLine_ = true;
+  std::int64_t consecutiveNewlineCount_ = 0;
+  std::int64_t lineNumber_ = 1;
+  std::int64_t pendingSpaces_ = 0;
+  std::int64_t column_ = 0;
+  std::vector<Indent> currentIndentation_;
+  std::string indentationText_;
+  std::int64_t indentationWidth_ = 0;
+  std::string output_;
+};
+
+}  // namespace tresslo

@@ -1,0 +1,432 @@
+#include "prettyprint/PrettyPrinter.h"
+
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
+
+#include <algorithm>
+
+#include "prettyprint/FatalError.h"
+#include "prettyprint/IndentationText.h"
+#include "prettyprint/TokenDescription.h"
+
+namespace tresslo {
+namespace {
+
+constexpr std::int64_t lineLengthLimit = std::int64_t{1} << 32;
+
+bool isBreak(const Token& token) { return std::holds_alternative<BreakToken>(token); }
+
+bool hasEscapedNewlines(const Token& token) {
+  auto* breakToken = std::get_if<BreakToken>(&token);
+  return breakToken && breakToken->newlines.kind == NewlineBehavior::Case::escaped;
+}
+
+// Cuts the text after its last character that is neither a tab nor a space separator; all of it when it has
+// none.
+std::string_view withoutTrailingSpaces(std::string_view text) {
+  auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+  auto end = static_cast<std::int32_t>(text.size());
+  for (std::int32_t position = end; position > 0;) {
+    UChar32 character;
+    U8_PREV(bytes, 0, position, character);
+    if (character != '\t' && u_charType(character) != U_SPACE_SEPARATOR) return text.substr(0, end);
+    end = position;
+  }
+  return text;
+}
+
+}  // namespace
+
+PrettyPrinter::PrettyPrinter(const Context& context, std::string_view source, std::vector<Token> tokens,
+                             bool printTokenStream, bool whitespaceOnly, std::ostream& debugOutput)
+    : context_(context),
+      maxLineLength_(
+          std::clamp<std::int64_t>(context.configuration.lineLength, -lineLengthLimit, lineLengthLimit)),
+      tokens_(std::move(tokens)),
+      source_(source),
+      outputBuffer_(context.configuration.maximumBlankLines, context.configuration.tabWidth, width_),
+      printTokenStream_(printTokenStream),
+      whitespaceOnly_(whitespaceOnly),
+      debugOutput_(debugOutput) {}
+
+std::string PrettyPrinter::prettyPrint() {
+  if (!computeLengths()) return {};
+  for (std::size_t index = 0; index < tokens_.size(); ++index) {
+    if (printTokenStream_) dumpToken(index);
+    std::visit([&](const auto& token) { print(token, index, lengths_[index]); }, tokens_[index]);
+  }
+  if (!activeOpenBreaks_.empty())
+    fatalError("At least one .break(.open) was not matched by a .break(.close)");
+  return outputBuffer_.takeOutput();
+}
+
+// A group's `open` gets the width of everything up to its `close`; a break gets its own size plus everything
+// up to the next break of its group or the group's end. Breaks that must fire count the whole line, so that
+// every group around them is too wide to fit.
+bool PrettyPrinter::computeLengths() {
+  lengths_.reserve(tokens_.size());
+  std::vector<std::size_t> openIndices;
+  std::int64_t total = 0;
+  auto closeLast = [&](std::int64_t extra) {
+    lengths_[openIndices.back()] += total + extra;
+    openIndices.pop_back();
+  };
+
+  for (std::size_t index = 0; index < tokens_.size(); ++index) {
+    const Token& token = tokens_[index];
+    std::int64_t length = 0;
+    if (auto* syntax = std::get_if<SyntaxToken>(&token)) {
+      length = width_.of(syntax->text);
+      total += length;
+    } else if (std::holds_alternative<OpenToken>(token)) {
+      length = -total;
+      openIndices.push_back(index);
+    } else if (std::holds_alternative<CloseToken>(token)) {
+      if (openIndices.empty()) {
+        debugOutput_ << "Bad index 1\n";
+        return false;
+      }
+      bool closesBreak = isBreak(tokens_[openIndices.back()]);
+      closeLast(0);
+      if (closesBreak) {
+        if (openIndices.empty()) {
+          debugOutput_ << "Bad index 2\n";
+          return false;
+        }
+        closeLast(0);
+      }
+    } else if (auto* breakToken = std::get_if<BreakToken>(&token)) {
+      if (!openIndices.empty() && isBreak(tokens_[openIndices.back()])) {
+        // Room for the backslash of an escaped newline before another one.
+        bool bothEscaped = hasEscapedNewlines(tokens_[openIndices.back()]) && hasEscapedNewlines(token);
+        closeLast(bothEscaped ? 1 : 0);
+      }
+      length = -total;
+      openIndices.push_back(index);
+      auto newlines = breakToken->newlines.kind;
+      bool mayStayOnLine =
+          newlines == NewlineBehavior::Case::elective || newlines == NewlineBehavior::Case::escaped;
+      total += mayStayOnLine ? breakToken->size : maxLineLength_;
+    } else if (auto* space = std::get_if<SpaceToken>(&token)) {
+      length = space->size;
+      total += length;
+    } else if (auto* comment = std::get_if<CommentToken>(&token)) {
+      length = comment->comment->length;
+      if (!comment->wasEndOfLine) total += length;
+    } else if (auto* verbatim = std::get_if<VerbatimToken>(&token)) {
+      const auto& lines = verbatim->verbatim->lines;
+      length = lines.empty() ? 0 : lines.size() == 1 ? width_.of(lines.front()) : maxLineLength_;
+      total += length;
+    } else if (auto* regionEnd = std::get_if<CommaDelimitedRegionEndToken>(&token)) {
+      // Room for a comma the printer may add.
+      length = managesTrailingComma(*regionEnd) && !regionEnd->isSingleElement ? 1 : 0;
+      total += length;
+    }
+    lengths_.push_back(length);
+  }
+  if (!openIndices.empty()) closeLast(0);
+  return true;
+}
+
+void PrettyPrinter::dumpToken(std::size_t index) {
+  const Token& token = tokens_[index];
+  if (std::holds_alternative<CloseToken>(token) && !debugIndent_.empty()) debugIndent_.pop_back();
+  std::string indentation = indentationText(debugIndent_);
+  debugOutput_ << indentation << describeToken(token, lengths_[index], index) << '\n';
+  if (auto* comment = std::get_if<CommentToken>(&token))
+    debugOutput_ << indentation << comment->comment->render(debugIndent_) << '\n';
+  else if (auto* verbatim = std::get_if<VerbatimToken>(&token))
+    debugOutput_ << indentation << verbatim->verbatim->render(debugIndent_) << '\n';
+  else if (std::holds_alternative<OpenToken>(token))
+    debugIndent_.push_back(Indent::spaces(2));
+}
+
+void PrettyPrinter::print(const SyntaxToken& token, std::size_t, std::int64_t) {
+  if (token.text.empty()) return;
+  lastBreak_ = false;
+  outputBuffer_.appendText(token.text);
+}
+
+void PrettyPrinter::print(const OpenToken& token, std::size_t, std::int64_t length) {
+  // A consistent group right after a fired break breaks too, so its parts line up under one another.
+  forceBreakStack_.push_back(token.style == GroupBreakStyle::consistent && (!fits(length) || lastBreak_));
+}
+
+void PrettyPrinter::print(const CloseToken&, std::size_t, std::int64_t) {
+  if (!forceBreakStack_.empty()) forceBreakStack_.pop_back();
+}
+
+void PrettyPrinter::print(const BreakToken& token, std::size_t index, std::int64_t length) {
+  bool mustBreak = !forceBreakStack_.empty() && forceBreakStack_.back();
+  bool isContinuationIfBreakFires = false;
+  switch (token.kind.kind) {
+    case BreakKind::Case::open:
+      openBreak(token.kind.openKind, index, length, mustBreak);
+      break;
+    case BreakKind::Case::close:
+      isContinuationIfBreakFires = closeBreak(token.kind.mustBreak, mustBreak);
+      break;
+    case BreakKind::Case::continue_:
+      isContinuationIfBreakFires = true;
+      break;
+    case BreakKind::Case::same:
+      break;
+    case BreakKind::Case::reset:
+      mustBreak = currentLineIsContinuation_;
+      break;
+    case BreakKind::Case::contextual:
+      isContinuationIfBreakFires = contextualBreak(length, mustBreak);
+      break;
+  }
+
+  bool overridesSuppression = false;
+  bool fires = true;
+  switch (token.newlines.kind) {
+    case NewlineBehavior::Case::soft:
+      mustBreak = true;
+      overridesSuppression =
+          shouldOverrideBreakSuppression_ || (token.newlines.flag && allowSuppressedDiscretionaryBreaks_);
+      [[fallthrough]];
+    case NewlineBehavior::Case::elective:
+    case NewlineBehavior::Case::escaped:
+      fires = (!isBreakingSuppressed() || overridesSuppression) && (mustBreak || !fits(length));
+      break;
+    case NewlineBehavior::Case::hard:
+      break;
+  }
+
+  if (fires) {
+    setCurrentLineIsContinuation(isContinuationIfBreakFires);
+    if (token.newlines.kind == NewlineBehavior::Case::escaped) {
+      outputBuffer_.queueSpaces(token.size);
+      outputBuffer_.appendText("\\");
+    }
+    outputBuffer_.appendNewlines(token.newlines, configuration().indentBlankLines);
+    lastBreak_ = true;
+  } else {
+    if (outputBuffer_.isAtStartOfLine()) setCurrentLineIsContinuation(isContinuationIfBreakFires);
+    outputBuffer_.queueSpaces(token.size);
+    lastBreak_ = false;
+  }
+  shouldOverrideBreakSuppression_ = false;
+}
+
+void PrettyPrinter::openBreak(OpenBreakKind kind, std::size_t index, std::int64_t length, bool mustBreak) {
+  std::int64_t lineNumber = compensatedLineNumber();
+  // Of several block scopes opened on one line, only the last indents its body.
+  if (!activeOpenBreaks_.empty() && kind == OpenBreakKind::block &&
+      activeOpenBreaks_.back().lineNumber == lineNumber)
+    setContributesBlockIndent(activeOpenBreaks_.back(), false);
+
+  bool continuationIndents = kind == OpenBreakKind::continuation &&
+                             (outputBuffer_.isAtStartOfLine() || mustBreak || length > remainingWidth());
+  pushOpenBreak({index, kind, lineNumber, currentLineIsContinuation_ || continuationIndents,
+                 kind == OpenBreakKind::block});
+  continuationStack_.push_back(currentLineIsContinuation_);
+  setCurrentLineIsContinuation(false);
+}
+
+bool PrettyPrinter::closeBreak(bool closeMustBreak, bool& mustBreak) {
+  if (activeOpenBreaks_.empty()) fatalError("Unmatched closing break");
+  ActiveOpenBreak matching = popOpenBreak();
+  bool openedOnDifferentLine = matching.lineNumber != compensatedLineNumber();
+
+  // The scope that lost its block indent to this one on the same line gets it back.
+  if (matching.lineNumber == outputBuffer_.lineNumber() && matching.contributesBlockIndent &&
+      !activeOpenBreaks_.empty() && activeOpenBreaks_.back().kind == OpenBreakKind::block &&
+      !activeOpenBreaks_.back().contributesBlockIndent)
+    setContributesBlockIndent(activeOpenBreaks_.back(), true);
+
+  if (closeMustBreak) {
+    mustBreak = openedOnDifferentLine;
+  } else if (!outputBuffer_.isAtStartOfLine() && remainingWidth() <= 0) {
+    mustBreak = true;
+  } else {
+    setCurrentLineIsContinuation(openedOnDifferentLine &&
+                                 (matching.contributesContinuationIndent || matching.contributesBlockIndent));
+  }
+
+  bool wasContinuation = !continuationStack_.empty() && continuationStack_.back();
+  if (!continuationStack_.empty()) continuationStack_.pop_back();
+  if (wasContinuation || matching.contributesContinuationIndent) {
+    setCurrentLineIsContinuation(true);
+    return true;
+  }
+  bool isContinuationIfBreakFires = openedOnDifferentLine && matching.kind == OpenBreakKind::continuation;
+  if (isContinuationIfBreakFires) setCurrentLineIsContinuation(true);
+  return isContinuationIfBreakFires;
+}
+
+bool PrettyPrinter::contextualBreak(std::int64_t length, bool& mustBreak) {
+  if (lastEndedBreakingContext_) {
+    std::int64_t endedLine = lastEndedBreakingContext_->lineNumber;
+    if (configuration().lineBreakAroundMultilineExpressionChainComponents)
+      mustBreak = endedLine != outputBuffer_.lineNumber();
+    bool willFire = mustBreak || !fits(length);
+    if (willFire && !activeBreakingContexts_.empty() &&
+        activeBreakingContexts_.back().contextualBreakingBehavior == BreakingBehavior::unset)
+      activeBreakingContexts_.back().contextualBreakingBehavior = endedLine == outputBuffer_.lineNumber()
+                                                                      ? BreakingBehavior::continuation
+                                                                      : BreakingBehavior::maintain;
+  }
+  lastEndedBreakingContext_.reset();
+  if (activeBreakingContexts_.empty()) return false;
+  switch (activeBreakingContexts_.back().contextualBreakingBehavior) {
+    case BreakingBehavior::unset:
+    case BreakingBehavior::continuation:
+      return true;
+    case BreakingBehavior::maintain:
+      return currentLineIsContinuation_;
+  }
+  return false;
+}
+
+void PrettyPrinter::print(const SpaceToken& token, std::size_t, std::int64_t) {
+  // Writing the indentation first keeps it on a line that holds nothing else.
+  if (configuration().indentBlankLines && outputBuffer_.isAtStartOfLine()) outputBuffer_.appendText("");
+  outputBuffer_.queueSpaces(token.size);
+}
+
+void PrettyPrinter::print(const CommentToken& token, std::size_t, std::int64_t) {
+  const Comment& comment = *token.comment;
+  lastBreak_ = false;
+  // A line comment runs to the end of the line, so whatever follows must break even where breaking is off.
+  shouldOverrideBreakSuppression_ =
+      comment.kind == Comment::Kind::line || comment.kind == Comment::Kind::docLine;
+  if (token.wasEndOfLine && !outputBuffer_.isAtStartOfLine() && comment.length > remainingWidth() &&
+      !isBreakingSuppressed())
+    report(PrettyPrintFindingCategory::endOfLineComment,
+           "move end-of-line comment that exceeds the line length");
+  outputBuffer_.appendText(comment.render(outputBuffer_.currentIndentation()));
+}
+
+void PrettyPrinter::print(const VerbatimToken& token, std::size_t, std::int64_t length) {
+  outputBuffer_.appendVerbatim(token.verbatim->render(outputBuffer_.currentIndentation()), length);
+  lastBreak_ = false;
+}
+
+void PrettyPrinter::print(const PrinterControlToken& token, std::size_t, std::int64_t) {
+  if (token.kind.kind == PrinterControlKind::Case::enableBreaking) {
+    --activeBreakSuppressionCount_;
+    return;
+  }
+  ++activeBreakSuppressionCount_;
+  // A nested region may withdraw the allowance of discretionary breaks but never grant it.
+  if (activeBreakSuppressionCount_ == 1 || allowSuppressedDiscretionaryBreaks_)
+    allowSuppressedDiscretionaryBreaks_ = token.kind.allowDiscretionary;
+}
+
+void PrettyPrinter::print(const CommaDelimitedRegionStartToken&, std::size_t, std::int64_t) {
+  commaDelimitedRegionStack_.push_back(compensatedLineNumber());
+}
+
+bool PrettyPrinter::managesTrailingComma(const CommaDelimitedRegionEndToken& token) const {
+  switch (configuration().multilineTrailingCommaBehavior) {
+    case MultilineTrailingCommaBehavior::alwaysUsed:
+      return true;
+    case MultilineTrailingCommaBehavior::neverUsed:
+      return false;
+    case MultilineTrailingCommaBehavior::keptAsWritten:
+      return token.isCollection && configuration().multiElementCollectionTrailingCommas;
+  }
+  return false;
+}
+
+void PrettyPrinter::print(const CommaDelimitedRegionEndToken& token, std::size_t, std::int64_t) {
+  if (commaDelimitedRegionStack_.empty()) fatalError("Found trailing comma end with no corresponding start.");
+  std::int64_t startLine = commaDelimitedRegionStack_.back();
+  commaDelimitedRegionStack_.pop_back();
+
+  if (configuration().multilineTrailingCommaBehavior == MultilineTrailingCommaBehavior::keptAsWritten &&
+      !token.isCollection) {
+    if (token.hasTrailingComma) outputBuffer_.appendText(",");
+    return;
+  }
+  bool isMultiline = startLine != compensatedLineNumber();
+  if (isMultiline && !token.isSingleElement && managesTrailingComma(token)) {
+    if (!token.hasTrailingComma) {
+      report(PrettyPrintFindingCategory::trailingComma,
+             "add trailing comma to the last element in multiline collection literal");
+      // The linter compares whitespace only, so the output keeps the source's characters.
+      if (whitespaceOnly_) return;
+    }
+    outputBuffer_.appendText(",");
+    return;
+  }
+  if (token.hasTrailingComma) {
+    report(PrettyPrintFindingCategory::trailingComma,
+           "remove trailing comma from the last element in single line collection literal");
+    if (whitespaceOnly_) outputBuffer_.appendText(",");
+  }
+}
+
+void PrettyPrinter::print(const ContextualBreakingStartToken&, std::size_t, std::int64_t) {
+  activeBreakingContexts_.push_back({outputBuffer_.lineNumber()});
+  lastEndedBreakingContext_.reset();
+}
+
+void PrettyPrinter::print(const ContextualBreakingEndToken&, std::size_t, std::int64_t) {
+  if (activeBreakingContexts_.empty()) fatalError("Encountered unmatched contextualBreakingEnd token.");
+  ActiveBreakingContext ended = activeBreakingContexts_.back();
+  activeBreakingContexts_.pop_back();
+  if (activeBreakingContexts_.empty())
+    lastEndedBreakingContext_.reset();
+  else
+    lastEndedBreakingContext_ = ended;
+}
+
+void PrettyPrinter::print(const DisableFormattingToken& token, std::size_t, std::int64_t) {
+  disabledPosition_ = token.position;
+  outputBuffer_.disable();
+}
+
+void PrettyPrinter::print(const EnableFormattingToken& token, std::size_t, std::int64_t) {
+  if (!disabledPosition_) return;
+  std::size_t end = std::min(token.position.value_or(source_.size()), source_.size());
+  std::size_t start = std::min(*disabledPosition_, end);
+  disabledPosition_.reset();
+  outputBuffer_.resumeVerbatim(withoutTrailingSpaces(source_.substr(start, end - start)));
+}
+
+void PrettyPrinter::setCurrentLineIsContinuation(bool value) {
+  if (currentLineIsContinuation_ == value) return;
+  currentLineIsContinuation_ = value;
+  updateIndentation();
+}
+
+void PrettyPrinter::pushOpenBreak(ActiveOpenBreak openBreak) {
+  openBreakIndentLevels_ += openBreak.contributesContinuationIndent + openBreak.contributesBlockIndent;
+  activeOpenBreaks_.push_back(openBreak);
+  updateIndentation();
+}
+
+PrettyPrinter::ActiveOpenBreak PrettyPrinter::popOpenBreak() {
+  ActiveOpenBreak openBreak = activeOpenBreaks_.back();
+  activeOpenBreaks_.pop_back();
+  openBreakIndentLevels_ -= openBreak.contributesContinuationIndent + openBreak.contributesBlockIndent;
+  updateIndentation();
+  return openBreak;
+}
+
+void PrettyPrinter::setContributesBlockIndent(ActiveOpenBreak& openBreak, bool value) {
+  if (openBreak.contributesBlockIndent == value) return;
+  openBreak.contributesBlockIndent = value;
+  openBreakIndentLevels_ += value ? 1 : -1;
+  updateIndentation();
+}
+
+// Every active open break contributes up to two levels and a continuation line one more, all of them copies
+// of the configured unit.
+void PrettyPrinter::updateIndentation() {
+  outputBuffer_.setIndentation(openBreakIndentLevels_ + (currentLineIsContinuation_ ? 1 : 0),
+                               configuration().indentation);
+}
+
+void PrettyPrinter::report(PrettyPrintFindingCategory category, const char* message) {
+  if (!context_.findingEmitter.hasConsumer()) return;
+  Finding::Location location{context_.fileURL.string(), static_cast<int>(outputBuffer_.lineNumber()),
+                             static_cast<int>(outputBuffer_.column() + 1)};
+  context_.findingEmitter.report({message}, findingCategory(category), std::move(location));
+}
+
+}  // namespace tresslo

@@ -1,0 +1,121 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "api/Context.h"
+#include "prettyprint/PrettyPrintBuffer.h"
+#include "prettyprint/PrettyPrintFindingCategory.h"
+#include "prettyprint/TextWidth.h"
+#include "prettyprint/Token.h"
+
+namespace tresslo {
+
+// Lays out one token stream under the configured line length. A length pass gives every token the width that
+// must fit on the line with it; the printing pass then decides each break in one forward walk, without
+// backtracking, so printing is linear in the number of tokens. Used once.
+class PrettyPrinter {
+ public:
+  // `source` is the text the stream was built from, copied where formatting is disabled. In `whitespaceOnly`
+  // mode trailing commas stay as written, so the output differs from the source in whitespace only.
+  // `printTokenStream` describes each token on `debugOutput` before printing it.
+  PrettyPrinter(const Context& context, std::string_view source, std::vector<Token> tokens,
+                bool printTokenStream, bool whitespaceOnly, std::ostream& debugOutput = std::cout);
+
+  std::string prettyPrint();
+
+ private:
+  struct ActiveOpenBreak {
+    std::size_t index;
+    OpenBreakKind kind;
+    std::int64_t lineNumber;
+    bool contributesContinuationIndent;
+    bool contributesBlockIndent;
+  };
+  enum class BreakingBehavior { unset, continuation, maintain };
+  struct ActiveBreakingContext {
+    std::int64_t lineNumber;
+    BreakingBehavior contextualBreakingBehavior = BreakingBehavior::unset;
+  };
+
+  // False, after writing the reason to the debug output, when a `close` has no matching open.
+  bool computeLengths();
+  void dumpToken(std::size_t index);
+
+  void print(const SyntaxToken& token, std::size_t index, std::int64_t length);
+  void print(const OpenToken& token, std::size_t index, std::int64_t length);
+  void print(const CloseToken& token, std::size_t index, std::int64_t length);
+  void print(const BreakToken& token, std::size_t index, std::int64_t length);
+  void print(const SpaceToken& token, std::size_t index, std::int64_t length);
+  void print(const CommentToken& token, std::size_t index, std::int64_t length);
+  void print(const VerbatimToken& token, std::size_t index, std::int64_t length);
+  void print(const PrinterControlToken& token, std::size_t index, std::int64_t length);
+  void print(const CommaDelimitedRegionStartToken& token, std::size_t index, std::int64_t length);
+  void print(const CommaDelimitedRegionEndToken& token, std::size_t index, std::int64_t length);
+  void print(const ContextualBreakingStartToken& token, std::size_t index, std::int64_t length);
+  void print(const ContextualBreakingEndToken& token, std::size_t index, std::int64_t length);
+  void print(const EnableFormattingToken& token, std::size_t index, std::int64_t length);
+  void print(const DisableFormattingToken& token, std::size_t index, std::int64_t length);
+
+  // The parts of the break algorithm that depend on the break's kind. The close and contextual parts may
+  // change `mustBreak` and return whether the new line is a continuation line if the break fires.
+  void openBreak(OpenBreakKind kind, std::size_t index, std::int64_t length, bool mustBreak);
+  bool closeBreak(bool closeMustBreak, bool& mustBreak);
+  bool contextualBreak(std::int64_t length, bool& mustBreak);
+
+  // Whether the printer handles the trailing comma of a list, rather than keeping it as written.
+  bool managesTrailingComma(const CommaDelimitedRegionEndToken& token) const;
+
+  std::int64_t remainingWidth() const { return maxLineLength_ - outputBuffer_.column(); }
+  bool fits(std::int64_t width) const { return outputBuffer_.isAtStartOfLine() || width <= remainingWidth(); }
+  // A break that has just fired still counts as being on the line it ended.
+  std::int64_t compensatedLineNumber() const {
+    return outputBuffer_.isAtStartOfLine() ? outputBuffer_.lineNumber() - 1 : outputBuffer_.lineNumber();
+  }
+  bool isBreakingSuppressed() const { return activeBreakSuppressionCount_ > 0; }
+
+  void setCurrentLineIsContinuation(bool value);
+  void pushOpenBreak(ActiveOpenBreak openBreak);
+  ActiveOpenBreak popOpenBreak();
+  void setContributesBlockIndent(ActiveOpenBreak& openBreak, bool value);
+  void updateIndentation();
+
+  void report(PrettyPrintFindingCategory category, const char* message);
+
+  const Configuration& configuration() const { return context_.configuration; }
+
+  const Context& context_;
+  // The configured line length, held within ±2^32 columns: no real line comes near, and the length pass adds
+  // it once per forced break without overflowing whatever the configuration says.
+  std::int64_t maxLineLength_;
+  std::vector<Token> tokens_;
+  std::string_view source_;
+  std::optional<std::size_t> disabledPosition_;
+  TextWidth width_;
+  PrettyPrintBuffer outputBuffer_;
+  std::vector<std::int64_t> lengths_;
+  bool lastBreak_ = false;
+  std::vector<bool> forceBreakStack_{false};
+  bool printTokenStream_;
+  bool whitespaceOnly_;
+  std::vector<ActiveOpenBreak> activeOpenBreaks_;
+  // Indentation levels the active open breaks contribute, kept in step with their flags.
+  std::int64_t openBreakIndentLevels_ = 0;
+  std::vector<ActiveBreakingContext> activeBreakingContexts_;
+  std::optional<ActiveBreakingContext> lastEndedBreakingContext_;
+  bool currentLineIsContinuation_ = false;
+  std::vector<bool> continuationStack_;
+  std::vector<std::int64_t> commaDelimitedRegionStack_;
+  std::int64_t activeBreakSuppressionCount_ = 0;
+  bool allowSuppressedDiscretionaryBreaks_ = false;
+  bool shouldOverrideBreakSuppression_ = false;
+  std::vector<Indent> debugIndent_;
+  std::ostream& debugOutput_;
+};
+
+}  // namespace tresslo

@@ -1,0 +1,28 @@
+#include "prettyprint/TextWidth.h"
+
+#include <gtest/gtest.h>
+
+namespace tresslo {
+namespace {
+
+TEST(TextWidth, CountsUserPerceivedCharacters) {
+  struct Case {
+    const char* text;
+    std::int64_t width;
+  };
+  const Case cases[] = {
+      {"", 0},
+      {"let x = 1", 9},
+      {"a\r\nb", 3},                                      // CR LF is one character
+      {"caf\u00e9", 4},                                   // precomposed
+      {"cafe\u0301", 4},                                  // combining accent
+      {"\U0001F468\u200D\U0001F469\u200D\U0001F467", 1},  // family emoji joined by ZWJ
+      {"\U0001F1E9\U0001F1EA!", 2},                       // a flag and "!"
+      {"\xff\xfe", 2},                                    // invalid UTF-8: one per bad byte
+  };
+  TextWidth width;
+  for (const auto& c : cases) EXPECT_EQ(width.of(c.text), c.width) << c.text;
+}
+
+}  // namespace
+}  // namespace tresslo

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "prettyprint/TextWidth.h"
+#include "prettyprint/Token.h"
+
+// Compact builders for hand-written token streams, after the shorthand the stream creator is described in.
+namespace tresslo::shorthand {
+
+constexpr GroupBreakStyle consistent = GroupBreakStyle::consistent;
+constexpr GroupBreakStyle inconsistent = GroupBreakStyle::inconsistent;
+
+inline Token text(std::string_view text) { return SyntaxToken{text}; }
+inline Token open(GroupBreakStyle style = inconsistent) { return OpenToken{style}; }
+inline Token close() { return CloseToken{}; }
+inline Token lineBreak(BreakKind kind = BreakKind::continue_(), std::int32_t size = 1,
+                       NewlineBehavior newlines = NewlineBehavior::elective()) {
+  return BreakToken{kind, size, newlines};
+}
+inline Token lineBreak(BreakKind kind, NewlineBehavior newlines) { return BreakToken{kind, 1, newlines}; }
+inline Token space(std::int32_t size = 1, bool flexible = false) { return SpaceToken{size, flexible}; }
+inline Token comment(Comment::Kind kind, std::string_view text, bool wasEndOfLine,
+                     std::optional<Indent> leadingIndent = std::nullopt) {
+  TextWidth width;
+  return CommentToken{std::make_shared<const Comment>(kind, leadingIndent, text, width), wasEndOfLine};
+}
+inline Token verbatim(std::string_view text, Verbatim::IndentingBehavior behavior) {
+  return VerbatimToken{std::make_shared<const Verbatim>(text, behavior)};
+}
+inline Token disableBreaking(bool allowDiscretionary = false) {
+  return PrinterControlToken{PrinterControlKind::disableBreaking(allowDiscretionary)};
+}
+inline Token enableBreaking() { return PrinterControlToken{PrinterControlKind::enableBreaking()}; }
+inline Token commaRegionStart() { return CommaDelimitedRegionStartToken{}; }
+inline Token commaRegionEnd(bool isCollection, bool hasTrailingComma, bool isSingleElement) {
+  return CommaDelimitedRegionEndToken{isCollection, hasTrailingComma, isSingleElement};
+}
+inline Token contextualStart() { return ContextualBreakingStartToken{}; }
+inline Token contextualEnd() { return ContextualBreakingEndToken{}; }
+inline Token enableFormatting(std::optional<std::size_t> position = std::nullopt) {
+  return EnableFormattingToken{position};
+}
+inline Token disableFormatting(std::size_t position) { return DisableFormattingToken{position}; }
+
+}  // namespace tresslo::shorthand
