@@ -1,0 +1,41 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "api/DebugOptions.h"
+#include "api/Finding.h"
+#include "api/ParsingDiagnosticHandler.h"
+#include "configuration/Configuration.h"
+
+namespace tresslo {
+
+namespace syntax {
+class OperatorTable;
+class Tree;
+}  // namespace syntax
+
+// Reports findings about Swift source without changing it; results arrive only through the finding consumer.
+class SwiftLinter {
+ public:
+  SwiftLinter(Configuration configuration, FindingConsumer findingConsumer);
+
+  void lint(const std::filesystem::path& file, const ParsingDiagnosticHandler& parsingDiagnosticHandler = {}) const;
+  void lint(std::string_view source, const std::optional<std::filesystem::path>& assumingFileURL = std::nullopt,
+            const std::vector<std::string>& experimentalFeatures = {},
+            const ParsingDiagnosticHandler& parsingDiagnosticHandler = {}) const;
+  void lint(syntax::Tree& tree, std::string_view source, const syntax::OperatorTable& operatorTable,
+            const std::optional<std::filesystem::path>& assumingFileURL = std::nullopt) const;
+
+  const Configuration& configuration() const { return configuration_; }
+  DebugOptions debugOptions;
+
+ private:
+  Configuration configuration_;
+  FindingConsumer findingConsumer_;
+};
+
+}  // namespace tresslo

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "api/DebugOptions.h"
+#include "api/Finding.h"
+#include "api/ParsingDiagnosticHandler.h"
+#include "api/Selection.h"
+#include "api/TextOutputStream.h"
+#include "configuration/Configuration.h"
+
+namespace tresslo {
+
+namespace syntax {
+class OperatorTable;
+class Tree;
+}  // namespace syntax
+
+// Rewrites and reprints Swift source. One instance may serve many calls; each call is independent. A call that
+// fails throws (TressloError, or the file system's errors) and writes nothing to its output.
+class TressloFormatter {
+ public:
+  explicit TressloFormatter(Configuration configuration, FindingConsumer findingConsumer = {});
+
+  // Formats the file at `file`.
+  void format(const std::filesystem::path& file, TextOutputStream& output,
+              const ParsingDiagnosticHandler& parsingDiagnosticHandler = {}) const;
+
+  // Formats source text. `assumingFileURL` only names the text in diagnostics and findings. Invalid syntax is an
+  // error only when a diagnostic handler is given.
+  void format(std::string_view source, TextOutputStream& output,
+              const std::optional<std::filesystem::path>& assumingFileURL = std::nullopt,
+              const Selection& selection = Selection::infinite(),
+              const std::vector<std::string>& experimentalFeatures = {},
+              const ParsingDiagnosticHandler& parsingDiagnosticHandler = {}) const;
+
+  // Formats an already parsed and operator-folded tree of `source`.
+  void format(syntax::Tree& tree, std::string_view source, const syntax::OperatorTable& operatorTable,
+              TextOutputStream& output, const std::optional<std::filesystem::path>& assumingFileURL = std::nullopt,
+              const Selection& selection = Selection::infinite()) const;
+
+  const Configuration& configuration() const { return configuration_; }
+  DebugOptions debugOptions;
+
+ private:
+  Configuration configuration_;
+  FindingConsumer findingConsumer_;
+};
+
+}  // namespace tresslo

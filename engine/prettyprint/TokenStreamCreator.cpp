@@ -1,0 +1,551 @@
+#include "prettyprint/TokenStreamCreator.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "prettyprint/FatalError.h"
+#include "syntax/Trivia.h"
+
+namespace tresslo {
+
+using syntax::TriviaKind;
+using syntax::TriviaPiece;
+
+namespace {
+
+bool isBreak(const Token& token) { return std::holds_alternative<BreakToken>(token); }
+
+bool isSpaceOrTab(const TriviaPiece& piece) {
+  return piece.kind == TriviaKind::spaces || piece.kind == TriviaKind::tabs;
+}
+
+// Trailing trivia splits at its first piece that is not a space, tab or unexpected text: the part before
+// belongs to the token, the part from there on (comments) is scanned with the next token.
+std::vector<TriviaPiece> piecesOf(syntax::Trivia trivia) {
+  std::vector<TriviaPiece> pieces;
+  for (TriviaPiece piece : trivia) pieces.push_back(piece);
+  return pieces;
+}
+
+std::size_t trailingSplitIndex(const std::vector<TriviaPiece>& pieces) {
+  std::size_t index = 0;
+  while (index < pieces.size() && (isSpaceOrTab(pieces[index]) || pieces[index].kind == TriviaKind::unexpectedText))
+    ++index;
+  return index;
+}
+
+NewlineBehavior combine(NewlineBehavior existing, NewlineBehavior added) {
+  using Case = NewlineBehavior::Case;
+  switch (existing.kind) {
+    case Case::elective:
+    case Case::escaped:
+      return existing.kind == Case::elective && added.kind == Case::elective ? existing : added;
+    case Case::soft:
+      switch (added.kind) {
+        case Case::elective:
+        case Case::escaped: return existing;
+        case Case::hard: return NewlineBehavior::hard(std::max(existing.count, added.count));
+        case Case::soft:
+          if (existing.flag && added.flag) return NewlineBehavior::soft(existing.count + added.count, true);
+          if (existing.flag) return NewlineBehavior::soft(existing.count, true);
+          if (added.flag) return NewlineBehavior::soft(added.count, true);
+          return NewlineBehavior::soft(std::max(existing.count, added.count), false);
+      }
+      break;
+    case Case::hard:
+      switch (added.kind) {
+        case Case::elective:
+        case Case::escaped: return existing;
+        case Case::soft: return NewlineBehavior::hard(std::max(existing.count, added.count));
+        case Case::hard: return NewlineBehavior::hard(existing.count + added.count);
+      }
+      break;
+  }
+  return existing;
+}
+
+bool isOpeningPrefixToken(const Token& token) {
+  if (std::holds_alternative<OpenToken>(token)) return true;
+  if (const auto* lineBreak = std::get_if<BreakToken>(&token)) {
+    auto kind = lineBreak->kind.kind;
+    return kind == BreakKind::Case::open || kind == BreakKind::Case::continue_ || kind == BreakKind::Case::same ||
+           kind == BreakKind::Case::contextual;
+  }
+  return false;
+}
+
+// The directive text of a comment piece: its content without the markers, trimmed of spaces and tabs.
+std::string_view directiveText(const TriviaPiece& piece) {
+  std::string_view text = piece.text;
+  if (piece.kind == TriviaKind::lineComment) {
+    text.remove_prefix(2);
+  } else if (piece.kind == TriviaKind::blockComment) {
+    text.remove_prefix(2);
+    if (text.ends_with("*/")) text.remove_suffix(2);
+  } else {
+    return {};
+  }
+  auto first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  auto last = text.find_last_not_of(" \t");
+  return text.substr(first, last - first + 1);
+}
+
+constexpr Token kOpen = OpenToken{GroupBreakStyle::inconsistent};
+constexpr Token kClose = CloseToken{};
+
+}  // namespace
+
+TokenStreamCreator::TokenStreamCreator(const Configuration& configuration, const Selection& selection,
+                                       const syntax::OperatorTable& operatorTable)
+    : config_(configuration), selection_(selection), operatorTable_(operatorTable) {}
+
+std::vector<Token> TokenStreamCreator::buildStream(syntax::Tree& tree, syntax::Node* root, const Configuration& configuration,
+                                                   const Selection& selection,
+                                                   const syntax::OperatorTable& operatorTable) {
+  TokenStreamCreator creator(configuration, selection, operatorTable);
+  if (!selection.isInfinite()) {
+    creator.emit(DisableFormattingToken{0});
+    creator.isInsideSelection_ = false;
+  }
+  creator.walk(root);
+  if (!selection.isInfinite()) creator.emit(EnableFormattingToken{std::nullopt});
+  return std::move(creator.tokens_);
+}
+
+// ---- Walk -------------------------------------------------------------------------------------------------
+
+void TokenStreamCreator::walk(syntax::Node* node) {
+  if (!node) return;
+  if (auto* token = syntax::asToken(node)) {
+    visitToken(token);
+    return;
+  }
+  if (!visitConstruct(node)) return;
+  for (syntax::Node* child : node->children()) walk(child);
+}
+
+void TokenStreamCreator::visitToken(syntax::Token* token) {
+  std::vector<Token> before;
+  if (auto it = beforeMap_.find(token); it != beforeMap_.end()) {
+    before = std::move(it->second);
+    beforeMap_.erase(it);
+  }
+  auto restStart = std::find_if_not(before.begin(), before.end(), isOpeningPrefixToken);
+  for (auto it = before.begin(); it != restStart; ++it) emit(*it);
+  // The rest goes in only after the trivia; until then acceptsUserNewline must still see it.
+  std::vector<Token> rest(restStart, before.end());
+  if (!rest.empty()) beforeMap_[token] = rest;
+  convertLeadingTrivia(token);
+  beforeMap_.erase(token);
+  for (const Token& queued : rest) emit(queued);
+
+  enterSelectionIfNeeded(token->textPosition(), token->textEndPosition());
+  if (!ignoredTokens_.contains(token)) emit(SyntaxToken{token->tokenText()});
+  leaveSelectionIfNeeded(token->textEndPosition());
+  emitTrailingStrayText(token);
+  emitAfterGroupsAndEndOfLineComment(token);
+}
+
+// ---- Queueing and emission --------------------------------------------------------------------------------
+
+void TokenStreamCreator::queueBefore(syntax::Token* token, LayoutTokens tokens) {
+  if (!token) return;
+  auto& queued = beforeMap_[token];
+  queued.insert(queued.end(), tokens.begin(), tokens.end());
+}
+
+void TokenStreamCreator::queueAfter(syntax::Token* token, LayoutTokens tokens) {
+  if (!token) return;
+  afterMap_[token].emplace_back(tokens);
+}
+
+void TokenStreamCreator::queueBetweenElements(syntax::Node* list, LayoutTokens tokens) {
+  auto elements = list->children();
+  for (std::size_t i = 0; i + 1 < elements.size(); ++i) queueAfter(elements[i]->lastPresentToken(), tokens);
+}
+
+void TokenStreamCreator::emit(Token token) {
+  const auto* newBreak = std::get_if<BreakToken>(&token);
+  if (!tokens_.empty()) {
+    const Token& last = tokens_.back();
+    const auto* lastBreak = std::get_if<BreakToken>(&last);
+    bool escaped = (lastBreak && lastBreak->newlines.kind == NewlineBehavior::Case::escaped) ||
+                   (newBreak && newBreak->newlines.kind == NewlineBehavior::Case::escaped);
+    if (escaped) {
+      lastBreakIndex_ = tokens_.size();
+      canMergeNewlinesIntoLastBreak_ = false;
+      tokens_.push_back(std::move(token));
+      return;
+    }
+
+    // Consecutive line comments of the same kind become one comment.
+    const auto* newComment = std::get_if<CommentToken>(&token);
+    if (newComment && tokens_.size() >= 2 && lastBreak &&
+        (newComment->comment->kind == Comment::Kind::line || newComment->comment->kind == Comment::Kind::docLine)) {
+      auto kind = lastBreak->kind.kind;
+      bool joinableBreak = (kind == BreakKind::Case::continue_ || kind == BreakKind::Case::same ||
+                            kind == BreakKind::Case::contextual) &&
+                           lastBreak->newlines.kind == NewlineBehavior::Case::soft && lastBreak->newlines.count == 1;
+      auto* previous = std::get_if<CommentToken>(&tokens_[tokens_.size() - 2]);
+      if (joinableBreak && previous && previous->comment->kind == newComment->comment->kind &&
+          !previous->wasEndOfLine) {
+        auto joined = std::make_shared<Comment>(*previous->comment);
+        std::int64_t markerLength = joined->kind == Comment::Kind::line ? 2 : 3;
+        for (const auto& line : newComment->comment->text) {
+          joined->text.push_back(line);
+          joined->length += textWidth_.of(line) + markerLength + 1;
+        }
+        tokens_.pop_back();
+        tokens_.back() = CommentToken{std::move(joined), false};
+        lastBreakIndex_.reset();
+        for (std::size_t i = tokens_.size(); i-- > 0;) {
+          if (isBreak(tokens_[i])) {
+            lastBreakIndex_ = i;
+            break;
+          }
+        }
+        canMergeNewlinesIntoLastBreak_ = false;
+        return;
+      }
+    }
+
+    const auto* lastSpace = std::get_if<SpaceToken>(&last);
+    const auto* newSpace = std::get_if<SpaceToken>(&token);
+    if (lastSpace && newSpace && (lastSpace->flexible || newSpace->flexible)) {
+      tokens_.back() = SpaceToken{std::max(lastSpace->size, newSpace->size), true};
+      return;
+    }
+  }
+
+  if (newBreak) {
+    lastBreakIndex_ = tokens_.size();
+    canMergeNewlinesIntoLastBreak_ = true;
+  } else if (!std::holds_alternative<OpenToken>(token) && !std::holds_alternative<PrinterControlToken>(token) &&
+             !std::holds_alternative<EnableFormattingToken>(token) &&
+             !std::holds_alternative<DisableFormattingToken>(token) &&
+             !std::holds_alternative<ContextualBreakingStartToken>(token)) {
+    canMergeNewlinesIntoLastBreak_ = false;
+  }
+  tokens_.push_back(std::move(token));
+}
+
+void TokenStreamCreator::mergeNewlines(NewlineBehavior newlines) {
+  if (!lastBreakIndex_) {
+    emit(BreakToken{BreakKind::same(), 0, newlines});
+    return;
+  }
+  auto* lastBreak = std::get_if<BreakToken>(&tokens_[*lastBreakIndex_]);
+  if (!lastBreak) fatalError("Found non-break token at lastBreakIndex. TokenStreamCreator is invalid.");
+  if (canMergeNewlinesIntoLastBreak_) {
+    lastBreak->newlines = combine(lastBreak->newlines, newlines);
+    return;
+  }
+  BreakKind kind = BreakKind::same();
+  if (lastBreak->kind.kind == BreakKind::Case::continue_) kind = BreakKind::continue_();
+  if (lastBreak->kind.kind == BreakKind::Case::contextual) kind = BreakKind::contextual();
+  emit(BreakToken{kind, 0, newlines});
+}
+
+// ---- Trivia -----------------------------------------------------------------------------------------------
+
+void TokenStreamCreator::emitComment(Comment::Kind kind, std::optional<Indent> leadingIndent, std::string_view text,
+                                     std::size_t position, bool wasEndOfLine) {
+  enterSelectionIfNeeded(position, position + text.size());
+  emit(CommentToken{std::make_shared<const Comment>(kind, leadingIndent, text, textWidth_), wasEndOfLine});
+  leaveSelectionIfNeeded(position + text.size());
+}
+
+void TokenStreamCreator::convertLeadingTrivia(syntax::Token* token) {
+  std::vector<TriviaPiece> pieces;
+  std::size_t position = token->position();
+  bool isStartOfFile = false;
+  if (syntax::Token* previous = token->previousToken()) {
+    auto trailing = piecesOf(previous->trailingTrivia());
+    std::size_t split = trailingSplitIndex(trailing);
+    for (std::size_t i = split; i < trailing.size(); ++i) {
+      pieces.push_back(trailing[i]);
+      position -= trailing[i].length();
+    }
+  } else {
+    isStartOfFile = true;
+  }
+  for (TriviaPiece piece : token->leadingTrivia()) pieces.push_back(piece);
+  if (token->tokenKind() == syntax::TokenKind::endOfFile) {
+    // The printer ends the file; trailing line breaks are not carried.
+    while (!pieces.empty() && pieces.back().isNewline()) pieces.pop_back();
+  }
+
+  bool requiresNextNewline = false;
+  std::optional<Indent> leadingIndent;
+  for (std::size_t index = 0; index < pieces.size(); ++index) {
+    const TriviaPiece& piece = pieces[index];
+    switch (piece.kind) {
+      case TriviaKind::lineComment:
+        if (index != 0 || isStartOfFile) {
+          emitComment(Comment::Kind::line, leadingIndent, piece.text, position, false);
+          mergeNewlines(NewlineBehavior::soft());
+          isStartOfFile = false;
+        }
+        requiresNextNewline = true;
+        break;
+      case TriviaKind::blockComment:
+        if (index != 0 || isStartOfFile) {
+          emitComment(Comment::Kind::block, leadingIndent, piece.text, position, false);
+          bool spaceFollows = index + 1 < pieces.size() && pieces[index + 1].kind == TriviaKind::spaces;
+          emit(BreakToken{BreakKind::same(), spaceFollows ? 1 : 0, NewlineBehavior::elective()});
+          isStartOfFile = false;
+        }
+        requiresNextNewline = false;
+        break;
+      case TriviaKind::docLineComment:
+        emitComment(Comment::Kind::docLine, leadingIndent, piece.text, position, false);
+        mergeNewlines(NewlineBehavior::soft());
+        isStartOfFile = false;
+        requiresNextNewline = true;
+        break;
+      case TriviaKind::docBlockComment:
+        emitComment(Comment::Kind::docBlock, leadingIndent, piece.text, position, false);
+        mergeNewlines(NewlineBehavior::soft());
+        isStartOfFile = false;
+        requiresNextNewline = false;
+        break;
+      case TriviaKind::newlines:
+      case TriviaKind::carriageReturns:
+      case TriviaKind::carriageReturnLineFeeds: {
+        if (config_.indentBlankLines && leadingIndent && leadingIndent->count > 0) requiresNextNewline = true;
+        leadingIndent = Indent::spaces(0);
+        if (isStartOfFile) break;
+        auto count = static_cast<std::int32_t>(piece.count());
+        if (requiresNextNewline || (config_.respectsExistingLineBreaks && acceptsUserNewline(token))) {
+          mergeNewlines(NewlineBehavior::soft(count, true));
+        } else if (count > 1) {
+          mergeNewlines(NewlineBehavior::soft(count, true));
+        }
+        break;
+      }
+      case TriviaKind::unexpectedText:
+        emit(VerbatimToken{std::make_shared<const Verbatim>(piece.text, Verbatim::IndentingBehavior::none)});
+        if (piece.text == "\xEF\xBB\xBF") {
+          requiresNextNewline = false;
+        } else {
+          requiresNextNewline = true;
+          isStartOfFile = false;
+        }
+        break;
+      case TriviaKind::spaces:
+        if (leadingIndent == Indent::spaces(0)) leadingIndent = Indent::spaces(piece.count());
+        break;
+      case TriviaKind::tabs:
+        if (leadingIndent == Indent::spaces(0)) leadingIndent = Indent::tabs(piece.count());
+        break;
+      case TriviaKind::backslashes:
+      case TriviaKind::pounds:
+      case TriviaKind::formFeeds:
+      case TriviaKind::verticalTabs:
+        break;
+    }
+    if (!isSpaceOrTab(piece) && !piece.isNewline()) leadingIndent.reset();
+    position += piece.length();
+  }
+}
+
+bool TokenStreamCreator::acceptsUserNewline(syntax::Token* token) const {
+  // Some answer in a list, or nothing when only skipped tokens are there.
+  auto answer = [](const std::vector<Token>& list) -> std::optional<bool> {
+    for (auto it = list.rbegin(); it != list.rend(); ++it) {
+      if (const auto* lineBreak = std::get_if<BreakToken>(&*it))
+        return !(lineBreak->newlines.kind == NewlineBehavior::Case::elective && lineBreak->newlines.flag);
+      if (std::holds_alternative<CommentToken>(*it) || std::holds_alternative<SpaceToken>(*it) ||
+          std::holds_alternative<SyntaxToken>(*it) || std::holds_alternative<VerbatimToken>(*it))
+        return false;
+    }
+    return std::nullopt;
+  };
+  if (auto it = beforeMap_.find(token); it != beforeMap_.end()) {
+    if (auto result = answer(it->second)) return *result;
+  }
+  return answer(tokens_).value_or(true);
+}
+
+void TokenStreamCreator::emitTrailingStrayText(syntax::Token* token) {
+  auto pieces = piecesOf(token->trailingTrivia());
+  std::size_t split = trailingSplitIndex(pieces);
+  std::size_t lastUnexpected = split;
+  for (std::size_t i = 0; i < split; ++i)
+    if (pieces[i].kind == TriviaKind::unexpectedText) lastUnexpected = i;
+  if (lastUnexpected == split) return;
+  std::string text;
+  for (std::size_t i = 0; i <= lastUnexpected; ++i) text += pieces[i].text;
+  emit(VerbatimToken{std::make_shared<const Verbatim>(text, Verbatim::IndentingBehavior::none)});
+}
+
+void TokenStreamCreator::emitAfterGroupsAndEndOfLineComment(syntax::Token* token) {
+  // The comment that ends this token's line, if any.
+  std::optional<TriviaPiece> first;
+  std::size_t commentPosition = token->textEndPosition();
+  auto trailing = piecesOf(token->trailingTrivia());
+  std::size_t split = trailingSplitIndex(trailing);
+  for (std::size_t i = 0; i < split; ++i) commentPosition += trailing[i].length();
+  if (split < trailing.size()) {
+    first = trailing[split];
+  } else if (syntax::Token* next = token->nextToken()) {
+    for (TriviaPiece piece : next->leadingTrivia()) {
+      first = piece;
+      commentPosition = next->position();
+      break;
+    }
+  }
+
+  std::vector<Token> commentTokens;
+  bool isLineComment = false;
+  if (first && first->kind == TriviaKind::lineComment) {
+    isLineComment = true;
+    commentTokens.push_back(SpaceToken{static_cast<std::int32_t>(config_.spacesBeforeEndOfLineComments), true});
+    commentTokens.push_back(
+        CommentToken{std::make_shared<const Comment>(Comment::Kind::line, std::nullopt, first->text, textWidth_), true});
+  } else if (first && first->kind == TriviaKind::blockComment) {
+    commentTokens.push_back(SpaceToken{1, true});
+    commentTokens.push_back(CommentToken{
+        std::make_shared<const Comment>(Comment::Kind::block, std::nullopt, first->text, textWidth_), false});
+    commentTokens.push_back(BreakToken{BreakKind::same(), 0, NewlineBehavior::elective()});
+  }
+
+  std::vector<std::vector<Token>> groups;
+  if (auto it = afterMap_.find(token); it != afterMap_.end()) {
+    groups = std::move(it->second);
+    afterMap_.erase(it);
+  }
+
+  auto emitCommentTokens = [&] {
+    if (commentTokens.empty()) return;
+    enterSelectionIfNeeded(commentPosition, commentPosition + first->length());
+    for (const Token& commentToken : commentTokens) emit(commentToken);
+    leaveSelectionIfNeeded(commentPosition + first->length());
+    commentTokens.clear();
+  };
+  if (!isLineComment) emitCommentTokens();
+  for (auto group = groups.rbegin(); group != groups.rend(); ++group) {
+    for (const Token& queued : *group) {
+      if (isLineComment && !commentTokens.empty()) {
+        const auto* lineBreak = std::get_if<BreakToken>(&queued);
+        bool endsTheLine = (lineBreak && !(lineBreak->kind.kind == BreakKind::Case::close && !lineBreak->kind.mustBreak)) ||
+                           std::holds_alternative<PrinterControlToken>(queued);
+        if (endsTheLine) emitCommentTokens();
+      }
+      emit(queued);
+    }
+  }
+  emitCommentTokens();
+}
+
+// ---- Ignored and verbatim nodes ---------------------------------------------------------------------------
+
+bool TokenStreamCreator::hasIgnoreDirective(syntax::Node* node, bool wholeFile) {
+  syntax::Token* first = node->firstToken();
+  if (!first) return false;
+  std::string_view directive = wholeFile ? "tresslo-ignore-file" : "tresslo-ignore";
+  auto carries = [&](syntax::Trivia trivia) {
+    return std::any_of(trivia.begin(), trivia.end(), [&](TriviaPiece piece) { return directiveText(piece) == directive; });
+  };
+  syntax::Token* previous = first->previousToken();
+  return (previous && carries(previous->trailingTrivia())) || carries(first->leadingTrivia());
+}
+
+void TokenStreamCreator::emitIgnoredNode(syntax::Node* node) {
+  std::string text = node->text();
+  syntax::Token* first = node->firstToken();
+  syntax::Token* last = node->lastToken();
+  if (first) {
+    std::vector<Token> before;
+    if (auto it = beforeMap_.find(first); it != beforeMap_.end()) {
+      before = std::move(it->second);
+      beforeMap_.erase(it);
+    }
+    auto restStart = std::find_if_not(before.begin(), before.end(), isOpeningPrefixToken);
+    for (auto it = before.begin(); it != restStart; ++it) emit(*it);
+    convertLeadingTrivia(first);
+    for (auto it = restStart; it != before.end(); ++it) emit(*it);
+    text.erase(0, first->leadingTrivia().length());
+  }
+  if (syntax::Token* next = last ? last->nextToken() : nullptr) {
+    for (TriviaPiece piece : next->leadingTrivia()) {
+      if (piece.kind == TriviaKind::lineComment || piece.kind == TriviaKind::blockComment) text += piece.text;
+      break;
+    }
+  }
+  emit(VerbatimToken{std::make_shared<const Verbatim>(text, Verbatim::IndentingBehavior::firstLine)});
+  emit(BreakToken{BreakKind::same(), 0, NewlineBehavior::elective()});
+  // Keep the stream balanced when an enclosing construct queued tokens after the node's last token.
+  if (last) emitAfterGroupsAndEndOfLineComment(last);
+}
+
+void TokenStreamCreator::emitNodeVerbatim(syntax::Node* node, Verbatim::IndentingBehavior behavior) {
+  if (syntax::Token* first = node->firstToken()) {
+    if (auto it = beforeMap_.find(first); it != beforeMap_.end()) {
+      for (const Token& queued : it->second) emit(queued);
+      beforeMap_.erase(it);
+    }
+  }
+  emit(VerbatimToken{std::make_shared<const Verbatim>(node->text(), behavior)});
+  if (syntax::Token* last = node->lastToken()) emitAfterGroupsAndEndOfLineComment(last);
+}
+
+// ---- Shared layouts ---------------------------------------------------------------------------------------
+
+bool TokenStreamCreator::bracesAreEmpty(syntax::Token* rightBrace, bool contentsEmpty) {
+  if (!contentsEmpty) return false;
+  if (!rightBrace) return true;
+  syntax::Token* previous = rightBrace->previousToken();
+  return !(previous && previous->trailingTrivia().containsComment()) && !rightBrace->leadingTrivia().containsComment();
+}
+
+void TokenStreamCreator::layoutBraces(syntax::Token* leftBrace, syntax::Token* rightBrace, bool contentsEmpty,
+                                      bool resetBeforeLeftBrace, NewlineBehavior afterLeftBrace) {
+  if (resetBeforeLeftBrace)
+    queueBefore(leftBrace, {BreakToken{BreakKind::reset(), 1, NewlineBehavior::elective(true)}});
+  if (!bracesAreEmpty(rightBrace, contentsEmpty)) {
+    queueAfter(leftBrace, {BreakToken{BreakKind::open(), 1, afterLeftBrace}, kOpen});
+    queueBefore(rightBrace, {BreakToken{BreakKind::close(), 1, NewlineBehavior::elective()}, kClose});
+  } else {
+    queueAfter(leftBrace, {BreakToken{BreakKind::open(), 0, afterLeftBrace}});
+    queueBefore(rightBrace, {BreakToken{BreakKind::close(), 0, NewlineBehavior::elective()}});
+  }
+}
+
+void TokenStreamCreator::markCommaRegion(syntax::Node* list, bool isCollection) {
+  auto elements = list->children();
+  if (elements.empty()) return;
+  syntax::Node* lastElement = elements.back();
+  syntax::Token* trailingComma = nullptr;
+  if (std::uint32_t count = lastElement->childCount()) {
+    syntax::Token* candidate = syntax::asToken(lastElement->child(count - 1));
+    if (candidate && candidate->isPresent() && candidate->tokenKind() == syntax::TokenKind::comma)
+      trailingComma = candidate;
+  }
+  if (trailingComma) ignoredTokens_.insert(trailingComma);
+  queueBefore(elements.front()->firstPresentToken(), {CommaDelimitedRegionStartToken{}});
+  syntax::Token* endOfLast = trailingComma ? trailingComma->previousToken(true) : lastElement->lastPresentToken();
+  queueAfter(endOfLast, {CommaDelimitedRegionEndToken{isCollection, trailingComma != nullptr, elements.size() == 1}});
+}
+
+// ---- Selection --------------------------------------------------------------------------------------------
+
+void TokenStreamCreator::enterSelectionIfNeeded(std::size_t start, std::size_t end) {
+  if (isInsideSelection_ || selection_.isInfinite()) return;
+  if (selection_.overlapsOrTouches({start, end})) {
+    emit(EnableFormattingToken{start});
+    isInsideSelection_ = true;
+  }
+}
+
+void TokenStreamCreator::leaveSelectionIfNeeded(std::size_t position) {
+  if (!isInsideSelection_ || selection_.isInfinite()) return;
+  if (!selection_.contains(position)) {
+    emit(DisableFormattingToken{position});
+    isInsideSelection_ = false;
+  }
+}
+
+}  // namespace tresslo

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <cstddef>
+#include <initializer_list>
+#include <optional>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "api/Selection.h"
+#include "configuration/Configuration.h"
+#include "prettyprint/TextWidth.h"
+#include "prettyprint/Token.h"
+#include "syntax/Node.h"
+#include "syntax/NodeViews.h"
+
+namespace tresslo {
+
+namespace syntax {
+class OperatorTable;
+class Tree;
+}
+
+// Turns a syntax tree into the layout tokens the pretty printer lays out. Construct handlers never emit
+// directly: they queue layout tokens before or after particular syntax tokens, and the walk emits them when it
+// reaches those tokens, together with each token's trivia. Handlers live in one file per construct family.
+class TokenStreamCreator {
+ public:
+  // The stream of `root`. The comment mover first rewrites the tree, adding nodes to `tree`.
+  static std::vector<Token> buildStream(syntax::Tree& tree, syntax::Node* root, const Configuration& configuration,
+                                        const Selection& selection, const syntax::OperatorTable& operatorTable);
+
+ private:
+  TokenStreamCreator(const Configuration& configuration, const Selection& selection,
+                     const syntax::OperatorTable& operatorTable);
+
+  using LayoutTokens = std::initializer_list<Token>;
+
+  // The walk.
+  void walk(syntax::Node* node);
+  // Runs the construct handler of `node`; answers whether the walk descends into its children.
+  bool visitConstruct(syntax::Node* node);
+  void visitToken(syntax::Token* token);
+
+  // Queueing and emission.
+  void queueBefore(syntax::Token* token, LayoutTokens tokens);
+  void queueAfter(syntax::Token* token, LayoutTokens tokens);
+  void queueBetweenElements(syntax::Node* list, LayoutTokens tokens);
+  void emit(Token token);
+  void mergeNewlines(NewlineBehavior newlines);
+
+  // Trivia.
+  void convertLeadingTrivia(syntax::Token* token);
+  bool acceptsUserNewline(syntax::Token* token) const;
+  void emitTrailingStrayText(syntax::Token* token);
+  void emitAfterGroupsAndEndOfLineComment(syntax::Token* token);
+  void emitComment(Comment::Kind kind, std::optional<Indent> leadingIndent, std::string_view text,
+                   std::size_t position, bool wasEndOfLine);
+
+  // Ignored and verbatim nodes.
+  static bool hasIgnoreDirective(syntax::Node* node, bool wholeFile);
+  void emitIgnoredNode(syntax::Node* node);
+  void emitNodeVerbatim(syntax::Node* node, Verbatim::IndentingBehavior behavior);
+
+  // Shared layouts.
+  void layoutBraces(syntax::Token* leftBrace, syntax::Token* rightBrace, bool contentsEmpty,
+                    bool resetBeforeLeftBrace = true, NewlineBehavior afterLeftBrace = NewlineBehavior::elective());
+  static bool bracesAreEmpty(syntax::Token* rightBrace, bool contentsEmpty);
+  // `trailingComma` of each element is its last child when that child is a comma token.
+  void markCommaRegion(syntax::Node* list, bool isCollection);
+  void layoutItemList(syntax::Node* list);
+
+  // Selection markers.
+  void enterSelectionIfNeeded(std::size_t start, std::size_t end);
+  void leaveSelectionIfNeeded(std::size_t position);
+
+  // Construct handlers of the core.
+  bool visitSourceFile(syntax::SourceFile node);
+  bool visitItem(syntax::Node* item);
+
+  const Configuration& config_;
+  const Selection& selection_;
+  const syntax::OperatorTable& operatorTable_;
+  TextWidth textWidth_;
+
+  std::vector<Token> tokens_;
+  std::unordered_map<const syntax::Token*, std::vector<Token>> beforeMap_;
+  std::unordered_map<const syntax::Token*, std::vector<std::vector<Token>>> afterMap_;
+  std::optional<std::size_t> lastBreakIndex_;
+  bool canMergeNewlinesIntoLastBreak_ = false;
+  std::unordered_set<const syntax::Token*> ignoredTokens_;
+  bool isInsideSelection_ = true;
+};
+
+}  // namespace tresslo
