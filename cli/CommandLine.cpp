@@ -17,6 +17,9 @@ constexpr Command kCommands[] = {
     {"dump-configuration", "dump-configuration [path]",
      "Print the configuration read from a .tresslo file, or the defaults when no path is given.",
      runDumpConfiguration},
+    {"dump-tree", "dump-tree [--folded] [path]",
+     "Print the syntax tree of a Swift file (standard input without a path); --folded folds operator sequences.",
+     runDumpTree},
 };
 
 void printHelp(std::ostream& out) {

@@ -20,6 +20,8 @@ struct Streams {
 enum ExitCode : int { success = 0, failure = 1, usageError = 2 };
 
 int runDumpConfiguration(const Arguments& arguments, Streams streams);
+// Prints the syntax tree of a file or standard input; parse diagnostics go to standard error.
+int runDumpTree(const Arguments& arguments, Streams streams);
 
 // Runs the whole command line (argv without the program name).
 int run(const Arguments& arguments, Streams streams);

@@ -29,8 +29,8 @@ class Context {
 
   // The finding location of a byte offset of the source.
   Finding::Location location(std::size_t offset) const {
-    auto location = sourceLocationConverter.location(offset);
-    return {std::string(location.file), location.line, location.column};
+    auto location = sourceLocationConverter.location(static_cast<std::uint32_t>(offset));
+    return {std::string(location.fileName), static_cast<int>(location.line), static_cast<int>(location.column)};
   }
 
   const Configuration configuration;

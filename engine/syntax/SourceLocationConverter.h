@@ -1,31 +1,37 @@
 #pragma once
 
-#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace tresslo::syntax {
 
+class Tree;
+
 struct SourceLocation {
-  std::string_view file;
-  int line = 1;    // 1-based
-  int column = 1;  // 1-based, in UTF-8 bytes
+  std::uint32_t line = 1;    // 1-based
+  std::uint32_t column = 1;  // 1-based, in UTF-8 bytes
+  std::uint32_t offset = 0;
+  std::string_view fileName;
 };
 
-// Maps UTF-8 byte offsets of one source text to lines and columns. A line ends after "\n", "\r\n" or a lone "\r".
+// Maps UTF-8 offsets of a source text to lines and columns. Lines end at
+// "\n", "\r\n" or a lone "\r".
 class SourceLocationConverter {
  public:
   SourceLocationConverter(std::string fileName, std::string_view source);
+  SourceLocationConverter(std::string fileName, const Tree& tree);
 
-  const std::string& fileName() const { return fileName_; }
-  // Offsets past the end clamp to the end of the text.
-  SourceLocation location(std::size_t offset) const;
+  // Offsets past the end are clamped to the end of the text.
+  SourceLocation location(std::uint32_t offset) const;
+  std::string_view fileName() const { return fileName_; }
+  std::uint32_t lineCount() const { return static_cast<std::uint32_t>(lineStarts_.size()); }
 
  private:
   std::string fileName_;
-  std::vector<std::size_t> lineStarts_;
-  std::size_t length_ = 0;
+  std::uint32_t length_ = 0;
+  std::vector<std::uint32_t> lineStarts_;
 };
 
 }  // namespace tresslo::syntax

@@ -1,0 +1,68 @@
+// Parses every .swift file under the given paths and reports files, bytes,
+// round-trip failures (tree text differs from the file) and files with
+// diagnostics. Exits non-zero when any file fails either check.
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "syntax/OperatorFolder.h"
+#include "syntax/Parse.h"
+#include "syntax/SourceLocationConverter.h"
+
+namespace {
+
+std::vector<std::filesystem::path> swiftFiles(const std::vector<std::string>& paths) {
+  std::vector<std::filesystem::path> files;
+  for (const std::string& path : paths) {
+    if (std::filesystem::is_directory(path)) {
+      for (const auto& entry : std::filesystem::recursive_directory_iterator(path)) {
+        if (entry.is_regular_file() && entry.path().extension() == ".swift") files.push_back(entry.path());
+      }
+    } else {
+      files.emplace_back(path);
+    }
+  }
+  return files;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> paths(argv + 1, argv + argc);
+  if (paths.empty()) {
+    std::cerr << "usage: tresslo_parse_check <file or directory>...\n";
+    return 2;
+  }
+  std::size_t files = 0, bytes = 0, roundTripFailures = 0, filesWithDiagnostics = 0;
+  std::chrono::duration<double> parseTime{};
+  for (const auto& path : swiftFiles(paths)) {
+    std::ifstream stream(path, std::ios::binary);
+    std::string source((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+    auto start = std::chrono::steady_clock::now();
+    tresslo::syntax::Tree tree = tresslo::syntax::parse(source);
+    tresslo::syntax::foldOperators(tree, tresslo::syntax::OperatorTable::standard());
+    parseTime += std::chrono::steady_clock::now() - start;
+    ++files;
+    bytes += source.size();
+    if (tree.root()->text() != source) {
+      ++roundTripFailures;
+      std::cout << path.string() << ": round trip failed\n";
+    }
+    if (!tree.diagnostics().empty()) {
+      ++filesWithDiagnostics;
+      tresslo::syntax::SourceLocationConverter converter(path.string(), tree);
+      const auto& first = tree.diagnostics().front();
+      auto location = converter.location(first.offset);
+      std::cout << path.string() << ':' << location.line << ':' << location.column << ": error: " << first.message
+                << " (" << tree.diagnostics().size() << " diagnostics)\n";
+    }
+  }
+  std::cout << "files: " << files << "\nbytes: " << bytes << "\nround-trip failures: " << roundTripFailures
+            << "\nfiles with diagnostics: " << filesWithDiagnostics << "\nparse+fold seconds: " << parseTime.count()
+            << "\n";
+  return roundTripFailures == 0 && filesWithDiagnostics == 0 ? 0 : 1;
+}

@@ -1,0 +1,54 @@
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "cli/Commands.h"
+#include "syntax/OperatorFolder.h"
+#include "syntax/Parse.h"
+#include "syntax/SourceLocationConverter.h"
+#include "syntax/TreeDump.h"
+
+namespace tresslo::cli {
+
+int runDumpTree(const Arguments& arguments, Streams streams) {
+  std::ostream& out = streams.out;
+  std::ostream& err = streams.err;
+  bool folded = false;
+  std::string path;
+  for (const std::string& argument : arguments) {
+    if (argument == "--folded") {
+      folded = true;
+    } else if (argument.starts_with("-") && argument != "-") {
+      err << "error: unknown option '" << argument << "'\nusage: tresslo dump-tree [--folded] [path]\n";
+      return usageError;
+    } else if (path.empty()) {
+      path = argument;
+    } else {
+      err << "usage: tresslo dump-tree [--folded] [path]\n";
+      return usageError;
+    }
+  }
+  std::string source;
+  if (path.empty() || path == "-") {
+    source.assign(std::istreambuf_iterator<char>(streams.in), std::istreambuf_iterator<char>());
+    path = "<stdin>";
+  } else {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+      err << "error: cannot read '" << path << "'\n";
+      return usageError;
+    }
+    source.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  }
+  syntax::Tree tree = syntax::parse(source);
+  if (folded) syntax::foldOperators(tree, syntax::OperatorTable::standard());
+  syntax::dumpTree(*tree.root(), out);
+  syntax::SourceLocationConverter converter(path, tree);
+  for (const syntax::Diagnostic& diagnostic : tree.diagnostics()) {
+    syntax::SourceLocation location = converter.location(diagnostic.offset);
+    err << path << ':' << location.line << ':' << location.column << ": error: " << diagnostic.message << '\n';
+  }
+  return tree.diagnostics().empty() ? success : failure;
+}
+
+}  // namespace tresslo::cli

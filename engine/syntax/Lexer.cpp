@@ -1,0 +1,665 @@
+#include "syntax/Lexer.h"
+
+#include <cstring>
+
+#include "syntax/Unicode.h"
+
+namespace tresslo::syntax {
+
+namespace {
+
+constexpr std::string_view keywordNames[] = {
+#define KEYWORD(name, reserved) #name,
+#include "syntax/Keywords.def"
+};
+
+constexpr bool keywordReserved[] = {
+#define KEYWORD(name, reserved) reserved,
+#include "syntax/Keywords.def"
+};
+
+constexpr std::size_t firstKeywordIndex = static_cast<std::size_t>(TokenKind::kw_associatedtype);
+
+constexpr std::uint32_t hashWord(std::string_view text) {
+  std::uint32_t hash = 2166136261u;
+  for (char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+  return hash;
+}
+
+constexpr std::size_t keywordTableSize = 256;
+
+// Open-addressing table of the reserved words, built at compile time.
+constexpr auto reservedWordTable = [] {
+  std::array<std::int16_t, keywordTableSize> table{};
+  for (auto& slot : table) slot = -1;
+  for (std::size_t i = 0; i < std::size(keywordNames); ++i) {
+    if (!keywordReserved[i]) continue;
+    std::size_t slot = hashWord(keywordNames[i]) % keywordTableSize;
+    while (table[slot] != -1) slot = (slot + 1) % keywordTableSize;
+    table[slot] = static_cast<std::int16_t>(i);
+  }
+  return table;
+}();
+
+bool isIdentifierHead(unsigned char c) { return (c | 0x20) - 'a' < 26u || c == '_'; }
+bool isIdentifierBody(unsigned char c) { return isIdentifierHead(c) || c - '0' < 10u; }
+bool isDigit(char c) { return static_cast<unsigned char>(c) - '0' < 10u; }
+bool isHexDigit(char c) { return isDigit(c) || (c | 0x20) - 'a' < 6u; }
+
+bool isAsciiOperatorChar(char c) {
+  switch (c) {
+    case '/': case '=': case '-': case '+': case '!': case '*': case '%':
+    case '<': case '>': case '&': case '|': case '^': case '~': case '?':
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool isWhitespaceOrNewline(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v' || c == '\0';
+}
+
+}  // namespace
+
+TokenKind Lexer::reservedWordKind(std::string_view text) {
+  if (text.size() > 15) return TokenKind::identifier;
+  std::size_t slot = hashWord(text) % keywordTableSize;
+  while (reservedWordTable[slot] != -1) {
+    auto index = static_cast<std::size_t>(reservedWordTable[slot]);
+    if (keywordNames[index] == text) return static_cast<TokenKind>(firstKeywordIndex + index);
+    slot = (slot + 1) % keywordTableSize;
+  }
+  return TokenKind::identifier;
+}
+
+std::string_view Lexer::keywordText(TokenKind kind) {
+  auto index = static_cast<std::size_t>(kind);
+  return index >= firstKeywordIndex ? keywordNames[index - firstKeywordIndex] : std::string_view();
+}
+
+Lexer::Lexer(std::string_view source, std::vector<Diagnostic>& diagnostics)
+    : source_(source), diagnostics_(diagnostics) {}
+
+void Lexer::diagnose(DiagnosticID id, std::uint32_t offset, std::string_view argument) {
+  if (anyDiagnosed_ && offset < diagnosedUpTo_) return;
+  anyDiagnosed_ = true;
+  diagnosedUpTo_ = offset + 1;
+  diagnostics_.push_back(Diagnostic::make(id, offset, argument));
+}
+
+void Lexer::pushMode(const Mode& mode) { state_.modes[state_.depth++] = mode; }
+
+void Lexer::resumeAt(std::uint32_t position, TokenKind previousKind) {
+  state_.position = position;
+  state_.previousKind = previousKind;
+}
+
+bool Lexer::isLeftBound(std::uint32_t position) const {
+  if (position == 0) return false;
+  char c = source_[position - 1];
+  if (isWhitespaceOrNewline(c)) return false;
+  switch (c) {
+    case '(': case '[': case '{': case ',': case ';': case ':':
+      return false;
+    case '/':
+      return !(position >= 2 && source_[position - 2] == '*');
+    default:
+      return true;
+  }
+}
+
+bool Lexer::isRightBound(std::uint32_t position, bool leftBound) const {
+  if (position >= source_.size()) return false;
+  char c = source_[position];
+  if (isWhitespaceOrNewline(c)) return false;
+  switch (c) {
+    case ')': case ']': case '}': case ',': case ';': case ':':
+      return false;
+    case '.':
+      return !leftBound;
+    case '/':
+      return !(position + 1 < source_.size() && (source_[position + 1] == '/' || source_[position + 1] == '*'));
+    default:
+      return true;
+  }
+}
+
+bool Lexer::previousEndsExpression() const {
+  switch (state_.previousKind) {
+    case TokenKind::identifier: case TokenKind::dollarIdentifier: case TokenKind::integerLiteral:
+    case TokenKind::floatingLiteral: case TokenKind::regexLiteral: case TokenKind::editorPlaceholder:
+    case TokenKind::stringQuote: case TokenKind::multilineStringQuote: case TokenKind::rawStringPoundDelimiter:
+    case TokenKind::rightParen: case TokenKind::rightSquare: case TokenKind::rightBrace:
+    case TokenKind::postfixOperator: case TokenKind::exclamationMark: case TokenKind::postfixQuestionMark:
+    case TokenKind::rightAngle: case TokenKind::kw_self: case TokenKind::kw_Self: case TokenKind::kw_super:
+    case TokenKind::kw_true: case TokenKind::kw_false: case TokenKind::kw_nil: case TokenKind::kw_Any:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void Lexer::scanTrivia(bool trailing) {
+  std::uint32_t& p = state_.position;
+  const auto size = static_cast<std::uint32_t>(source_.size());
+  while (p < size) {
+    char c = source_[p];
+    switch (c) {
+      case ' ': case '\t': case '\f': case '\v':
+        ++p;
+        continue;
+      case '\n': case '\r':
+        if (trailing) return;
+        ++p;
+        continue;
+      case '/':
+        if (p + 1 < size && source_[p + 1] == '/') {
+          while (p < size && source_[p] != '\n' && source_[p] != '\r') ++p;
+          continue;
+        }
+        if (p + 1 < size && source_[p + 1] == '*') {
+          bool terminated = false;
+          std::uint32_t start = p;
+          p += static_cast<std::uint32_t>(blockCommentLength(source_, p, &terminated));
+          if (!terminated) diagnose(DiagnosticID::unterminatedBlockComment, start);
+          continue;
+        }
+        return;
+      case '#': {
+        std::uint32_t end = p;
+        while (end < size && source_[end] == '#') ++end;
+        if (end < size && (source_[end] == '"' || source_[end] == '/')) return;
+        if (end == p + 1 && end < size && (isIdentifierHead(static_cast<unsigned char>(source_[end])) ||
+                                           static_cast<unsigned char>(source_[end]) >= 0x80)) {
+          return;
+        }
+        diagnose(DiagnosticID::extraneousCharacter, p, "#");
+        p = end;
+        continue;
+      }
+      case '\\':
+        if (p + 1 < size && !isWhitespaceOrNewline(source_[p + 1])) return;
+        diagnose(DiagnosticID::extraneousCharacter, p, "\\");
+        while (p < size && source_[p] == '\\') ++p;
+        continue;
+      default:
+        break;
+    }
+    auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x80) {
+      if (byte >= 0x20 && byte != 0x7F) return;
+      diagnose(DiagnosticID::invalidCharacter, p);
+      while (p < size && (static_cast<unsigned char>(source_[p]) < 0x20 || source_[p] == 0x7F) &&
+             !isWhitespaceOrNewline(source_[p]))
+        ++p;
+      if (p < size && source_[p] == '\0') ++p;
+      continue;
+    }
+    if (std::size_t bom = byteOrderMarkLength(source_, p)) {
+      if (p != 0) diagnose(DiagnosticID::invalidCharacter, p);
+      p += static_cast<std::uint32_t>(bom);
+      continue;
+    }
+    CodePoint decoded = decodeUtf8(source_, p);
+    if (decoded.length != 0) {
+      if (isIdentifierCharacter(decoded.value, true) || isOperatorCharacter(decoded.value, true)) return;
+      diagnose(DiagnosticID::invalidCharacter, p);
+      p += decoded.length;
+      continue;
+    }
+    // Invalid UTF-8: keep the whole run of bad bytes as one piece.
+    diagnose(DiagnosticID::invalidUtf8, p);
+    while (p < size && static_cast<unsigned char>(source_[p]) >= 0x80 && decodeUtf8(source_, p).length == 0 &&
+           byteOrderMarkLength(source_, p) == 0)
+      ++p;
+  }
+}
+
+LexedToken Lexer::next() {
+  LexedToken token;
+  token.start = state_.position;
+  if (Mode* mode = topMode(); mode && mode->kind == Mode::string) return lexInString(*mode, token.start);
+  if (state_.position == 0 && source_.size() >= 2 && source_.substr(0, 2) == "#!") {
+    // A shebang line opens the file.
+    std::uint32_t end = 0;
+    while (end < source_.size() && source_[end] != '\n' && source_[end] != '\r') ++end;
+    token.kind = TokenKind::shebang;
+    token.textLength = end;
+    token.atStartOfLine = true;
+    state_.position = end;
+    scanTrivia(true);
+    token.trailingLength = state_.position - end;
+    state_.previousKind = token.kind;
+    return token;
+  }
+  scanTrivia(false);
+  token.leadingLength = state_.position - token.start;
+  token.atStartOfLine = token.start == 0 || std::memchr(source_.data() + token.start, '\n', token.leadingLength) ||
+                        std::memchr(source_.data() + token.start, '\r', token.leadingLength);
+  if (state_.position >= source_.size()) {
+    token.kind = TokenKind::endOfFile;
+    state_.previousKind = token.kind;
+    return token;
+  }
+  lexTokenText(token);
+  state_.position = token.textEnd();
+  state_.previousKind = token.kind;
+  Mode* mode = topMode();
+  bool opensString = mode && mode->kind == Mode::string;
+  bool noTrailingTrivia = opensString || token.kind == TokenKind::pound || token.kind == TokenKind::backslash ||
+                          token.kind == TokenKind::atSign;
+  if (token.kind == TokenKind::rightParen && mode && mode->kind == Mode::interpolation) {
+    if (mode->parenDepth == 0) {
+      popMode();
+      noTrailingTrivia = true;
+    } else {
+      --mode->parenDepth;
+    }
+  } else if (token.kind == TokenKind::leftParen && mode && mode->kind == Mode::interpolation) {
+    ++mode->parenDepth;
+  }
+  if (!noTrailingTrivia) {
+    scanTrivia(true);
+    token.trailingLength = state_.position - token.textEnd();
+  }
+  return token;
+}
+
+LexedToken Lexer::lexInString(Mode& mode, std::uint32_t start) {
+  LexedToken token;
+  token.start = start;
+  std::uint32_t& p = state_.position;
+  const auto size = static_cast<std::uint32_t>(source_.size());
+  auto finish = [&](TokenKind kind, std::uint32_t length, bool withTrailingTrivia) {
+    token.kind = kind;
+    token.textLength = length;
+    p += length;
+    state_.previousKind = kind;
+    if (withTrailingTrivia) {
+      scanTrivia(true);
+      token.trailingLength = p - token.textEnd();
+    }
+    return token;
+  };
+  auto poundsAt = [&](std::uint32_t at) {
+    std::uint32_t count = 0;
+    while (at + count < size && source_[at + count] == '#' && count < mode.pounds) ++count;
+    return count;
+  };
+  switch (mode.phase) {
+    case Mode::openingQuote:
+      mode.phase = Mode::body;
+      mode.multiline = source_.substr(p, 3) == "\"\"\"";
+      return finish(mode.multiline ? TokenKind::multilineStringQuote : TokenKind::stringQuote,
+                    mode.multiline ? 3 : 1, false);
+    case Mode::interpolationPounds:
+      mode.phase = Mode::interpolationParen;
+      return finish(TokenKind::rawStringPoundDelimiter, mode.pounds, false);
+    case Mode::interpolationParen: {
+      mode.phase = Mode::body;
+      pushMode(Mode{Mode::interpolation, Mode::body, false, 0, 0});
+      return finish(TokenKind::leftParen, 1, true);
+    }
+    case Mode::closingPounds: {
+      std::uint32_t pounds = mode.pounds;
+      popMode();
+      return finish(TokenKind::rawStringPoundDelimiter, pounds, true);
+    }
+    case Mode::body:
+      break;
+  }
+  std::uint32_t quoteLength = mode.multiline ? 3 : 1;
+  auto atClosingDelimiter = [&](std::uint32_t at) {
+    return source_.substr(at, quoteLength) == (mode.multiline ? "\"\"\"" : "\"") &&
+           poundsAt(at + quoteLength) == mode.pounds;
+  };
+  auto atInterpolation = [&](std::uint32_t at) {
+    return source_[at] == '\\' && poundsAt(at + 1) == mode.pounds && at + 1 + mode.pounds < size &&
+           source_[at + 1 + mode.pounds] == '(';
+  };
+  if (p < size && atClosingDelimiter(p)) {
+    if (mode.pounds > 0) {
+      mode.phase = Mode::closingPounds;
+      return finish(mode.multiline ? TokenKind::multilineStringQuote : TokenKind::stringQuote, quoteLength, false);
+    }
+    popMode();
+    return finish(mode.multiline ? TokenKind::multilineStringQuote : TokenKind::stringQuote, quoteLength, true);
+  }
+  if (p < size && atInterpolation(p)) {
+    if (state_.depth + 2 <= maximumModeDepth) {
+      mode.phase = mode.pounds > 0 ? Mode::interpolationPounds : Mode::interpolationParen;
+      return finish(TokenKind::backslash, 1, false);
+    }
+    diagnose(DiagnosticID::nestingTooDeep, p);
+  }
+  std::uint32_t end = p;
+  while (end < size) {
+    char c = source_[end];
+    if (c == '\n' || c == '\r') {
+      if (!mode.multiline) break;
+      end += (c == '\r' && end + 1 < size && source_[end + 1] == '\n') ? 2 : 1;
+      break;
+    }
+    if (end > p && (atClosingDelimiter(end) || (atInterpolation(end) && state_.depth + 2 <= maximumModeDepth))) break;
+    if (c == '\\' && poundsAt(end + 1) == mode.pounds) {
+      end += 1 + mode.pounds;
+      if (end < size && source_[end] != '\n' && source_[end] != '\r') ++end;
+      continue;
+    }
+    ++end;
+  }
+  if (end == p) {
+    // End of line or file before the closing quote: leave string mode; the
+    // parser supplies the missing quote.
+    diagnose(DiagnosticID::unterminatedStringLiteral, p);
+    popMode();
+    Mode* outer = topMode();
+    if (outer && outer->kind == Mode::interpolation) {
+      // An unterminated string inside an interpolation also ends the interpolation.
+      popMode();
+    }
+    return next();
+  }
+  return finish(TokenKind::stringSegment, end - p, false);
+}
+
+void Lexer::lexTokenText(LexedToken& token) {
+  const std::uint32_t p = token.textStart();
+  const auto size = static_cast<std::uint32_t>(source_.size());
+  auto punctuation = [&](TokenKind kind, std::uint32_t length = 1) {
+    token.kind = kind;
+    token.textLength = length;
+  };
+  auto c = static_cast<unsigned char>(source_[p]);
+  if (isIdentifierHead(c)) {
+    std::uint32_t end = p + 1;
+    while (end < size) {
+      auto b = static_cast<unsigned char>(source_[end]);
+      if (isIdentifierBody(b)) {
+        ++end;
+      } else if (b >= 0x80) {
+        CodePoint next = decodeUtf8(source_, end);
+        if (next.length == 0 || !isIdentifierCharacter(next.value, false)) break;
+        end += next.length;
+      } else {
+        break;
+      }
+    }
+    token.textLength = end - p;
+    std::string_view text = source_.substr(p, token.textLength);
+    token.kind = text == "_" ? TokenKind::wildcard : reservedWordKind(text);
+    return;
+  }
+  if (isDigit(static_cast<char>(c))) return lexNumber(token);
+  switch (c) {
+    case '(': return punctuation(TokenKind::leftParen);
+    case ')': return punctuation(TokenKind::rightParen);
+    case '{': return punctuation(TokenKind::leftBrace);
+    case '}': return punctuation(TokenKind::rightBrace);
+    case '[': return punctuation(TokenKind::leftSquare);
+    case ']': return punctuation(TokenKind::rightSquare);
+    case ',': return punctuation(TokenKind::comma);
+    case ';': return punctuation(TokenKind::semicolon);
+    case ':': return punctuation(TokenKind::colon);
+    case '@': return punctuation(TokenKind::atSign);
+    case '\\': return punctuation(TokenKind::backslash);
+    case '#': return lexPound(token);
+    case '"': {
+      Mode mode;
+      mode.phase = Mode::openingQuote;
+      pushMode(mode);
+      Mode& pushed = *topMode();
+      pushed.phase = Mode::body;
+      pushed.multiline = source_.substr(p, 3) == "\"\"\"";
+      return punctuation(pushed.multiline ? TokenKind::multilineStringQuote : TokenKind::stringQuote,
+                         pushed.multiline ? 3 : 1);
+    }
+    case '`': {
+      std::uint32_t end = p + 1;
+      while (end < size && source_[end] != '`' && source_[end] != '\n' && source_[end] != '\r') ++end;
+      if (end < size && source_[end] == '`' && end > p + 1) return punctuation(TokenKind::identifier, end + 1 - p);
+      diagnose(DiagnosticID::unterminatedBacktick, p);
+      return punctuation(TokenKind::identifier, 1);
+    }
+    case '$': {
+      std::uint32_t end = p + 1;
+      while (end < size && isIdentifierBody(static_cast<unsigned char>(source_[end]))) ++end;
+      return punctuation(end > p + 1 ? TokenKind::dollarIdentifier : TokenKind::identifier, end - p);
+    }
+    case '.': {
+      bool dotOperator = p + 1 < size && source_[p + 1] == '.';
+      if (!dotOperator && !isLeftBound(p) && p + 1 < size) {
+        char n = source_[p + 1];
+        dotOperator = n == '=' || n == '<' || n == '>' || n == '&' || n == '|' || n == '^' || n == '!';
+        dotOperator = dotOperator && !(n == '!' && p + 2 < size && source_[p + 2] != '=');
+      }
+      if (!dotOperator) return punctuation(TokenKind::period);
+      return lexOperator(token);
+    }
+    case '<':
+      if (p + 1 < size && source_[p + 1] == '#') {
+        std::uint32_t end = p + 2;
+        while (end + 1 < size && source_[end] != '\n' && !(source_[end] == '#' && source_[end + 1] == '>')) ++end;
+        if (end + 1 < size && source_[end] == '#') {
+          diagnose(DiagnosticID::editorPlaceholder, p);
+          return punctuation(TokenKind::editorPlaceholder, end + 2 - p);
+        }
+      }
+      return lexOperator(token);
+    case '/':
+      if (!isLeftBound(p) && !previousEndsExpression() && lexRegex(token, 0)) return;
+      return lexOperator(token);
+    default:
+      break;
+  }
+  if (isAsciiOperatorChar(static_cast<char>(c))) return lexOperator(token);
+  CodePoint decoded = decodeUtf8(source_, p);
+  if (isOperatorCharacter(decoded.value, true)) return lexOperator(token);
+  // Any other valid character starts an identifier; the trivia scan already
+  // set aside bytes that cannot start a token.
+  std::uint32_t end = p + decoded.length;
+  while (end < size) {
+    auto b = static_cast<unsigned char>(source_[end]);
+    if (isIdentifierBody(b)) {
+      ++end;
+      continue;
+    }
+    if (b < 0x80) break;
+    CodePoint next = decodeUtf8(source_, end);
+    if (next.length == 0 || !isIdentifierCharacter(next.value, false)) break;
+    end += next.length;
+  }
+  punctuation(TokenKind::identifier, end - p);
+}
+
+void Lexer::lexPound(LexedToken& token) {
+  const std::uint32_t p = token.textStart();
+  const auto size = static_cast<std::uint32_t>(source_.size());
+  std::uint32_t end = p;
+  while (end < size && source_[end] == '#') ++end;
+  std::uint32_t pounds = end - p;
+  if (end < size && source_[end] == '"') {
+    Mode mode;
+    mode.phase = Mode::openingQuote;
+    mode.pounds = pounds;
+    pushMode(mode);
+    token.kind = TokenKind::rawStringPoundDelimiter;
+    token.textLength = pounds;
+    return;
+  }
+  if (end < size && source_[end] == '/' && lexRegex(token, pounds)) return;
+  std::uint32_t nameEnd = p + 1;
+  while (nameEnd < size && isIdentifierBody(static_cast<unsigned char>(source_[nameEnd]))) ++nameEnd;
+  std::string_view name = source_.substr(p, nameEnd - p);
+  static constexpr std::pair<std::string_view, TokenKind> directives[] = {
+      {"#if", TokenKind::poundIf},
+      {"#elseif", TokenKind::poundElseif},
+      {"#else", TokenKind::poundElse},
+      {"#endif", TokenKind::poundEndif},
+      {"#sourceLocation", TokenKind::poundSourceLocation},
+      {"#available", TokenKind::poundAvailable},
+      {"#unavailable", TokenKind::poundUnavailable},
+  };
+  for (auto [spelling, kind] : directives) {
+    if (name == spelling) {
+      token.kind = kind;
+      token.textLength = static_cast<std::uint32_t>(name.size());
+      return;
+    }
+  }
+  token.kind = TokenKind::pound;
+  token.textLength = 1;
+}
+
+bool Lexer::lexRegex(LexedToken& token, std::uint32_t pounds) {
+  const std::uint32_t start = token.textStart();
+  const auto size = static_cast<std::uint32_t>(source_.size());
+  std::uint32_t p = start + pounds + 1;
+  bool multiline = pounds > 0 && p < size && (source_[p] == '\n' || source_[p] == '\r');
+  if (pounds == 0 && (p >= size || source_[p] == ' ' || source_[p] == '\t' || source_[p] == '\n' ||
+                      source_[p] == '\r' || source_[p] == '/' || source_[p] == '*')) {
+    return false;
+  }
+  std::uint32_t classDepth = 0;
+  while (p < size) {
+    char c = source_[p];
+    if ((c == '\n' || c == '\r') && !multiline) break;
+    if (c == '\\') {
+      p += 2;
+      continue;
+    }
+    if (c == '[') ++classDepth;
+    if (c == ']' && classDepth) --classDepth;
+    if (c == '/' && classDepth == 0) {
+      std::uint32_t closing = 0;
+      while (closing < pounds && p + 1 + closing < size && source_[p + 1 + closing] == '#') ++closing;
+      if (closing == pounds) {
+        if (pounds == 0 && (source_[p - 1] == ' ' || source_[p - 1] == '\t')) return false;
+        token.kind = TokenKind::regexLiteral;
+        token.textLength = p + 1 + pounds - start;
+        return true;
+      }
+    }
+    ++p;
+  }
+  if (pounds > 0) {
+    diagnose(DiagnosticID::unterminatedRegexLiteral, start);
+    token.kind = TokenKind::regexLiteral;
+    token.textLength = std::min(p, size) - start;
+    return true;
+  }
+  return false;
+}
+
+void Lexer::lexNumber(LexedToken& token) {
+  const std::uint32_t p = token.textStart();
+  const auto size = static_cast<std::uint32_t>(source_.size());
+  std::uint32_t end = p;
+  bool floating = false;
+  bool valid = true;
+  auto digitsWhile = [&](auto predicate) {
+    while (end < size && (predicate(source_[end]) || source_[end] == '_')) ++end;
+  };
+  char radix = end + 1 < size && source_[p] == '0' ? source_[p + 1] : '\0';
+  if (radix == 'x' || radix == 'o' || radix == 'b') {
+    end += 2;
+    std::uint32_t digitsStart = end;
+    if (radix == 'x') {
+      digitsWhile(isHexDigit);
+      if (end + 1 < size && source_[end] == '.' && isHexDigit(source_[end + 1])) {
+        ++end;
+        digitsWhile(isHexDigit);
+        floating = true;
+      }
+      if (end < size && (source_[end] | 0x20) == 'p') {
+        ++end;
+        if (end < size && (source_[end] == '+' || source_[end] == '-')) ++end;
+        digitsWhile(isDigit);
+        floating = true;
+      }
+    } else {
+      digitsWhile([radix](char c) { return radix == 'o' ? c >= '0' && c <= '7' : c == '0' || c == '1'; });
+    }
+    valid = end > digitsStart;
+  } else {
+    digitsWhile(isDigit);
+    if (end + 1 < size && source_[end] == '.' && isDigit(source_[end + 1])) {
+      ++end;
+      digitsWhile(isDigit);
+      floating = true;
+    }
+    if (end < size && (source_[end] | 0x20) == 'e') {
+      std::uint32_t exponent = end + 1;
+      if (exponent < size && (source_[exponent] == '+' || source_[exponent] == '-')) ++exponent;
+      if (exponent < size && isDigit(source_[exponent])) {
+        end = exponent;
+        digitsWhile(isDigit);
+        floating = true;
+      }
+    }
+  }
+  // Letters glued to a number make it invalid; keep them in the token.
+  while (end < size && isIdentifierBody(static_cast<unsigned char>(source_[end]))) {
+    ++end;
+    valid = false;
+  }
+  token.kind = floating ? TokenKind::floatingLiteral : TokenKind::integerLiteral;
+  token.textLength = end - p;
+  if (!valid) diagnose(DiagnosticID::invalidNumericLiteral, p, source_.substr(p, end - p));
+}
+
+void Lexer::lexOperator(LexedToken& token) {
+  const std::uint32_t p = token.textStart();
+  const auto size = static_cast<std::uint32_t>(source_.size());
+  bool leftBound = isLeftBound(p);
+  char first = source_[p];
+  if (leftBound && first == '?') {
+    token.kind = TokenKind::postfixQuestionMark;
+    token.textLength = 1;
+    return;
+  }
+  if (leftBound && first == '!' && !(p + 1 < size && source_[p + 1] == '=')) {
+    token.kind = TokenKind::exclamationMark;
+    token.textLength = 1;
+    return;
+  }
+  bool dotted = first == '.';
+  std::uint32_t end = p;
+  while (end < size) {
+    char c = source_[end];
+    if (c == '.' && dotted) {
+      ++end;
+      continue;
+    }
+    if (isAsciiOperatorChar(c)) {
+      if (c == '/' && end > p && end + 1 < size && (source_[end + 1] == '/' || source_[end + 1] == '*')) break;
+      if (c == '*' && end > p && source_[end - 1] == '/') break;
+      ++end;
+      continue;
+    }
+    if (static_cast<unsigned char>(c) < 0x80) break;
+    CodePoint next = decodeUtf8(source_, end);
+    if (next.length == 0 || !isOperatorCharacter(next.value, end == p)) break;
+    end += next.length;
+  }
+  if (end == p) end = p + 1;
+  token.textLength = end - p;
+  std::string_view text = source_.substr(p, token.textLength);
+  bool rightBound = isRightBound(end, leftBound);
+  if (text == "=") {
+    token.kind = TokenKind::equal;
+  } else if (text == "->") {
+    token.kind = TokenKind::arrow;
+  } else if (text == "?") {
+    token.kind = TokenKind::infixQuestionMark;
+  } else if (text == "&" && !leftBound && rightBound) {
+    token.kind = TokenKind::prefixAmpersand;
+  } else if (leftBound == rightBound) {
+    token.kind = TokenKind::binaryOperator;
+  } else {
+    token.kind = leftBound ? TokenKind::postfixOperator : TokenKind::prefixOperator;
+  }
+}
+
+}  // namespace tresslo::syntax

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "syntax/Diagnostic.h"
+#include "syntax/Node.h"
+
+namespace tresslo::syntax {
+
+// One token as the lexer sees it, before the parser turns it into a node.
+struct LexedToken {
+  TokenKind kind = TokenKind::endOfFile;
+  std::uint32_t start = 0;  // start of the leading trivia
+  std::uint32_t leadingLength = 0;
+  std::uint32_t textLength = 0;
+  std::uint32_t trailingLength = 0;
+  bool atStartOfLine = false;  // a line break precedes the token (or it opens the file)
+
+  std::uint32_t textStart() const { return start + leadingLength; }
+  std::uint32_t textEnd() const { return textStart() + textLength; }
+  std::uint32_t end() const { return textEnd() + trailingLength; }
+};
+
+// Splits Swift source into tokens with their trivia, one token at a time. The
+// parser drives it and may save and restore its state to look ahead. String
+// literals are lexed into quotes, segments and interpolations, which needs a
+// small stack of lexing modes; it is bounded, and deeper nesting is kept as
+// plain string text with a diagnostic.
+class Lexer {
+ public:
+  static constexpr std::size_t maximumModeDepth = 24;
+
+  struct Mode {
+    enum Kind : std::uint8_t { string, interpolation } kind = string;
+    enum Phase : std::uint8_t { openingQuote, body, interpolationPounds, interpolationParen, closingPounds } phase = body;
+    bool multiline = false;
+    std::uint32_t pounds = 0;      // raw string delimiter length
+    std::uint32_t parenDepth = 0;  // open parentheses inside an interpolation
+  };
+
+  struct State {
+    std::uint32_t position = 0;
+    TokenKind previousKind = TokenKind::endOfFile;
+    std::uint8_t depth = 0;
+    std::array<Mode, maximumModeDepth> modes{};
+  };
+
+  Lexer(std::string_view source, std::vector<Diagnostic>& diagnostics);
+
+  LexedToken next();
+  const State& state() const { return state_; }
+  void restore(const State& state) { state_ = state; }
+  // Continues lexing at `position` inside the current token, as after a token
+  // of `previousKind`; used to split `>>` when closing generic arguments.
+  void resumeAt(std::uint32_t position, TokenKind previousKind);
+
+  // The keyword kind of a reserved word, or identifier.
+  static TokenKind reservedWordKind(std::string_view text);
+  static std::string_view keywordText(TokenKind kind);
+
+ private:
+  LexedToken lexInString(Mode& mode, std::uint32_t leadingStart);
+  void lexTokenText(LexedToken& token);
+  void lexOperator(LexedToken& token);
+  void lexNumber(LexedToken& token);
+  bool lexRegex(LexedToken& token, std::uint32_t pounds);
+  void lexPound(LexedToken& token);
+  void scanTrivia(bool trailing);
+  bool isLeftBound(std::uint32_t position) const;
+  bool isRightBound(std::uint32_t position, bool leftBound) const;
+  bool previousEndsExpression() const;
+  void pushMode(const Mode& mode);
+  void popMode() { --state_.depth; }
+  Mode* topMode() { return state_.depth ? &state_.modes[state_.depth - 1] : nullptr; }
+  void diagnose(DiagnosticID id, std::uint32_t offset, std::string_view argument = {});
+
+  std::string_view source_;
+  std::vector<Diagnostic>& diagnostics_;
+  State state_;
+  // Lookahead lexes text more than once; report each problem only the first time.
+  std::uint32_t diagnosedUpTo_ = 0;
+  bool anyDiagnosed_ = false;
+};
+
+}  // namespace tresslo::syntax

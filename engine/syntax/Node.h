@@ -1,0 +1,163 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "syntax/Trivia.h"
+
+namespace tresslo::syntax {
+
+enum class TokenKind : std::uint16_t {
+#define TOKEN(name, spelling) name,
+#include "syntax/TokenKinds.def"
+#define KEYWORD(name, reserved) kw_##name,
+#include "syntax/Keywords.def"
+};
+
+std::string_view tokenKindName(TokenKind kind);
+bool isKeyword(TokenKind kind);
+
+enum class NodeKind : std::uint16_t {
+  Token,
+#define NODE(kind, category) kind,
+#define COLLECTION(kind, category, element) kind,
+#include "syntax/NodeKinds.def"
+};
+
+enum class NodeCategory : std::uint8_t { Token, Syntax, Decl, Stmt, Expr, Type, Pattern };
+
+std::string_view nodeKindName(NodeKind kind);
+NodeCategory nodeCategory(NodeKind kind);
+bool isCollection(NodeKind kind);
+// Names of the children of a layout node kind, in slot order (empty for
+// collections and tokens).
+std::span<const char* const> childNames(NodeKind kind);
+// Whether a layout node's slot must hold a node; optional slots may be null.
+bool isChildRequired(NodeKind kind, std::uint32_t index);
+
+class Token;
+
+// A node of the syntax tree. Nodes live in their tree's arena; a node's
+// identity is its address. Offsets are UTF-8 byte offsets into the tree's text.
+class Node {
+ public:
+  NodeKind kind() const { return kind_; }
+  NodeCategory category() const { return nodeCategory(kind_); }
+  bool is(NodeKind kind) const { return kind_ == kind; }
+  bool isToken() const { return kind_ == NodeKind::Token; }
+  bool isDecl() const { return category() == NodeCategory::Decl; }
+  bool isStmt() const { return category() == NodeCategory::Stmt; }
+  bool isExpr() const { return category() == NodeCategory::Expr; }
+  bool isType() const { return category() == NodeCategory::Type; }
+  bool isPattern() const { return category() == NodeCategory::Pattern; }
+  bool isCollection() const { return syntax::isCollection(kind_); }
+
+  Node* parent() const { return parent_; }
+  std::uint32_t indexInParent() const { return indexInParent_; }
+
+  std::uint32_t childCount() const;
+  Node* child(std::uint32_t index) const { return index < childCount() ? children()[index] : nullptr; }
+  std::span<Node* const> children() const;
+
+  // First and last token, present or missing; null for a node without tokens.
+  Token* firstToken() const;
+  Token* lastToken() const;
+  // The same, skipping missing tokens.
+  Token* firstPresentToken() const;
+  Token* lastPresentToken() const;
+
+  // Start of the leading trivia / of the first token's text.
+  std::uint32_t position() const { return offset_; }
+  std::uint32_t positionAfterSkippingLeadingTrivia() const;
+  // End of the last token's text / of the trailing trivia.
+  std::uint32_t endPositionBeforeTrailingTrivia() const;
+  std::uint32_t endPosition() const { return offset_ + length_; }
+  std::uint32_t totalLength() const { return length_; }
+
+  // The source text of the node, trivia included, or without the outer trivia.
+  std::string text() const;
+  std::string trimmedText() const;
+  void appendText(std::string& out) const;
+
+ protected:
+  Node(NodeKind kind) : kind_(kind) {}
+
+  NodeKind kind_;
+  std::uint16_t tokenKind_ = 0;
+  std::uint32_t indexInParent_ = 0;
+  Node* parent_ = nullptr;
+  std::uint32_t offset_ = 0;
+  std::uint32_t length_ = 0;
+
+  friend class Tree;
+  friend void assignPositions(Node* root, std::uint32_t offset);
+};
+
+// A leaf: one Swift token with its trivia. A missing token stands for one that
+// the source lacks: it has no text and no trivia.
+class Token : public Node {
+ public:
+  TokenKind tokenKind() const { return static_cast<TokenKind>(tokenKind_); }
+  bool isPresent() const { return fullText_ != nullptr; }
+  bool isMissing() const { return fullText_ == nullptr; }
+
+  std::string_view tokenText() const {
+    return isPresent() ? std::string_view(fullText_ + leadingLength_, length_ - leadingLength_ - trailingLength_)
+                       : std::string_view();
+  }
+  Trivia leadingTrivia() const {
+    return Trivia(isPresent() ? std::string_view(fullText_, leadingLength_) : std::string_view());
+  }
+  Trivia trailingTrivia() const {
+    return Trivia(isPresent() ? std::string_view(fullText_ + length_ - trailingLength_, trailingLength_)
+                              : std::string_view());
+  }
+  std::string_view fullText() const {
+    return isPresent() ? std::string_view(fullText_, length_) : std::string_view();
+  }
+
+  std::uint32_t textPosition() const { return offset_ + leadingLength_; }
+  std::uint32_t textEndPosition() const { return offset_ + length_ - trailingLength_; }
+
+  // Neighbouring tokens in source order, optionally skipping missing ones.
+  Token* previousToken(bool skipMissing = false) const;
+  Token* nextToken(bool skipMissing = false) const;
+
+ private:
+  Token() : Node(NodeKind::Token) {}
+
+  const char* fullText_ = nullptr;
+  std::uint32_t leadingLength_ = 0;
+  std::uint32_t trailingLength_ = 0;
+
+  friend class Tree;
+};
+
+// A layout node or collection; its children follow it in the arena.
+class InteriorNode : public Node {
+ private:
+  InteriorNode(NodeKind kind, std::uint32_t count) : Node(kind), childCount_(count) {}
+  Node** slots() { return reinterpret_cast<Node**>(this + 1); }
+  Node* const* slots() const { return reinterpret_cast<Node* const*>(this + 1); }
+
+  std::uint32_t childCount_;
+
+  friend class Node;
+  friend class Tree;
+};
+
+inline std::uint32_t Node::childCount() const {
+  return isToken() ? 0 : static_cast<const InteriorNode*>(this)->childCount_;
+}
+
+inline std::span<Node* const> Node::children() const {
+  if (isToken()) return {};
+  auto* interior = static_cast<const InteriorNode*>(this);
+  return {interior->slots(), interior->childCount_};
+}
+
+inline Token* asToken(Node* node) { return node && node->isToken() ? static_cast<Token*>(node) : nullptr; }
+
+}  // namespace tresslo::syntax

@@ -1,0 +1,224 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "syntax/ExperimentalFeatures.h"
+#include "syntax/Lexer.h"
+#include "syntax/Tree.h"
+
+namespace tresslo::syntax {
+
+// Recursive-descent parser over the lexer's token stream. Internal to the
+// syntax layer; use parse() from Parse.h.
+class Parser {
+ public:
+  Parser(Tree& tree, const ExperimentalFeatures& features);
+  Node* parseSourceFile();
+
+ private:
+  // Where a list of items stands; decides which tokens end it.
+  enum class ItemContext : std::uint8_t { topLevel, codeBlock, closure, switchCase, members };
+  // What the clauses of a #if hold.
+  enum class IfConfigContent : std::uint8_t { statements, members, switchCases, attributes, postfixExpression };
+
+  struct Checkpoint {
+    LexedToken current;
+    Lexer::State lexerState;
+    std::uint32_t previousEnd;
+  };
+
+  // Counts nesting on entry to a recursive rule; past the limit the rule
+  // gives up and the construct is kept as unexpected tokens.
+  class DepthGuard {
+   public:
+    explicit DepthGuard(Parser& parser) : parser_(parser) { ++parser_.depth_; }
+    ~DepthGuard() { --parser_.depth_; }
+    bool tooDeep() const { return parser_.depth_ > maximumDepth; }
+
+   private:
+    Parser& parser_;
+  };
+  static constexpr std::uint32_t maximumDepth = 256;
+  // Bound on how far a lookahead scans, which keeps parsing linear.
+  static constexpr std::uint32_t lookaheadLimit = 4096;
+
+  // Flags that change how expressions parse in a region; saved and restored around it.
+  struct ExpressionContext {
+    bool noTrailingClosure = false;  // conditions and other places followed by a body
+    bool stopAtLineStart = false;    // #if conditions end with their line
+    bool pattern = false;            // case patterns allow `let x` inside expressions
+  };
+
+  // ---- tokens (ParserCore.cpp)
+  TokenKind kind() const { return current_.kind; }
+  bool at(TokenKind kind) const { return current_.kind == kind; }
+  std::string_view text() const { return source_.substr(current_.textStart(), current_.textLength); }
+  bool atContextual(TokenKind keyword) const;
+  bool atOperator(std::string_view spelling) const;
+  bool atStartOfLine() const { return current_.atStartOfLine; }
+  bool atIdentifierLike() const;
+  bool atAnyKeywordOrIdentifier() const;
+  Token* consume();
+  Token* consumeAs(TokenKind kind);
+  Token* consumeIf(TokenKind kind);
+  Token* consumeContextualIf(TokenKind keyword);
+  Token* expect(TokenKind kind);
+  Token* expectContextual(TokenKind keyword);
+  Token* expectIdentifier();
+  Token* expectRightAngle();
+  Token* missing(TokenKind kind) { return tree_.makeMissingToken(kind); }
+  void advance();
+  Checkpoint checkpoint() const { return {current_, lexer_.state(), previousEnd_}; }
+  void rewind(const Checkpoint& checkpoint);
+  LexedToken peek();
+  TokenKind peekKind() { return peek().kind; }
+  std::string_view textOf(const LexedToken& token) const {
+    return source_.substr(token.textStart(), token.textLength);
+  }
+  void diagnose(DiagnosticID id, std::uint32_t offset, std::string_view argument = {});
+  void diagnoseExpected(TokenKind kind);
+
+  // ---- node building (ParserCore.cpp)
+  Node* make(NodeKind kind, std::initializer_list<Node*> children) { return tree_.makeNode(kind, children); }
+  std::size_t listStart() const { return scratch_.size(); }
+  void push(Node* node) { scratch_.push_back(node); }
+  Node* finishList(NodeKind kind, std::size_t start);
+  Node* emptyList(NodeKind kind) { return tree_.makeNode(kind, std::span<Node* const>()); }
+  // Consumes tokens into an UnexpectedNodes node, keeping brackets balanced,
+  // until `stop` says so at nesting level zero (or a closing bracket of an outer level).
+  using StopPredicate = bool (*)(Parser&);
+  Node* consumeUnexpected(StopPredicate stop);
+  Node* recoverTooDeep();
+  bool skipBalanced(std::uint32_t& budget);
+
+  // ---- items and blocks (ParserStatements.cpp)
+  Node* parseCodeBlockItemList(ItemContext context);
+  bool atItemListEnd(ItemContext context) const;
+  Node* parseCodeBlockItem(ItemContext context);
+  Node* parseStatement();
+  Node* parseCodeBlock();
+  Node* parseIfExpr();
+  Node* parseSwitchExpr();
+  Node* parseSwitchCaseList();
+  Node* parseSwitchCase();
+  Node* parseDoStmt();
+  Node* parseCatchClauses();
+  Node* parseForStmt();
+  Node* parseConditionElementList();
+  Node* parseConditionElement();
+  Node* parseWhereClause();
+  bool atStatementKeyword() const;
+  bool atLabeledStatement();
+  bool canStartExpressionOnSameLine();
+
+  // ---- declarations (ParserDeclarations.cpp)
+  bool atDeclStart(bool inMembers);
+  Node* parseDecl(bool inMembers);
+  Node* parseMemberBlock();
+  Node* parseMemberBlockItemList();
+  Node* parseModifierList();
+  bool atModifier();
+  Node* parseVariableDecl(Node* attributes, Node* modifiers);
+  Node* parseAccessorBlock();
+  bool atAccessorList();
+  Node* parseFunctionDecl(Node* attributes, Node* modifiers);
+  Node* parseInitializerDecl(Node* attributes, Node* modifiers);
+  Node* parseSubscriptDecl(Node* attributes, Node* modifiers);
+  Node* parseNominalDecl(NodeKind kind, Node* attributes, Node* modifiers);
+  Node* parseExtensionDecl(Node* attributes, Node* modifiers);
+  Node* parseEnumCaseDecl(Node* attributes, Node* modifiers);
+  Node* parseTypeAliasDecl(Node* attributes, Node* modifiers);
+  Node* parseAssociatedTypeDecl(Node* attributes, Node* modifiers);
+  Node* parseImportDecl(Node* attributes, Node* modifiers);
+  Node* parseOperatorDecl(Node* attributes, Node* modifiers);
+  Node* parsePrecedenceGroupDecl(Node* attributes, Node* modifiers);
+  Node* parseMacroDecl(Node* attributes, Node* modifiers);
+  Node* parseMacroExpansion(NodeKind kind, Node* attributes, Node* modifiers);
+  Node* parseFunctionSignature(bool requireReturnClause);
+  Node* parseFunctionParameterClause();
+  Node* parseEffectSpecifiers();
+  Node* parseReturnClause();
+  Node* parseInheritanceClause();
+  Node* parseGenericParameterClause();
+  Node* parseGenericWhereClause();
+  Node* parseInitializerClause();
+  Node* parseTypeInitializerClause();
+  Node* parseIfConfigDecl(IfConfigContent content);
+  Node* parsePoundSourceLocation();
+  Token* parseDeclName();
+
+  // ---- attributes (ParserAttributes.cpp)
+  Node* parseAttributeList();
+  Node* parseAttribute();
+  Node* parseAttributeArguments(std::string_view name);
+  Node* parseAvailabilityArgumentList();
+  Node* parsePlatformVersion();
+  Node* parseVersionTuple();
+  Node* parsePlatformVersionItemList();
+  Node* parseDifferentiableArguments();
+  Node* parseWithRespectToArgument();
+  Node* parseDerivativeArguments();
+  Node* parseSpecializeArguments();
+  Node* parseObjCSelector();
+  Node* parseDocumentationArguments();
+  bool ifConfigStartsWith(bool (*predicate)(TokenKind, std::string_view));
+
+  // ---- expressions (ParserExpressions.cpp)
+  Node* parseExpression();
+  Node* parseExpressionWith(ExpressionContext context);
+  Node* parseSequenceElement();
+  Node* parseInfixOperator();
+  Node* parsePostfixExpression();
+  Node* parsePostfixSuffixes(Node* base);
+  Node* parsePrimaryExpression();
+  Node* parseDeclReference(Token* name);
+  Node* parseMemberAccess(Node* base);
+  Node* parseTupleExpr();
+  Node* parseCollectionExpr();
+  Node* parseClosureExpr();
+  bool atClosureSignature();
+  Node* parseClosureSignature();
+  Node* parseStringLiteral();
+  Node* parseKeyPathExpr();
+  Node* parseLabeledExprList(TokenKind closer);
+  Node* parseTrailingClosures(Node* call, bool hasParentheses);
+  Node* parseAdditionalTrailingClosures();
+  bool atTrailingClosure();
+  bool atGenericArgumentsInExpression();
+  bool atArgumentLabel();
+  bool atPostfixIfConfig();
+
+  // ---- types (ParserTypes.cpp)
+  Node* parseType();
+  Node* parseNonCompositionType();
+  Node* parseSimpleType();
+  Node* parseTypePostfixes(Node* base);
+  Node* parseTupleOrFunctionType();
+  Node* parseCollectionType();
+  Node* parseGenericArgumentClause();
+  bool atTypeSpecifier() const;
+  bool atTypeStart() const;
+
+  // ---- patterns (ParserPatterns.cpp)
+  Node* parseBindingPattern();
+  Node* parseMatchingPattern();
+  Node* patternFromExpression(Node* expression);
+  Node* parseTypeAnnotation();
+
+  Tree& tree_;
+  const ExperimentalFeatures& features_;
+  std::string_view source_;
+  std::vector<Diagnostic> lexerDiagnostics_;
+  Lexer lexer_;
+  LexedToken current_;
+  std::uint32_t previousEnd_ = 0;
+  std::uint32_t depth_ = 0;
+  std::uint32_t ifConfigDepth_ = 0;
+  bool reportedTooDeep_ = false;
+  ExpressionContext expressionContext_;
+  std::vector<Node*> scratch_;
+};
+
+}  // namespace tresslo::syntax

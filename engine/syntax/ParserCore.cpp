@@ -1,0 +1,214 @@
+#include <algorithm>
+#include <limits>
+
+#include "syntax/Parse.h"
+#include "syntax/Parser.h"
+
+namespace tresslo::syntax {
+
+Tree parse(std::string_view source, const ExperimentalFeatures& features) {
+  if (source.size() >= std::numeric_limits<std::uint32_t>::max()) {
+    // Offsets are 32-bit; keep the text out of the parser rather than wrap around.
+    Tree tree(std::string_view{});
+    tree.addDiagnostic(Diagnostic::make(DiagnosticID::sourceTooLarge, 0));
+    Parser parser(tree, features);
+    tree.setRoot(parser.parseSourceFile());
+    return tree;
+  }
+  Tree tree(source);
+  Parser parser(tree, features);
+  tree.setRoot(parser.parseSourceFile());
+  return tree;
+}
+
+Parser::Parser(Tree& tree, const ExperimentalFeatures& features)
+    : tree_(tree), features_(features), source_(tree.source()), lexer_(source_, lexerDiagnostics_) {
+  current_ = lexer_.next();
+}
+
+Node* Parser::parseSourceFile() {
+  Token* shebang = consumeIf(TokenKind::shebang);
+  Node* statements = parseCodeBlockItemList(ItemContext::topLevel);
+  Token* endOfFile = consumeAs(TokenKind::endOfFile);
+  Node* root = make(NodeKind::SourceFile, {shebang, statements, endOfFile});
+  for (Diagnostic& diagnostic : lexerDiagnostics_) tree_.addDiagnostic(std::move(diagnostic));
+  lexerDiagnostics_.clear();
+  return root;
+}
+
+bool Parser::atContextual(TokenKind keyword) const {
+  return current_.kind == TokenKind::identifier && text() == Lexer::keywordText(keyword);
+}
+
+bool Parser::atOperator(std::string_view spelling) const {
+  switch (current_.kind) {
+    case TokenKind::binaryOperator:
+    case TokenKind::prefixOperator:
+    case TokenKind::postfixOperator:
+      return text() == spelling;
+    default:
+      return false;
+  }
+}
+
+bool Parser::atIdentifierLike() const {
+  return at(TokenKind::identifier) || at(TokenKind::dollarIdentifier) || at(TokenKind::kw_self) ||
+         at(TokenKind::kw_Self) || at(TokenKind::kw_init) || at(TokenKind::kw_Any);
+}
+
+bool Parser::atAnyKeywordOrIdentifier() const {
+  return at(TokenKind::identifier) || at(TokenKind::dollarIdentifier) || at(TokenKind::wildcard) ||
+         isKeyword(current_.kind);
+}
+
+void Parser::advance() {
+  previousEnd_ = current_.textEnd();
+  current_ = lexer_.next();
+}
+
+Token* Parser::consumeAs(TokenKind kind) {
+  const LexedToken& token = current_;
+  Token* node = tree_.makeToken(kind, source_.data() + token.start, token.leadingLength, token.textLength,
+                                token.trailingLength);
+  advance();
+  return node;
+}
+
+Token* Parser::consume() { return consumeAs(current_.kind); }
+
+Token* Parser::consumeIf(TokenKind kind) { return at(kind) ? consume() : nullptr; }
+
+Token* Parser::consumeContextualIf(TokenKind keyword) { return atContextual(keyword) ? consumeAs(keyword) : nullptr; }
+
+void Parser::diagnose(DiagnosticID id, std::uint32_t offset, std::string_view argument) {
+  tree_.addDiagnostic(Diagnostic::make(id, offset, argument));
+}
+
+void Parser::diagnoseExpected(TokenKind kind) {
+  std::string_view spelling = isKeyword(kind) ? Lexer::keywordText(kind) : std::string_view();
+  if (spelling.empty()) {
+    switch (kind) {
+#define TOKEN(name, text) \
+  case TokenKind::name:   \
+    spelling = text;      \
+    break;
+#include "syntax/TokenKinds.def"
+      default:
+        break;
+    }
+  }
+  if (spelling.empty()) spelling = tokenKindName(kind);
+  diagnose(DiagnosticID::expectedToken, previousEnd_, spelling);
+}
+
+Token* Parser::expect(TokenKind kind) {
+  if (at(kind)) return consume();
+  diagnoseExpected(kind);
+  return missing(kind);
+}
+
+Token* Parser::expectContextual(TokenKind keyword) {
+  if (Token* token = consumeContextualIf(keyword)) return token;
+  if (at(keyword)) return consume();
+  diagnoseExpected(keyword);
+  return missing(keyword);
+}
+
+Token* Parser::expectIdentifier() {
+  if (at(TokenKind::identifier) || at(TokenKind::editorPlaceholder)) return consume();
+  diagnose(DiagnosticID::expectedIdentifier, previousEnd_);
+  return missing(TokenKind::identifier);
+}
+
+Token* Parser::expectRightAngle() {
+  std::string_view current = text();
+  bool isOperator = at(TokenKind::binaryOperator) || at(TokenKind::postfixOperator) || at(TokenKind::prefixOperator);
+  if (isOperator && current == ">") return consumeAs(TokenKind::rightAngle);
+  if (isOperator && current.size() > 1 && current.front() == '>') {
+    // `>>` and friends close more than one clause: take the first character
+    // and lex the rest again.
+    Token* angle = tree_.makeToken(TokenKind::rightAngle, source_.data() + current_.start, current_.leadingLength, 1, 0);
+    std::uint32_t rest = current_.textStart() + 1;
+    previousEnd_ = rest;
+    lexer_.resumeAt(rest, TokenKind::rightAngle);
+    current_ = lexer_.next();
+    return angle;
+  }
+  diagnoseExpected(TokenKind::rightAngle);
+  return missing(TokenKind::rightAngle);
+}
+
+void Parser::rewind(const Checkpoint& checkpoint) {
+  current_ = checkpoint.current;
+  lexer_.restore(checkpoint.lexerState);
+  previousEnd_ = checkpoint.previousEnd;
+}
+
+LexedToken Parser::peek() {
+  Lexer::State state = lexer_.state();
+  LexedToken next = lexer_.next();
+  lexer_.restore(state);
+  return next;
+}
+
+Node* Parser::finishList(NodeKind kind, std::size_t start) {
+  Node* list = tree_.makeNode(kind, std::span<Node* const>(scratch_.data() + start, scratch_.size() - start));
+  scratch_.resize(start);
+  return list;
+}
+
+namespace {
+bool isOpener(TokenKind kind) {
+  return kind == TokenKind::leftParen || kind == TokenKind::leftSquare || kind == TokenKind::leftBrace;
+}
+bool isCloser(TokenKind kind) {
+  return kind == TokenKind::rightParen || kind == TokenKind::rightSquare || kind == TokenKind::rightBrace;
+}
+}  // namespace
+
+Node* Parser::consumeUnexpected(StopPredicate stop) {
+  std::size_t start = listStart();
+  std::uint32_t nesting = 0;
+  std::uint32_t firstOffset = current_.textStart();
+  while (!at(TokenKind::endOfFile)) {
+    if (nesting == 0 && (isCloser(kind()) || stop(*this))) break;
+    if (isOpener(kind())) ++nesting;
+    if (isCloser(kind())) --nesting;
+    push(consume());
+  }
+  if (scratch_.size() > start) {
+    diagnose(DiagnosticID::unexpectedCode, firstOffset, source_.substr(firstOffset, std::min<std::size_t>(previousEnd_ - firstOffset, 40)));
+  }
+  return finishList(NodeKind::UnexpectedNodes, start);
+}
+
+Node* Parser::recoverTooDeep() {
+  if (!reportedTooDeep_) diagnose(DiagnosticID::nestingTooDeep, current_.textStart());
+  reportedTooDeep_ = true;
+  std::size_t start = listStart();
+  std::uint32_t nesting = 0;
+  while (!at(TokenKind::endOfFile)) {
+    if (isCloser(kind())) {
+      if (nesting == 0) break;
+      --nesting;
+    } else if (isOpener(kind())) {
+      ++nesting;
+    }
+    push(consume());
+  }
+  return finishList(NodeKind::UnexpectedNodes, start);
+}
+
+bool Parser::skipBalanced(std::uint32_t& budget) {
+  std::uint32_t nesting = 0;
+  do {
+    if (at(TokenKind::endOfFile) || budget == 0) return false;
+    --budget;
+    if (isOpener(kind())) ++nesting;
+    if (isCloser(kind())) --nesting;
+    advance();
+  } while (nesting > 0);
+  return true;
+}
+
+}  // namespace tresslo::syntax

@@ -1,0 +1,116 @@
+#include "syntax/Tree.h"
+
+#include <cstring>
+#include <new>
+
+namespace tresslo::syntax {
+
+Tree::Tree(std::string_view source) {
+  arena_.reserve(source.size() * 6 + 4096);
+  char* copy = static_cast<char*>(arena_.allocate(source.size() + 1, 1));
+  std::memcpy(copy, source.data(), source.size());
+  copy[source.size()] = '\0';
+  source_ = std::string_view(copy, source.size());
+}
+
+void Tree::setRoot(Node* root) {
+  root_ = root;
+  if (root_) {
+    root_->parent_ = nullptr;
+    root_->indexInParent_ = 0;
+    assignPositions(root_);
+  }
+}
+
+Token* Tree::makeToken(TokenKind kind, const char* fullText, std::uint32_t leadingLength,
+                       std::uint32_t textLength, std::uint32_t trailingLength) {
+  auto* token = new (arena_.allocate(sizeof(Token), alignof(Token))) Token();
+  token->tokenKind_ = static_cast<std::uint16_t>(kind);
+  token->fullText_ = fullText;
+  token->leadingLength_ = leadingLength;
+  token->trailingLength_ = trailingLength;
+  token->length_ = leadingLength + textLength + trailingLength;
+  return token;
+}
+
+Token* Tree::makeToken(TokenKind kind, std::string_view leadingTrivia, std::string_view text,
+                       std::string_view trailingTrivia) {
+  std::size_t total = leadingTrivia.size() + text.size() + trailingTrivia.size();
+  char* buffer = static_cast<char*>(arena_.allocate(total + 1, 1));
+  std::memcpy(buffer, leadingTrivia.data(), leadingTrivia.size());
+  std::memcpy(buffer + leadingTrivia.size(), text.data(), text.size());
+  std::memcpy(buffer + leadingTrivia.size() + text.size(), trailingTrivia.data(), trailingTrivia.size());
+  return makeToken(kind, buffer, static_cast<std::uint32_t>(leadingTrivia.size()),
+                   static_cast<std::uint32_t>(text.size()), static_cast<std::uint32_t>(trailingTrivia.size()));
+}
+
+Token* Tree::makeMissingToken(TokenKind kind) { return makeToken(kind, nullptr, 0, 0, 0); }
+
+Node* Tree::makeNode(NodeKind kind, std::span<Node* const> children) {
+  auto count = static_cast<std::uint32_t>(children.size());
+  void* memory = arena_.allocate(sizeof(InteriorNode) + count * sizeof(Node*), alignof(InteriorNode));
+  auto* node = new (memory) InteriorNode(kind, count);
+  Node** slots = node->slots();
+  std::uint32_t length = 0;
+  for (std::uint32_t i = 0; i < count; ++i) {
+    Node* child = children[i];
+    slots[i] = child;
+    if (child) {
+      child->parent_ = node;
+      child->indexInParent_ = i;
+      length += child->length_;
+    }
+  }
+  node->length_ = length;
+  // Folding and rewriting build nodes over children that already have
+  // positions; a new node starts where its first child does.
+  for (Node* child : children) {
+    if (child) {
+      node->offset_ = child->offset_;
+      break;
+    }
+  }
+  return node;
+}
+
+Node* Tree::withChild(Node* node, std::uint32_t index, Node* newChild) {
+  std::vector<Node*> children(node->children().begin(), node->children().end());
+  if (index < children.size()) children[index] = newChild;
+  return makeNode(node->kind(), children);
+}
+
+Token* Tree::withTrivia(Token* token, std::string_view leadingTrivia, std::string_view trailingTrivia) {
+  if (token->isMissing() && leadingTrivia.empty() && trailingTrivia.empty()) return makeMissingToken(token->tokenKind());
+  return makeToken(token->tokenKind(), leadingTrivia, token->tokenText(), trailingTrivia);
+}
+
+void Tree::replaceChildInPlace(Node* parent, std::uint32_t index, Node* newChild) {
+  static_cast<InteriorNode*>(parent)->slots()[index] = newChild;
+  if (newChild) {
+    newChild->parent_ = parent;
+    newChild->indexInParent_ = index;
+  }
+}
+
+void assignPositions(Node* root, std::uint32_t offset) {
+  // Iterative: folded operator chains can make trees far deeper than the stack allows.
+  struct Frame {
+    Node* node;
+    std::uint32_t offset;
+  };
+  std::vector<Frame> stack{{root, offset}};
+  while (!stack.empty()) {
+    auto [node, start] = stack.back();
+    stack.pop_back();
+    node->offset_ = start;
+    auto children = node->children();
+    std::uint32_t position = start + node->length_;
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+      if (!*it) continue;
+      position -= (*it)->length_;
+      stack.push_back({*it, position});
+    }
+  }
+}
+
+}  // namespace tresslo::syntax

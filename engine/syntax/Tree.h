@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "syntax/Arena.h"
+#include "syntax/Diagnostic.h"
+#include "syntax/Node.h"
+#include "syntax/NodeViews.h"
+
+namespace tresslo::syntax {
+
+// Owns a copy of the source text, the arena holding every node built from it
+// (by the parser, the operator folder or a rewriter), the root and the parse
+// diagnostics. Moving a tree keeps every node and string_view valid.
+class Tree {
+ public:
+  explicit Tree(std::string_view source);
+  Tree(Tree&&) noexcept = default;
+  Tree& operator=(Tree&&) noexcept = default;
+
+  std::string_view source() const { return source_; }
+  Node* root() const { return root_; }
+  SourceFile sourceFile() const { return viewOf<SourceFile>(root_); }
+  const std::vector<Diagnostic>& diagnostics() const { return diagnostics_; }
+
+  // Makes `root` the tree's root and gives every node below it its position.
+  void setRoot(Node* root);
+  void addDiagnostic(Diagnostic diagnostic) { diagnostics_.push_back(std::move(diagnostic)); }
+
+  // Node construction. Children become owned by the new node (their parent
+  // and index are updated), so a rewritten tree must be navigated from its new root.
+  Token* makeToken(TokenKind kind, const char* fullText, std::uint32_t leadingLength, std::uint32_t textLength,
+                   std::uint32_t trailingLength);
+  // A token whose text and trivia are copied into the arena.
+  Token* makeToken(TokenKind kind, std::string_view leadingTrivia, std::string_view text,
+                   std::string_view trailingTrivia);
+  Token* makeMissingToken(TokenKind kind);
+  Node* makeNode(NodeKind kind, std::span<Node* const> children);
+  Node* makeNode(NodeKind kind, std::initializer_list<Node*> children) {
+    return makeNode(kind, std::span<Node* const>(children.begin(), children.size()));
+  }
+  // A copy of `node` with the child at `index` replaced.
+  Node* withChild(Node* node, std::uint32_t index, Node* newChild);
+  template <class View>
+  Node* withChild(View view, typename View::Slot slot, Node* newChild) {
+    return withChild(view.node(), static_cast<std::uint32_t>(slot), newChild);
+  }
+  // A copy of `token` with other trivia.
+  Token* withTrivia(Token* token, std::string_view leadingTrivia, std::string_view trailingTrivia);
+  // Replaces a child in place, keeping the parent's identity. The new child
+  // must have the same text as the old one, so every position stays valid.
+  void replaceChildInPlace(Node* parent, std::uint32_t index, Node* newChild);
+
+  Arena& arena() { return arena_; }
+
+ private:
+  Arena arena_;
+  std::string_view source_;
+  Node* root_ = nullptr;
+  std::vector<Diagnostic> diagnostics_;
+};
+
+// Gives `root` and every node below it its absolute position, starting at `offset`.
+void assignPositions(Node* root, std::uint32_t offset = 0);
+
+}  // namespace tresslo::syntax
