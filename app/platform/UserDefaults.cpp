@@ -1,12 +1,12 @@
 #include "platform/UserDefaults.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/MoveAside.h"
 #include "platform/PropertyList.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 using namespace Qt::StringLiterals;
@@ -48,8 +48,7 @@ std::optional<QVariantMap> UserDefaults::read() const {
 bool UserDefaults::write(const QVariantMap& dictionary) const {
   const std::optional<QByteArray> document = writePropertyList(dictionary);
   if (!document || !QDir().mkpath(domainDirectory())) return false;
-  QSaveFile file(filePath_);
-  return file.open(QIODevice::WriteOnly) && file.write(*document) == document->size() && file.commit();
+  return writeFileAtomically(filePath_, *document);
 }
 
 QVariant UserDefaults::value(const QString& key) const {
