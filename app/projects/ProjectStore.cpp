@@ -39,7 +39,7 @@ QUrl urlFromText(const QString& text) { return text.isNull() ? QUrl() : QUrl(tex
 
 void bindAttributes(SqliteStatement& statement, const XcodeProjectAttributes& attributes) {
   statement.bind(1, attributes.uuid.toString(QUuid::WithoutBraces));
-  statement.bind(2, attributes.name);
+  statement.bind(2, attributes.name.isNull() ? u""_s : attributes.name);  // the name is text, never absent
   statement.bind(3, dateText(attributes.createdAt));
   statement.bind(4, dateText(attributes.updatedAt));
   statement.bind(5, urlText(attributes.url));
