@@ -108,7 +108,7 @@ SqliteDatabase::Opening SqliteDatabase::prepareSchema(const char* schema, int sc
   const int result = sqlite3_errcode(connection_);
   execute("ROLLBACK");
   return (result & 0xff) == SQLITE_ERROR || isUnreadableDatabase(result) ? Opening::unusable
-                                                                            : Opening::failed;
+                                                                         : Opening::failed;
 }
 
 bool SqliteDatabase::execute(const char* sql) {

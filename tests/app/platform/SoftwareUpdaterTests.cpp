@@ -29,7 +29,9 @@ class FixedUpdateFeed : public UpdateFeed {
 
 class SoftwareUpdaterTests : public testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(UserDefaults::standard().setValue(SoftwareUpdater::feedURLKey, feedURL)); }
+  void SetUp() override {
+    ASSERT_TRUE(UserDefaults::standard().setValue(SoftwareUpdater::feedURLKey, feedURL));
+  }
   void TearDown() override { QFile::remove(UserDefaults::standard().filePath()); }
 
   const QString feedURL = u"https://updates.example.com/vexlo.xml"_s;

@@ -60,7 +60,8 @@ TEST_F(FileChangeWatcherTests, ChangesOfTheWatchedNameWakeTheCallback) {
   } changes[] = {
       {"create", false, [](const QString&, const QString& watched) { writeFile(watched, "{}"); }},
       {"rewrite", true, [](const QString&, const QString& watched) { writeFile(watched, "{ }"); }},
-      {"atomic replace", true, [](const QString&, const QString& watched) { replaceAtomically(watched, "{}"); }},
+      {"atomic replace", true,
+       [](const QString&, const QString& watched) { replaceAtomically(watched, "{}"); }},
       {"delete", true, [](const QString&, const QString& watched) { QFile::remove(watched); }},
       {"same name in a new subdirectory", false,
        [](const QString& directory, const QString&) {

@@ -19,7 +19,9 @@ class XcodeDefaultsFixture : public testing::Test {
   static void writeXcodeKeyEquivalents(const QVariant& equivalents) {
     ASSERT_TRUE(xcodeDefaults().setValue(XcodeShortcut::userKeyEquivalentsKey, equivalents));
   }
-  static QVariant xcodeKeyEquivalents() { return xcodeDefaults().value(XcodeShortcut::userKeyEquivalentsKey); }
+  static QVariant xcodeKeyEquivalents() {
+    return xcodeDefaults().value(XcodeShortcut::userKeyEquivalentsKey);
+  }
 
  private:
   static void removeDomains() {
