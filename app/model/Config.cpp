@@ -14,7 +14,6 @@
 #include <QSaveFile>
 
 #include <algorithm>
-#include <cctype>
 
 namespace vexlo {
 
@@ -29,26 +28,32 @@ namespace {
 
 constexpr std::string_view versionKey = "version";
 
-std::string lowercased(std::string_view text) {
+// Raw values are ASCII; the C library's tolower would follow the process locale.
+std::string asciiLowercased(std::string_view text) {
   std::string lower(text);
-  std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  for (char& character : lower) {
+    if (character >= 'A' && character <= 'Z') character = static_cast<char>(character - 'A' + 'a');
+  }
   return lower;
 }
 
 bool isCatalogMember(std::string_view name) {
-  return name == versionKey || std::ranges::any_of(allConfigKeys, [name](ConfigKey key) { return rawValue(key) == name; });
+  return name == versionKey ||
+         std::ranges::any_of(allConfigKeys, [name](ConfigKey key) { return rawValue(key) == name; });
 }
 
 bool rulesShown(const ConfigValueRules& value, QStringView searchText) {
   if (searchText.isEmpty()) return !value.rules.empty();
-  return std::ranges::any_of(value.rules, [searchText](const auto& rule) { return matches(rule.first, searchText); });
+  return std::ranges::any_of(value.rules,
+                             [searchText](const auto& rule) { return matches(rule.first, searchText); });
 }
 
 // The parser's message without its exception id, for example "parse error at line 2, column 3: ...".
 QString readableMessage(const nlohmann::json::exception& error) {
   std::string_view message = error.what();
-  if (const auto idEnd = message.find("] "); idEnd != std::string_view::npos) message.remove_prefix(idEnd + 2);
-  return QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()));
+  if (const auto idEnd = message.find("] "); idEnd != std::string_view::npos)
+    message.remove_prefix(idEnd + 2);
+  return QString::fromUtf8(message);
 }
 
 }  // namespace
@@ -92,11 +97,13 @@ Config::Entries Config::defaultEntries() {
 std::vector<Config::Entry> Config::entries(QStringView searchText) const {
   std::vector<Entry> shown;
   for (const auto& [key, value] : entries_) {
-    const bool isShown = key == ConfigKey::rules ? rulesShown(static_cast<const ConfigValueRules&>(*value), searchText)
-                                                  : searchText.isEmpty() || matches(key, searchText);
+    const bool isShown = key == ConfigKey::rules
+                             ? rulesShown(static_cast<const ConfigValueRules&>(*value), searchText)
+                             : searchText.isEmpty() || matches(key, searchText);
     if (isShown) shown.emplace_back(key, value);
   }
-  std::ranges::stable_sort(shown, {}, [](const Entry& entry) { return lowercased(rawValue(entry.first)); });
+  std::ranges::stable_sort(shown, {},
+                           [](const Entry& entry) { return asciiLowercased(rawValue(entry.first)); });
   return shown;
 }
 

@@ -51,7 +51,8 @@ class Config {
   // be read or parsed leaves the entries as they are and is remembered in readError(), so that saving does
   // not replace what the user wrote (the engine accepts comments, for example).
   void loadFile(const QString& path);
-  // Writes jsonString() to `path`, atomically. Refuses while readError() holds; false when nothing was written.
+  // Writes jsonString() to `path`, atomically. Refuses while readError() holds; false when nothing was
+  // written.
   bool saveFile(const QString& path) const;
   // Why the file at the last loadFile() could not be read; nothing once it was read or found missing.
   const std::optional<QString>& readError() const { return readError_; }

@@ -9,7 +9,8 @@ namespace vexlo {
 namespace {
 
 bool isListOfTexts(const nlohmann::json& value) {
-  return value.is_array() && std::ranges::all_of(value, [](const nlohmann::json& item) { return item.is_string(); });
+  return value.is_array() &&
+         std::ranges::all_of(value, [](const nlohmann::json& item) { return item.is_string(); });
 }
 
 }  // namespace

@@ -13,17 +13,15 @@ std::optional<nlohmann::json> ConfigValueOptionsNum::jsonValue() const {
 
 void ConfigValueOptionsNum::load(const nlohmann::json& file) {
   const nlohmann::json* member = memberOf(file, key);
-  on = member && member->is_object() && !member->empty() &&
-       std::ranges::all_of(*member, [](const nlohmann::json& value) { return exactInteger(value).has_value(); });
+  const bool holdsCounts = member && member->is_object() && !member->empty() &&
+                           std::ranges::all_of(*member, [](const nlohmann::json& value) {
+                             return exactInteger(value).has_value();
+                           });
+  // With several members the first in key order counts.
+  on = holdsCounts && valueOptions.contains(QString::fromStdString(member->begin().key()));
   if (on) {
-    // With several members the first in key order counts.
-    const auto first = member->begin();
-    QString choice = QString::fromStdString(first.key());
-    on = valueOptions.contains(choice);
-    if (on) {
-      valueLast = std::move(choice);
-      valueNumLast = *exactInteger(first.value());
-    }
+    valueLast = QString::fromStdString(member->begin().key());
+    valueNumLast = *exactInteger(member->begin().value());
   }
   valueKey = valueLast;
   valueNum = valueNumLast;

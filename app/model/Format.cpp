@@ -22,7 +22,8 @@ FormatSample ruleSample(RuleKey key) {
 }
 
 QString linterOnlyNotice(RuleKey key) {
-  return QStringLiteral("**`") + QString::fromUtf8(rawValue(key)) + QStringLiteral("`** is a linter-only rule.");
+  return QStringLiteral("**`") + QString::fromUtf8(rawValue(key)) +
+         QStringLiteral("`** is a linter-only rule.");
 }
 
 }  // namespace vexlo::Format

@@ -11,9 +11,7 @@ namespace vexlo {
 struct FormatOutputStream {
   std::optional<QString> output;
 
-  void write(std::string_view text) {
-    output = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-  }
+  void write(std::string_view text) { output = QString::fromUtf8(text); }
 };
 
 }  // namespace vexlo

@@ -91,7 +91,10 @@ class Person: NSObject {
   }
 }
 )swift"},
-    {ConfigKey::lineBreakAroundMultilineExpressionChainComponents, {520, 502}, SampleShape::personClassMembers, R"swift(
+    {ConfigKey::lineBreakAroundMultilineExpressionChainComponents,
+     {520, 502},
+     SampleShape::personClassMembers,
+     R"swift(
   func normalizedName() -> String {
     return name
     .trimmingCharacters(

@@ -22,8 +22,7 @@ std::string_view rawValue(RuleKey key) { return descriptor(key).name; }
 
 std::optional<RuleKey> ruleKey(std::string_view rawValue) {
   const auto& rules = tresslo::RuleRegistry::rules;
-  const auto found = std::lower_bound(rules.begin(), rules.end(), rawValue,
-                                      [](const auto& rule, std::string_view name) { return rule.name < name; });
+  const auto found = std::ranges::lower_bound(rules, rawValue, {}, &tresslo::RuleDescriptor::name);
   if (found == rules.end() || found->name != rawValue) return std::nullopt;
   return static_cast<RuleKey>(found - rules.begin());
 }
