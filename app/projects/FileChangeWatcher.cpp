@@ -1,5 +1,6 @@
 #include "projects/FileChangeWatcher.h"
 
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -21,7 +22,7 @@ constexpr uint32_t fileEvents =
 
 std::unique_ptr<FileChangeWatcher> FileChangeWatcher::create(const QUrl& url, Callback callback) {
   if (!url.isLocalFile()) return nullptr;
-  const QFileInfo file(url.toLocalFile());
+  const QFileInfo file(QDir::cleanPath(url.toLocalFile()));  // a package may come with a trailing slash
   const int inotify = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
   if (inotify < 0) return nullptr;
   std::unique_ptr<FileChangeWatcher> watcher(

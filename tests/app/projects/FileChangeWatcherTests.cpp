@@ -121,7 +121,12 @@ TEST_F(FileChangeWatcherTests, CallbackMayReleaseItsOwnWatcher) {
   EXPECT_FALSE(watcher);
 }
 
-TEST_F(FileChangeWatcherTests, MissingDirectoryCannotBeWatched) {
+TEST_F(FileChangeWatcherTests, WatchesTheDirectoryThatHoldsTheEntry) {
+  const std::unique_ptr<FileChangeWatcher> watcher =
+      FileChangeWatcher::create(QUrl::fromLocalFile(directory.filePath(u"App.xcodeproj/"_s)), [] {});
+  ASSERT_TRUE(watcher);
+  EXPECT_EQ(watcher->watchedFileName(), u"App.xcodeproj"_s);
+  EXPECT_EQ(watcher->watchedDirectory(), directory.path());
   EXPECT_FALSE(FileChangeWatcher::create(QUrl::fromLocalFile(directory.filePath(u"gone/.tresslo"_s)), [] {}));
 }
 
