@@ -8,13 +8,11 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
-#include <cerrno>
-
 namespace vexlo {
 namespace {
 
-// Writes count once they are complete (close after writing), not per write call, so a large save is one
-// event; renames, removals and attribute changes count as FSEvents-style file events do.
+// Writes count once they are complete (closed after writing), not per write call, so a large save is one
+// event; creation, renames, removals and attribute changes count too, as in macOS file event streams.
 constexpr uint32_t fileEvents =
     IN_CREATE | IN_CLOSE_WRITE | IN_ATTRIB | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE;
 

@@ -1,5 +1,6 @@
 #include "projects/XcodeProject.h"
 
+#include "projects/FileChangeWatcher.h"
 #include "projects/ProjectLocation.h"
 
 #include <QFileInfo>

@@ -1,5 +1,7 @@
 #include "projects/ProjectStore.h"
 
+#include "projects/FileChangeWatcher.h"
+
 #include <QDir>
 #include <QFile>
 #include <QPointer>
