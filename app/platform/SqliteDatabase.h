@@ -53,7 +53,7 @@ class SqliteDatabase {
 
   SqliteDatabase(QString path, sqlite3* connection) : path_(std::move(path)), connection_(connection) {}
   static sqlite3* connect(const QString& path, QString* error);
-  Opening prepareSchema(const char* schema, int schemaVersion);
+  Opening prepareSchema(const char* schema, int schemaVersion, QString& problem);
 
   QString path_;
   sqlite3* connection_;
