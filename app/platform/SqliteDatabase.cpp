@@ -35,7 +35,9 @@ void SqliteStatement::bind(int index, const QString& text) {
 
 void SqliteStatement::bind(int index, qint64 value) { sqlite3_bind_int64(statement_.get(), index, value); }
 
-int SqliteStatement::step() { return sqlite3_step(statement_.get()); }
+bool SqliteStatement::nextRow() { return sqlite3_step(statement_.get()) == SQLITE_ROW; }
+
+bool SqliteStatement::run() { return sqlite3_step(statement_.get()) == SQLITE_DONE; }
 
 QString SqliteStatement::text(int column) const {
   const auto* utf8 = reinterpret_cast<const char*>(sqlite3_column_text(statement_.get(), column));
@@ -92,7 +94,7 @@ SqliteDatabase::Opening SqliteDatabase::prepareSchema(const char* schema, int sc
     return isUnreadableDatabase(sqlite3_errcode(connection_)) ? Opening::unusable : Opening::failed;
   };
   std::optional<SqliteStatement> check = prepare("PRAGMA quick_check");
-  if (!check || check->step() != SQLITE_ROW) return failure();
+  if (!check || !check->nextRow()) return failure();
   if (check->text(0) != u"ok") {
     problem = check->text(0);
     return Opening::unusable;
@@ -100,7 +102,7 @@ SqliteDatabase::Opening SqliteDatabase::prepareSchema(const char* schema, int sc
   check.reset();
 
   std::optional<SqliteStatement> version = prepare("PRAGMA user_version");
-  if (!version || version->step() != SQLITE_ROW) return failure();
+  if (!version || !version->nextRow()) return failure();
   const qint64 storedVersion = version->integer(0);
   version.reset();
   if (storedVersion == schemaVersion) return Opening::usable;

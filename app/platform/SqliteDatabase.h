@@ -16,8 +16,10 @@ class SqliteStatement {
   // A null QString binds SQL NULL.
   void bind(int index, const QString& text);
   void bind(int index, qint64 value);
-  // SQLITE_ROW while rows come, SQLITE_DONE at the end, or an error code.
-  int step();
+  // Steps to the next row of a query: false at the end and on an error.
+  bool nextRow();
+  // Runs a statement that returns no rows to its end: whether it succeeded.
+  bool run();
   QString text(int column) const;  // null for SQL NULL
   qint64 integer(int column) const;
 

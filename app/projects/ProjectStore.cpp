@@ -4,8 +4,6 @@
 
 #include <QStandardPaths>
 
-#include <sqlite3.h>
-
 #include <algorithm>
 #include <cstdio>
 
@@ -22,8 +20,8 @@ constexpr const char* schema =
 constexpr const char* selectAll =
     "SELECT uuid, name, createdAt, updatedAt, url, tressloURL, id FROM projects ORDER BY id";
 constexpr const char* insertOne =
-    "INSERT INTO projects (uuid, name, createdAt, updatedAt, url, tressloURL) VALUES (?1, ?2, ?3, ?4, ?5, "
-    "?6)";
+    "INSERT INTO projects (uuid, name, createdAt, updatedAt, url, tressloURL) "
+    "VALUES (?1, ?2, ?3, ?4, ?5, ?6)";
 constexpr const char* updateOne =
     "UPDATE projects SET uuid = ?1, name = ?2, createdAt = ?3, updatedAt = ?4, url = ?5, tressloURL = ?6 "
     "WHERE id = ?7";
@@ -79,7 +77,7 @@ ProjectStore::~ProjectStore() = default;
 void ProjectStore::load() {
   std::optional<SqliteStatement> rows = database_->prepare(selectAll);
   if (!rows) return;
-  while (rows->step() == SQLITE_ROW) {
+  while (rows->nextRow()) {
     adopt(std::make_unique<XcodeProject>(attributesFromRow(*rows)), rows->integer(6));
   }
 }
@@ -107,7 +105,7 @@ bool ProjectStore::run(const char* sql, const XcodeProject& project,
                        const std::function<void(SqliteStatement&)>& bind) {
   std::optional<SqliteStatement> statement = database_->prepare(sql);
   if (statement) bind(*statement);
-  if (statement && statement->step() == SQLITE_DONE) return true;
+  if (statement && statement->run()) return true;
   std::fprintf(stderr, "vexlo: could not save the project list (%s): %s\n", qUtf8Printable(project.name()),
                qUtf8Printable(database_->errorMessage()));
   return false;
