@@ -1,6 +1,7 @@
 #include <string_view>
 
 #include "cli/Commands.h"
+#include "cli/RunOptions.h"
 
 namespace tresslo::cli {
 
@@ -14,6 +15,9 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
+    {"format", "format [options] [paths]",
+     "Format Swift files, or standard input, and print the result (or rewrite the files with -i).", runFormat},
+    {"lint", "lint [options] [paths]", "Report where Swift files break the configured rules and layout.", runLint},
     {"dump-configuration", "dump-configuration [path]",
      "Print the configuration read from a .tresslo file, or the defaults when no path is given.",
      runDumpConfiguration},
@@ -28,6 +32,7 @@ void printHelp(std::ostream& out) {
          "       tresslo --help | --version\n\n"
          "commands:\n";
   for (const auto& command : kCommands) out << "  " << command.synopsis << "\n      " << command.summary << "\n";
+  out << "\n" << runOptionsHelp();
 }
 
 }  // namespace

@@ -19,6 +19,8 @@ struct Streams {
 // Exit codes of every command.
 enum ExitCode : int { success = 0, failure = 1, usageError = 2 };
 
+int runFormat(const Arguments& arguments, Streams streams);
+int runLint(const Arguments& arguments, Streams streams);
 int runDumpConfiguration(const Arguments& arguments, Streams streams);
 // Prints the syntax tree of a file or standard input; parse diagnostics go to standard error.
 int runDumpTree(const Arguments& arguments, Streams streams);

@@ -1,30 +1,12 @@
 #include "api/FrontEnd.h"
 
-#include <unistd.h>
-
-#include <cerrno>
-#include <fstream>
-#include <iterator>
-#include <system_error>
-
 #include "configuration/TressloError.h"
-#include "syntax/OperatorFolding.h"
+#include "syntax/OperatorFolder.h"
 #include "syntax/Parse.h"
 
 namespace tresslo::frontend {
 
 namespace fs = std::filesystem;
-
-std::string readSourceFile(const fs::path& file) {
-  std::error_code error;
-  if (!fs::exists(file, error) || ::access(file.c_str(), R_OK) != 0) throw TressloError::fileNotReadable();
-  if (fs::is_directory(file, error)) throw TressloError::isDirectory();
-  std::ifstream stream(file, std::ios::binary);
-  if (!stream) throw std::system_error(errno, std::generic_category(), "cannot open " + file.string());
-  std::string text((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
-  if (stream.bad()) throw std::system_error(errno, std::generic_category(), "cannot read " + file.string());
-  return text;
-}
 
 syntax::Tree parse(std::string_view source, const std::vector<std::string>& experimentalFeatures,
                    const std::optional<fs::path>& assumingFileURL, const ParsingDiagnosticHandler& handler) {
@@ -37,7 +19,7 @@ syntax::Tree parse(std::string_view source, const std::vector<std::string>& expe
   syntax::Tree tree = syntax::parse(source, features);
   // Operators missing from the table and groups without a relation fold by the folder's fallback; the token
   // stream only needs every sequence to become nested binary expressions.
-  syntax::foldOperators(tree, syntax::OperatorTable::standardOperators(), [](const syntax::Diagnostic&) {});
+  syntax::foldOperators(tree, syntax::OperatorTable::standard(), [](const syntax::FoldError&) {});
 
   if (handler) {
     syntax::SourceLocationConverter converter(assumingFileURL ? assumingFileURL->string() : "<unknown>", source);

@@ -10,13 +10,10 @@
 
 #include "api/Context.h"
 #include "api/ParsingDiagnosticHandler.h"
+#include "syntax/OperatorTable.h"
 #include "syntax/Tree.h"
 
 namespace tresslo::frontend {
-
-// The file's text. Throws TressloError::fileNotReadable or ::isDirectory, or std::system_error when reading
-// fails.
-std::string readSourceFile(const std::filesystem::path& file);
 
 // Parses and folds `source`. Unknown experimental features fail first. With a handler, every diagnostic but the
 // editor-placeholder one goes to it and any of them fails the call with fileContainsInvalidSyntax.

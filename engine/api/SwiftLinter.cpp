@@ -1,11 +1,12 @@
 #include "api/SwiftLinter.h"
 
 #include "api/FrontEnd.h"
+#include "api/SourceFileReader.h"
 #include "prettyprint/PrettyPrinter.h"
 #include "prettyprint/TokenStreamCreator.h"
 #include "prettyprint/WhitespaceLinter.h"
 #include "rules/RulePipelines.h"
-#include "syntax/OperatorFolding.h"
+#include "syntax/OperatorFolder.h"
 
 namespace tresslo {
 
@@ -13,7 +14,7 @@ SwiftLinter::SwiftLinter(Configuration configuration, FindingConsumer findingCon
     : configuration_(std::move(configuration)), findingConsumer_(std::move(findingConsumer)) {}
 
 void SwiftLinter::lint(const std::filesystem::path& file, const ParsingDiagnosticHandler& parsingDiagnosticHandler) const {
-  std::string source = frontend::readSourceFile(file);
+  std::string source = readSourceFile(file);
   lint(source, file, {}, parsingDiagnosticHandler);
 }
 
@@ -22,7 +23,7 @@ void SwiftLinter::lint(std::string_view source, const std::optional<std::filesys
                        const ParsingDiagnosticHandler& parsingDiagnosticHandler) const {
   if (source.empty()) return;
   syntax::Tree tree = frontend::parse(source, experimentalFeatures, assumingFileURL, parsingDiagnosticHandler);
-  lint(tree, source, syntax::OperatorTable::standardOperators(), assumingFileURL);
+  lint(tree, source, syntax::OperatorTable::standard(), assumingFileURL);
 }
 
 void SwiftLinter::lint(syntax::Tree& tree, std::string_view source, const syntax::OperatorTable& operatorTable,

@@ -1,10 +1,12 @@
 #include "api/TressloFormatter.h"
 
 #include "api/FrontEnd.h"
+#include "api/LayoutSafetyCheck.h"
+#include "api/SourceFileReader.h"
 #include "prettyprint/PrettyPrinter.h"
 #include "prettyprint/TokenStreamCreator.h"
 #include "rules/RulePipelines.h"
-#include "syntax/OperatorFolding.h"
+#include "syntax/OperatorFolder.h"
 
 namespace tresslo {
 
@@ -13,7 +15,7 @@ TressloFormatter::TressloFormatter(Configuration configuration, FindingConsumer 
 
 void TressloFormatter::format(const std::filesystem::path& file, TextOutputStream& output,
                               const ParsingDiagnosticHandler& parsingDiagnosticHandler) const {
-  std::string source = frontend::readSourceFile(file);
+  std::string source = readSourceFile(file);
   format(source, output, file, Selection::infinite(), {}, parsingDiagnosticHandler);
 }
 
@@ -23,7 +25,7 @@ void TressloFormatter::format(std::string_view source, TextOutputStream& output,
                               const ParsingDiagnosticHandler& parsingDiagnosticHandler) const {
   if (source.empty()) return;
   syntax::Tree tree = frontend::parse(source, experimentalFeatures, assumingFileURL, parsingDiagnosticHandler);
-  format(tree, source, syntax::OperatorTable::standardOperators(), output, assumingFileURL, selection);
+  format(tree, source, syntax::OperatorTable::standard(), output, assumingFileURL, selection);
 }
 
 void TressloFormatter::format(syntax::Tree& tree, std::string_view source, const syntax::OperatorTable& operatorTable,
@@ -38,7 +40,9 @@ void TressloFormatter::format(syntax::Tree& tree, std::string_view source, const
   }
   PrettyPrinter printer(context, source, TokenStreamCreator::buildStream(tree, root, context.configuration, selection, operatorTable),
                         debugOptions.contains(DebugOptions::dumpTokenStream), false);
-  output.write(printer.prettyPrint());
+  std::string printed = printer.prettyPrint();
+  if (auto offset = firstChangedToken(root, printed)) throw LayoutChangedCodeError(*offset);
+  output.write(printed);
 }
 
 }  // namespace tresslo

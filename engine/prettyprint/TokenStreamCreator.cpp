@@ -447,7 +447,9 @@ bool TokenStreamCreator::hasIgnoreDirective(syntax::Node* node, bool wholeFile) 
   if (!first) return false;
   std::string_view directive = wholeFile ? "tresslo-ignore-file" : "tresslo-ignore";
   auto carries = [&](syntax::Trivia trivia) {
-    return std::any_of(trivia.begin(), trivia.end(), [&](TriviaPiece piece) { return directiveText(piece) == directive; });
+    for (TriviaPiece piece : trivia)
+      if (directiveText(piece) == directive) return true;
+    return false;
   };
   syntax::Token* previous = first->previousToken();
   return (previous && carries(previous->trailingTrivia())) || carries(first->leadingTrivia());

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <stdexcept>
+#include <string_view>
+
+#include "syntax/Node.h"
+
+namespace tresslo {
+
+// The printer may change only whitespace, trailing commas and the line breaks inside multi-line strings. This
+// check parses the printed text and compares its tokens with those of the tree it was printed from, so that a
+// layout fault can never reach a user's file as changed code.
+// Returns the offset in `printed` of the first token that differs, or nothing when the code is the same.
+std::optional<std::size_t> firstChangedToken(syntax::Node* root, std::string_view printed);
+
+// Thrown instead of returning printed text that would change the code.
+class LayoutChangedCodeError : public std::logic_error {
+ public:
+  explicit LayoutChangedCodeError(std::size_t offset);
+};
+
+}  // namespace tresslo
