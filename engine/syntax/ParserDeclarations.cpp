@@ -77,7 +77,7 @@ bool Parser::atDeclStart(bool inMembers) {
     case TokenKind::kw_typealias: case TokenKind::kw_associatedtype: case TokenKind::kw_precedencegroup:
     case TokenKind::kw_operator: case TokenKind::kw_private: case TokenKind::kw_public:
     case TokenKind::kw_fileprivate: case TokenKind::kw_internal: case TokenKind::kw_class:
-    case TokenKind::pound:
+    case TokenKind::pound: case TokenKind::poundSourceLocation:
       return true;
     case TokenKind::kw_static:
       return true;
