@@ -71,7 +71,10 @@ std::string pieces(const Trivia& trivia) {
   std::string out;
   for (TriviaPiece piece : trivia) {
     if (!out.empty()) out += ' ';
-    out += std::string(triviaKindName(piece.kind)) + "(" + std::to_string(piece.count()) + ")";
+    out += triviaKindName(piece.kind);
+    out += '(';
+    out += std::to_string(piece.count());
+    out += ')';
   }
   return out;
 }

@@ -45,21 +45,38 @@ inline std::string firstItemOutline(std::string_view source, Tree& tree) {
 }
 
 // Folded expressions written with explicit parentheses.
-inline std::string parenthesized(const Node* node) {
-  auto operand = [](const Node* child) { return parenthesized(child); };
+inline void appendParenthesized(const Node* node, std::string& out) {
+  auto group = [&](std::initializer_list<const Node*> parts) {
+    out += '(';
+    bool first = true;
+    for (const Node* part : parts) {
+      if (!part) continue;
+      if (!first && !part->is(NodeKind::Token)) out += ' ';
+      if (!first && part->is(NodeKind::Token) && static_cast<const Token*>(part)->tokenKind() != TokenKind::postfixQuestionMark &&
+          static_cast<const Token*>(part)->tokenKind() != TokenKind::exclamationMark) {
+        out += ' ';
+      }
+      first = false;
+      appendParenthesized(part, out);
+    }
+    out += ')';
+  };
   switch (node->kind()) {
     case NodeKind::InfixOperatorExpr:
-      return "(" + operand(node->child(0)) + " " + node->child(1)->trimmedText() + " " + operand(node->child(2)) + ")";
     case NodeKind::TernaryExpr:
-      return "(" + operand(node->child(0)) + " ? " + operand(node->child(2)) + " : " + operand(node->child(4)) + ")";
     case NodeKind::AsExpr:
-      return "(" + operand(node->child(0)) + " " + node->child(1)->trimmedText() +
-             (node->child(2) ? node->child(2)->trimmedText() : "") + " " + node->child(3)->trimmedText() + ")";
     case NodeKind::IsExpr:
-      return "(" + operand(node->child(0)) + " is " + node->child(2)->trimmedText() + ")";
+      group({node->child(0), node->child(1), node->child(2), node->child(3), node->child(4)});
+      return;
     default:
-      return node->trimmedText();
+      out += node->trimmedText();
   }
+}
+
+inline std::string parenthesized(const Node* node) {
+  std::string out;
+  appendParenthesized(node, out);
+  return out;
 }
 
 }  // namespace tresslo::syntax::testing
