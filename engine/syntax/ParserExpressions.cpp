@@ -409,7 +409,9 @@ Node* Parser::parseLabeledExprList(TokenKind closer) {
     push(make(NodeKind::LabeledExpr, {label, colon, expression, comma}));
     if (!comma) {
       if (!at(closer)) {
-        Node* rest = consumeUnexpected([](Parser&) { return false; });
+        // A line that starts without a comma is more likely the code after
+        // an unclosed list than more of the list.
+        Node* rest = consumeUnexpected([](Parser& parser) { return parser.atStartOfLine(); });
         if (rest->childCount() > 0) push(rest);
       }
       break;
