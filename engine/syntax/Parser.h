@@ -58,6 +58,8 @@ class Parser {
   bool atContextual(TokenKind keyword) const;
   bool atOperator(std::string_view spelling) const;
   bool atStartOfLine() const { return current_.atStartOfLine; }
+  // No trivia separates the current token from the previous one.
+  bool atAdjacent() const { return current_.textStart() == previousEnd_; }
   bool atIdentifierLike() const;
   bool atAnyKeywordOrIdentifier() const;
   Token* consume();
@@ -120,6 +122,7 @@ class Parser {
   Node* parseMemberBlockItemList();
   Node* parseModifierList();
   bool atModifier();
+  bool atContextualModifier() const;
   Node* parseVariableDecl(Node* attributes, Node* modifiers);
   Node* parseAccessorBlock();
   bool atAccessorList();

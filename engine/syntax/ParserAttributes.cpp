@@ -23,14 +23,14 @@ Node* Parser::parseAttribute() {
   std::string_view nameText = text();
   if (at(TokenKind::identifier) || isKeyword(kind())) {
     Token* nameToken = consumeAs(at(TokenKind::identifier) ? TokenKind::identifier : kind());
-    Node* generics = atOperator("<") && current_.leadingLength == 0 && atGenericArgumentsInExpression()
+    Node* generics = atOperator("<") && atAdjacent() && atGenericArgumentsInExpression()
                          ? parseGenericArgumentClause()
                          : nullptr;
     name = parseTypePostfixes(make(NodeKind::IdentifierType, {nameToken, generics}));
   } else {
     name = make(NodeKind::IdentifierType, {expectIdentifier(), nullptr});
   }
-  if (!at(TokenKind::leftParen) || current_.leadingLength != 0) {
+  if (!at(TokenKind::leftParen) || !atAdjacent()) {
     return make(NodeKind::Attribute, {atSign, name, nullptr, nullptr, nullptr});
   }
   ExpressionContext saved = expressionContext_;
@@ -77,7 +77,7 @@ Node* Parser::parseVersionTuple() {
   Token* major = at(TokenKind::integerLiteral) || at(TokenKind::floatingLiteral) ? consume()
                                                                                   : expect(TokenKind::integerLiteral);
   std::size_t start = listStart();
-  while (at(TokenKind::period) && current_.leadingLength == 0 && peekKind() == TokenKind::integerLiteral) {
+  while (at(TokenKind::period) && atAdjacent() && peekKind() == TokenKind::integerLiteral) {
     Token* period = consume();
     push(make(NodeKind::VersionComponent, {period, consume()}));
   }

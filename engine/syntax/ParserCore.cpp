@@ -31,8 +31,7 @@ Node* Parser::parseSourceFile() {
   Node* statements = parseCodeBlockItemList(ItemContext::topLevel);
   Token* endOfFile = consumeAs(TokenKind::endOfFile);
   Node* root = make(NodeKind::SourceFile, {shebang, statements, endOfFile});
-  for (Diagnostic& diagnostic : lexerDiagnostics_) tree_.addDiagnostic(std::move(diagnostic));
-  lexerDiagnostics_.clear();
+  tree_.mergeDiagnostics(std::move(lexerDiagnostics_));
   return root;
 }
 

@@ -47,35 +47,24 @@ bool isDeclKeyword(TokenKind kind) {
 
 }  // namespace
 
-// A modifier word counts only when modifiers and then a declaration keyword
-// follow it; `open(file)` or `final = 1` stay expressions.
+bool Parser::atContextualModifier() const {
+  return at(TokenKind::identifier) && keywordNamed(text(), contextualModifiers) != TokenKind::identifier;
+}
+
+// A modifier word counts only when a declaration keyword or another modifier
+// follows it; `open(file)`, `final = 1` and `class Foo` are something else.
 bool Parser::atModifier() {
-  bool contextual = at(TokenKind::identifier) && keywordNamed(text(), contextualModifiers) != TokenKind::identifier;
-  if (!contextual && !at(TokenKind::kw_class) && !isReservedModifier(kind())) return false;
-  if (isReservedModifier(kind()) && !at(TokenKind::kw_static)) return true;
+  if (isReservedModifier(kind())) return true;
+  if (!at(TokenKind::kw_class) && !atContextualModifier()) return false;
   Checkpoint saved = checkpoint();
-  bool result = false;
-  for (std::uint32_t budget = 64; budget > 0; --budget) {
-    bool isModifier = isReservedModifier(kind()) ||
-                      (at(TokenKind::identifier) && keywordNamed(text(), contextualModifiers) != TokenKind::identifier);
-    bool isClassModifier = at(TokenKind::kw_class);
-    if (!isModifier && !isClassModifier) {
-      result = isDeclKeyword(kind()) || at(TokenKind::atSign) ||
-               ((atContextual(TokenKind::kw_actor) || atContextual(TokenKind::kw_macro)) &&
-                peekKind() == TokenKind::identifier);
-      break;
-    }
-    advance();
-    if (isClassModifier && !at(TokenKind::identifier) && !isDeclKeyword(kind()) && !isReservedModifier(kind())) break;
-    if (isClassModifier && at(TokenKind::identifier) && keywordNamed(text(), contextualModifiers) == TokenKind::identifier) break;
-    if (at(TokenKind::leftParen) && current_.leadingLength == 0) {
-      advance();
-      if (!at(TokenKind::identifier)) break;
-      advance();
-      if (!at(TokenKind::rightParen)) break;
-      advance();
-    }
+  advance();
+  if (at(TokenKind::leftParen) && atAdjacent()) {
+    std::uint32_t budget = 8;
+    skipBalanced(budget);
   }
+  bool result = isDeclKeyword(kind()) || isReservedModifier(kind()) || atContextualModifier() ||
+                ((atContextual(TokenKind::kw_actor) || atContextual(TokenKind::kw_macro)) &&
+                 peekKind() == TokenKind::identifier);
   rewind(saved);
   return result;
 }
@@ -88,7 +77,7 @@ bool Parser::atDeclStart(bool inMembers) {
     case TokenKind::kw_typealias: case TokenKind::kw_associatedtype: case TokenKind::kw_precedencegroup:
     case TokenKind::kw_operator: case TokenKind::kw_private: case TokenKind::kw_public:
     case TokenKind::kw_fileprivate: case TokenKind::kw_internal: case TokenKind::kw_class:
-    case TokenKind::pound:
+    case TokenKind::pound: case TokenKind::poundSourceLocation:
       return true;
     case TokenKind::kw_static:
       return true;
@@ -123,7 +112,7 @@ Node* Parser::parseModifierList() {
     }
     Token* name = consumeAs(keyword);
     Node* detail = nullptr;
-    if (at(TokenKind::leftParen) && current_.leadingLength == 0) {
+    if (at(TokenKind::leftParen) && atAdjacent()) {
       Checkpoint saved = checkpoint();
       advance();
       bool hasDetail = at(TokenKind::identifier) && peekKind() == TokenKind::rightParen;
@@ -237,14 +226,14 @@ Node* Parser::parseVariableDecl(Node* attributes, Node* modifiers) {
   return make(NodeKind::VariableDecl, {attributes, modifiers, specifier, finishList(NodeKind::PatternBindingList, start)});
 }
 
+// Called just after the accessor block's `{`.
 bool Parser::atAccessorList() {
   Checkpoint saved = checkpoint();
-  advance();
   std::uint32_t budget = lookaheadLimit;
   while (at(TokenKind::atSign) && budget > 0) {
     advance();
     if (atAnyKeywordOrIdentifier()) advance();
-    if (at(TokenKind::leftParen) && current_.leadingLength == 0) skipBalanced(budget);
+    if (at(TokenKind::leftParen) && atAdjacent()) skipBalanced(budget);
   }
   while (at(TokenKind::identifier) &&
          (text() == "mutating" || text() == "nonmutating" || text() == "__consuming" || text() == "consuming" ||
@@ -349,7 +338,7 @@ Node* Parser::parseFunctionDecl(Node* attributes, Node* modifiers) {
 Node* Parser::parseInitializerDecl(Node* attributes, Node* modifiers) {
   Token* initKeyword = consume();
   Token* optionalMark = nullptr;
-  if ((at(TokenKind::postfixQuestionMark) || at(TokenKind::exclamationMark)) && current_.leadingLength == 0) {
+  if ((at(TokenKind::postfixQuestionMark) || at(TokenKind::exclamationMark)) && atAdjacent()) {
     optionalMark = consume();
   }
   Node* generics = atOperator("<") ? parseGenericParameterClause() : nullptr;
@@ -566,10 +555,10 @@ Node* Parser::parseMacroDecl(Node* attributes, Node* modifiers) {
 Node* Parser::parseMacroExpansion(NodeKind nodeKind, Node* attributes, Node* modifiers) {
   Token* pound = consume();
   Token* name = at(TokenKind::identifier) || isKeyword(kind()) ? consumeAs(TokenKind::identifier) : expectIdentifier();
-  Node* generics = atOperator("<") && current_.leadingLength == 0 && atGenericArgumentsInExpression()
+  Node* generics = atOperator("<") && atAdjacent() && atGenericArgumentsInExpression()
                        ? parseGenericArgumentClause()
                        : nullptr;
-  Token* leftParen = at(TokenKind::leftParen) && current_.leadingLength == 0 ? consume() : nullptr;
+  Token* leftParen = at(TokenKind::leftParen) && atAdjacent() ? consume() : nullptr;
   Node* arguments = leftParen ? parseLabeledExprList(TokenKind::rightParen) : emptyList(NodeKind::LabeledExprList);
   Token* rightParen = leftParen ? expect(TokenKind::rightParen) : nullptr;
   Node* trailingClosure = nullptr;
@@ -636,7 +625,7 @@ Node* Parser::parseEffectSpecifiers() {
   Node* throwsClause = nullptr;
   if (at(TokenKind::kw_throws) || at(TokenKind::kw_rethrows)) {
     Token* throwsSpecifier = consume();
-    Token* leftParen = at(TokenKind::leftParen) && current_.leadingLength == 0 ? consume() : nullptr;
+    Token* leftParen = at(TokenKind::leftParen) && atAdjacent() ? consume() : nullptr;
     Node* type = leftParen ? parseType() : nullptr;
     Token* rightParen = leftParen ? expect(TokenKind::rightParen) : nullptr;
     throwsClause = make(NodeKind::ThrowsClause, {throwsSpecifier, leftParen, type, rightParen});

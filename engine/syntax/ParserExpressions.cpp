@@ -48,6 +48,8 @@ Node* Parser::parseInfixOperator() {
       if (endsOperatorReference(peekKind())) return nullptr;
       return make(NodeKind::BinaryOperatorExpr, {consume()});
     case TokenKind::equal:
+      // In `case .some(let x) = value` the `=` ends the pattern.
+      if (expressionContext_.pattern) return nullptr;
       return make(NodeKind::AssignmentExpr, {consume()});
     case TokenKind::infixQuestionMark: {
       Token* questionMark = consume();
@@ -59,7 +61,7 @@ Node* Parser::parseInfixOperator() {
     }
     case TokenKind::kw_as: {
       Token* asKeyword = consume();
-      Token* mark = (at(TokenKind::postfixQuestionMark) || at(TokenKind::exclamationMark)) && current_.leadingLength == 0
+      Token* mark = (at(TokenKind::postfixQuestionMark) || at(TokenKind::exclamationMark)) && atAdjacent()
                         ? consume()
                         : nullptr;
       return make(NodeKind::UnresolvedAsExpr, {asKeyword, mark});
@@ -106,7 +108,7 @@ Node* Parser::parseSequenceElement() {
   switch (kind()) {
     case TokenKind::kw_try: {
       Token* tryKeyword = consume();
-      Token* mark = (at(TokenKind::postfixQuestionMark) || at(TokenKind::exclamationMark)) && current_.leadingLength == 0
+      Token* mark = (at(TokenKind::postfixQuestionMark) || at(TokenKind::exclamationMark)) && atAdjacent()
                         ? consume()
                         : nullptr;
       return make(NodeKind::TryExpr, {tryKeyword, mark, parseSequenceElement()});
@@ -203,7 +205,7 @@ Node* Parser::parsePostfixSuffixes(Node* base) {
         base = make(NodeKind::PostfixOperatorExpr, {base, consume()});
         continue;
       case TokenKind::binaryOperator:
-        if (text() == "<" && current_.leadingLength == 0 &&
+        if (text() == "<" && atAdjacent() &&
             (base->is(NodeKind::DeclReferenceExpr) || base->is(NodeKind::MemberAccessExpr)) &&
             atGenericArgumentsInExpression()) {
           base = make(NodeKind::GenericSpecializationExpr, {base, parseGenericArgumentClause()});
@@ -286,7 +288,7 @@ Node* Parser::parseMemberAccess(Node* base) {
 
 Node* Parser::parseDeclReference(Token* name) {
   Node* arguments = nullptr;
-  if (at(TokenKind::leftParen) && current_.leadingLength == 0) {
+  if (at(TokenKind::leftParen) && atAdjacent()) {
     // `f(a:b:)` names a function by its argument labels.
     Checkpoint saved = checkpoint();
     advance();
@@ -318,7 +320,14 @@ Node* Parser::parseDeclReference(Token* name) {
 
 Node* Parser::parsePrimaryExpression() {
   switch (kind()) {
-    case TokenKind::identifier: case TokenKind::dollarIdentifier: case TokenKind::kw_self:
+    case TokenKind::identifier:
+      if ((atContextual(TokenKind::kw_any) || atContextual(TokenKind::kw_some)) && !peek().atStartOfLine &&
+          (peekKind() == TokenKind::identifier || peekKind() == TokenKind::kw_Any || peekKind() == TokenKind::kw_Self)) {
+        // `(any Error).self`: an existential type used as a value.
+        return make(NodeKind::TypeExpr, {parseType()});
+      }
+      return parseDeclReference(consume());
+    case TokenKind::dollarIdentifier: case TokenKind::kw_self:
     case TokenKind::kw_Self: case TokenKind::kw_Any: case TokenKind::kw_init:
       return parseDeclReference(consume());
     case TokenKind::kw_super:
@@ -400,7 +409,9 @@ Node* Parser::parseLabeledExprList(TokenKind closer) {
     push(make(NodeKind::LabeledExpr, {label, colon, expression, comma}));
     if (!comma) {
       if (!at(closer)) {
-        Node* rest = consumeUnexpected([](Parser&) { return false; });
+        // A line that starts without a comma is more likely the code after
+        // an unclosed list than more of the list.
+        Node* rest = consumeUnexpected([](Parser& parser) { return parser.atStartOfLine(); });
         if (rest->childCount() > 0) push(rest);
       }
       break;
@@ -462,15 +473,15 @@ Node* Parser::parseCollectionExpr() {
   return result;
 }
 
+// Called just after the closure's `{`.
 bool Parser::atClosureSignature() {
   Checkpoint saved = checkpoint();
-  advance();
   std::uint32_t budget = lookaheadLimit;
   bool result = false;
   auto skipEffects = [&] {
     while (atContextual(TokenKind::kw_async) || at(TokenKind::kw_throws) || at(TokenKind::kw_rethrows)) {
       advance();
-      if (at(TokenKind::leftParen) && current_.leadingLength == 0 && !skipBalanced(budget)) return false;
+      if (at(TokenKind::leftParen) && atAdjacent() && !skipBalanced(budget)) return false;
     }
     return true;
   };
@@ -478,7 +489,7 @@ bool Parser::atClosureSignature() {
     while (at(TokenKind::atSign)) {
       advance();
       if (atAnyKeywordOrIdentifier()) advance();
-      if (at(TokenKind::leftParen) && current_.leadingLength == 0 && !skipBalanced(budget)) break;
+      if (at(TokenKind::leftParen) && atAdjacent() && !skipBalanced(budget)) break;
     }
     if (at(TokenKind::leftSquare) && !skipBalanced(budget)) break;
     if (at(TokenKind::leftParen)) {
@@ -586,7 +597,7 @@ Node* Parser::parseStringLiteral() {
   while (openingQuote->isPresent()) {
     if (at(TokenKind::stringSegment)) {
       push(make(NodeKind::StringSegment, {consume()}));
-    } else if (at(TokenKind::backslash) && current_.leadingLength == 0) {
+    } else if (at(TokenKind::backslash) && atAdjacent()) {
       Token* backslash = consume();
       Token* pounds = consumeIf(TokenKind::rawStringPoundDelimiter);
       Token* leftParen = expect(TokenKind::leftParen);
@@ -619,7 +630,7 @@ Node* Parser::parseKeyPathExpr() {
       root = parseCollectionType();
     } else {
       Token* name = consume();
-      Node* generics = atOperator("<") && current_.leadingLength == 0 && atGenericArgumentsInExpression()
+      Node* generics = atOperator("<") && atAdjacent() && atGenericArgumentsInExpression()
                            ? parseGenericArgumentClause()
                            : nullptr;
       root = make(NodeKind::IdentifierType, {name, generics});
@@ -647,7 +658,7 @@ Node* Parser::parseKeyPathExpr() {
                         ? consumeAs(at(TokenKind::kw_self) || at(TokenKind::integerLiteral) ? kind() : TokenKind::identifier)
                         : expectIdentifier();
       Node* declName = parseDeclReference(name);
-      Node* generics = atOperator("<") && current_.leadingLength == 0 && atGenericArgumentsInExpression()
+      Node* generics = atOperator("<") && atAdjacent() && atGenericArgumentsInExpression()
                            ? parseGenericArgumentClause()
                            : nullptr;
       component = make(NodeKind::KeyPathPropertyComponent, {declName, generics});
@@ -658,7 +669,7 @@ Node* Parser::parseKeyPathExpr() {
   }
   Node* components = finishList(NodeKind::KeyPathComponentList, start);
   Node* keyPath = make(NodeKind::KeyPathExpr, {backslash, root, components});
-  if (at(TokenKind::leftParen) && current_.leadingLength == 0) return parsePostfixSuffixes(keyPath);
+  if (at(TokenKind::leftParen) && atAdjacent()) return parsePostfixSuffixes(keyPath);
   return keyPath;
 }
 

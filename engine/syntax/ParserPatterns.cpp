@@ -12,6 +12,7 @@ Node* Parser::parseBindingPattern() {
   if (guard.tooDeep()) return recoverTooDeep();
   switch (kind()) {
     case TokenKind::identifier: case TokenKind::dollarIdentifier: case TokenKind::editorPlaceholder:
+    case TokenKind::kw_self:
       return make(NodeKind::IdentifierPattern, {consume()});
     case TokenKind::wildcard:
       return make(NodeKind::WildcardPattern, {consume()});

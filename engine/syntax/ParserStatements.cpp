@@ -296,6 +296,8 @@ Node* Parser::parseCatchClauses() {
   std::size_t start = listStart();
   while (at(TokenKind::kw_catch)) {
     Token* catchKeyword = consume();
+    ExpressionContext saved = expressionContext_;
+    expressionContext_.noTrailingClosure = true;
     std::size_t items = listStart();
     while (!at(TokenKind::leftBrace) && !at(TokenKind::endOfFile)) {
       Node* pattern = at(TokenKind::kw_where) ? nullptr : parseMatchingPattern();
@@ -305,6 +307,7 @@ Node* Parser::parseCatchClauses() {
       if (!comma) break;
     }
     Node* catchItems = finishList(NodeKind::CatchItemList, items);
+    expressionContext_ = saved;
     push(make(NodeKind::CatchClause, {catchKeyword, catchItems, parseCodeBlock()}));
   }
   return finishList(NodeKind::CatchClauseList, start);

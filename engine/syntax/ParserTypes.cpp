@@ -119,7 +119,7 @@ Node* Parser::parseSimpleType() {
 
 Node* Parser::parseTypePostfixes(Node* base) {
   while (true) {
-    if (at(TokenKind::period) && current_.leadingLength == 0) {
+    if (at(TokenKind::period)) {
       LexedToken next = peek();
       std::string_view name = textOf(next);
       if (next.kind == TokenKind::identifier && (name == "Type" || name == "Protocol")) {
@@ -131,7 +131,7 @@ Node* Parser::parseTypePostfixes(Node* base) {
       if (next.kind == TokenKind::kw_self || next.kind == TokenKind::kw_init) break;
       Token* period = consume();
       Token* name2 = consumeAs(at(TokenKind::kw_Self) || at(TokenKind::kw_Any) ? kind() : TokenKind::identifier);
-      Node* generics = atOperator("<") && current_.leadingLength == 0 ? parseGenericArgumentClause() : nullptr;
+      Node* generics = atOperator("<") && atAdjacent() ? parseGenericArgumentClause() : nullptr;
       base = make(NodeKind::MemberType, {base, period, name2, generics});
       continue;
     }

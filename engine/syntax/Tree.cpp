@@ -1,6 +1,8 @@
 #include "syntax/Tree.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <new>
 
 namespace tresslo::syntax {
@@ -20,6 +22,13 @@ void Tree::setRoot(Node* root) {
     root_->indexInParent_ = 0;
     assignPositions(root_);
   }
+}
+
+void Tree::mergeDiagnostics(std::vector<Diagnostic> earlier) {
+  earlier.insert(earlier.end(), std::make_move_iterator(diagnostics_.begin()), std::make_move_iterator(diagnostics_.end()));
+  std::stable_sort(earlier.begin(), earlier.end(),
+                   [](const Diagnostic& a, const Diagnostic& b) { return a.offset < b.offset; });
+  diagnostics_ = std::move(earlier);
 }
 
 Token* Tree::makeToken(TokenKind kind, const char* fullText, std::uint32_t leadingLength,

@@ -30,6 +30,8 @@ class Tree {
   // Makes `root` the tree's root and gives every node below it its position.
   void setRoot(Node* root);
   void addDiagnostic(Diagnostic diagnostic) { diagnostics_.push_back(std::move(diagnostic)); }
+  // Adds `earlier` (found by a pass that ran ahead) and sorts all diagnostics by offset.
+  void mergeDiagnostics(std::vector<Diagnostic> earlier);
 
   // Node construction. Children become owned by the new node (their parent
   // and index are updated), so a rewritten tree must be navigated from its new root.

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "syntax/NodeViews.h"
+#include "syntax/Tree.h"
+
+namespace tresslo::syntax {
+
+// Rebuilds a tree bottom-up. For each node, `visitAny` runs first: when it
+// returns a node, that node replaces the original as is and the original's
+// children are not visited. Otherwise the children are rewritten, the node is
+// rebuilt in the tree's arena if any child changed, and the `visit` overload
+// for its kind returns the replacement (by default the node itself).
+//
+// rewrite() returns the new root of the rewritten subtree; give a rewritten
+// root to Tree::setRoot to refresh positions. Nodes kept from the old tree
+// belong to the new one afterwards, so the old root is no longer navigable.
+class SyntaxRewriter {
+ public:
+  explicit SyntaxRewriter(Tree& tree) : tree_(tree) {}
+  virtual ~SyntaxRewriter() = default;
+
+  Node* rewrite(Node* root);
+
+ protected:
+  Tree& tree() { return tree_; }
+
+  virtual Node* visitAny(Node*) { return nullptr; }
+  virtual Node* visit(Token* token) { return token; }
+#define NODE(Kind, category) \
+  virtual Node* visit(Kind node) { return node; }
+#define COLLECTION(Kind, category, element) NODE(Kind, category)
+#include "syntax/NodeKinds.def"
+
+ private:
+  Node* dispatch(Node* node);
+
+  Tree& tree_;
+};
+
+}  // namespace tresslo::syntax

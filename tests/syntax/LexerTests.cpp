@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "syntax/Lexer.h"
+#include "syntax/Parse.h"
+
+namespace tresslo::syntax {
+namespace {
+
+// "kind:text" of every token up to the end of the file.
+std::string tokens(std::string_view source) {
+  std::vector<Diagnostic> diagnostics;
+  Lexer lexer(source, diagnostics);
+  std::string out;
+  for (LexedToken token = lexer.next(); token.kind != TokenKind::endOfFile; token = lexer.next()) {
+    if (!out.empty()) out += ' ';
+    out += tokenKindName(token.kind);
+    out += ':';
+    out += source.substr(token.textStart(), token.textLength);
+  }
+  return out;
+}
+
+TEST(LexerTest, ClassifiesTokens) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"a+b", "identifier:a binaryOperator:+ identifier:b"},
+      {"a +b", "identifier:a prefixOperator:+ identifier:b"},
+      {"a+ b", "identifier:a postfixOperator:+ identifier:b"},
+      {"x!.y?.z", "identifier:x exclamationMark:! period:. identifier:y postfixQuestionMark:? period:. identifier:z"},
+      {"a != b", "identifier:a binaryOperator:!= identifier:b"},
+      {"c ? d : e", "identifier:c infixQuestionMark:? identifier:d colon:: identifier:e"},
+      {"f(&x) -> y", "identifier:f leftParen:( prefixAmpersand:& identifier:x rightParen:) arrow:-> identifier:y"},
+      {"0..<n ...m", "integerLiteral:0 binaryOperator:..< identifier:n prefixOperator:... identifier:m"},
+      {"0x1F_FF 1_000.5e-3 0b101 0o7 0x1p3 1.description",
+       "integerLiteral:0x1F_FF floatingLiteral:1_000.5e-3 integerLiteral:0b101 integerLiteral:0o7 "
+       "floatingLiteral:0x1p3 integerLiteral:1 period:. identifier:description"},
+      {"$0 $x `class` _ é √x", "dollarIdentifier:$0 dollarIdentifier:$x identifier:`class` wildcard:_ identifier:é "
+                               "prefixOperator:√ identifier:x"},
+      {"func get self Self", "kw_func:func identifier:get kw_self:self kw_Self:Self"},
+      {"#if #elseif #else #endif #sourceLocation #available #unavailable #file",
+       "poundIf:#if poundElseif:#elseif poundElse:#else poundEndif:#endif poundSourceLocation:#sourceLocation "
+       "poundAvailable:#available poundUnavailable:#unavailable pound:# identifier:file"},
+      {"@objc \\.x <#name#>", "atSign:@ identifier:objc backslash:\\ period:. identifier:x editorPlaceholder:<#name#>"},
+      {"x = /a[/]+\\//", "identifier:x equal:= regexLiteral:/a[/]+\\//"},
+      {"a / b / c", "identifier:a binaryOperator:/ identifier:b binaryOperator:/ identifier:c"},
+      {"#/a b/#", "regexLiteral:#/a b/#"},
+      {"Set<Int>?", "identifier:Set binaryOperator:< identifier:Int postfixOperator:>?"},
+  };
+  for (auto [source, expected] : cases) EXPECT_EQ(tokens(source), expected) << source;
+}
+
+TEST(LexerTest, SplitsStringLiteralsIntoSegmentsAndInterpolations) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"s("a\(b)c")s", "stringQuote:\" stringSegment:a backslash:\\ leftParen:( identifier:b rightParen:) "
+                      "stringSegment:c stringQuote:\""},
+      {R"s(##"x"#\#(y)\##(z)"##)s", "rawStringPoundDelimiter:## stringQuote:\" stringSegment:x\"#\\#(y) backslash:\\ "
+                                  "rawStringPoundDelimiter:## leftParen:( identifier:z rightParen:) stringQuote:\" "
+                                  "rawStringPoundDelimiter:##"},
+      {"\"\"\"\n  a \\\n  b\"\n  \"\"\"", "multilineStringQuote:\"\"\" stringSegment:\n stringSegment:  a \\\n "
+                                          "stringSegment:  b\"\n stringSegment:   multilineStringQuote:\"\"\""},
+      {R"s("\("\(1)")")s", "stringQuote:\" backslash:\\ leftParen:( stringQuote:\" backslash:\\ leftParen:( "
+                         "integerLiteral:1 rightParen:) stringQuote:\" rightParen:) stringQuote:\""},
+      {R"s("\"\\" x)s", "stringQuote:\" stringSegment:\\\"\\\\ stringQuote:\" identifier:x"},
+  };
+  for (auto [source, expected] : cases) EXPECT_EQ(tokens(source), expected) << source;
+}
+
+std::string pieces(const Trivia& trivia) {
+  std::string out;
+  for (TriviaPiece piece : trivia) {
+    if (!out.empty()) out += ' ';
+    out += triviaKindName(piece.kind);
+    out += '(';
+    out += std::to_string(piece.count());
+    out += ')';
+  }
+  return out;
+}
+
+TEST(LexerTest, SplitsTriviaIntoEveryPieceKind) {
+  Tree tree = parse(
+      "\xEF\xBB\xBF \t\t\n\n\r\r\n\r\n\f\v// line\n/// doc\n/* a /* nested */ b */\n/** doc block */\n"
+      "\x01\x02 # \\\nx // end\n");
+  Token* x = tree.root()->firstToken();
+  EXPECT_EQ(pieces(x->leadingTrivia()),
+            "unexpectedText(3) spaces(1) tabs(2) newlines(2) carriageReturns(1) carriageReturnLineFeeds(2) "
+            "formFeeds(1) verticalTabs(1) lineComment(7) newlines(1) docLineComment(7) newlines(1) "
+            "blockComment(22) newlines(1) docBlockComment(16) newlines(1) unexpectedText(2) spaces(1) pounds(1) "
+            "spaces(1) backslashes(1) newlines(1)");
+  EXPECT_EQ(pieces(x->trailingTrivia()), "spaces(1) lineComment(6)");
+  EXPECT_EQ(tree.root()->text().size(), tree.source().size());
+  EXPECT_EQ(tree.root()->text(), tree.source());
+}
+
+TEST(LexerTest, KeepsAShebangAsTheFirstToken) {
+  Tree tree = parse("#!/usr/bin/env swift\nprint(1)\n");
+  EXPECT_EQ(tree.sourceFile().shebang()->tokenText(), "#!/usr/bin/env swift");
+  EXPECT_TRUE(tree.diagnostics().empty());
+}
+
+}  // namespace
+}  // namespace tresslo::syntax

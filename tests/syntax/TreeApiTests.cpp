@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "SyntaxTestSupport.h"
+#include "syntax/SourceLocationConverter.h"
+#include "syntax/SyntaxRewriter.h"
+#include "syntax/SyntaxVisitor.h"
+#include "syntax/TreeDump.h"
+
+namespace tresslo::syntax {
+namespace {
+
+FunctionCallExpr firstCall(Tree& tree) {
+  Node* item = tree.sourceFile().statements()[0].item();
+  return viewOf<FunctionCallExpr>(viewOf<ExpressionStmt>(item).expression());
+}
+
+TEST(TreeApiTest, GivesTypedChildrenPositionsAndNeighbours) {
+  Tree tree = parse("  foo(1, x) { $0 } // note\nbar");
+  FunctionCallExpr call = firstCall(tree);
+  ASSERT_TRUE(call);
+  EXPECT_TRUE(call->isExpr());
+  EXPECT_EQ(call.calledExpression()->trimmedText(), "foo");
+  EXPECT_EQ(call.arguments().size(), 2u);
+  EXPECT_EQ(call.arguments()[1].expression()->trimmedText(), "x");
+  EXPECT_TRUE(call.trailingClosure());
+  EXPECT_TRUE(call.additionalTrailingClosures().empty());
+  EXPECT_EQ(call->parent()->kind(), NodeKind::ExpressionStmt);
+  EXPECT_EQ(call.arguments()->indexInParent(), static_cast<std::uint32_t>(FunctionCallExpr::Slot::arguments));
+
+  Token* foo = call->firstToken();
+  EXPECT_EQ(foo->tokenText(), "foo");
+  EXPECT_EQ(foo->position(), 0u);
+  EXPECT_EQ(call->positionAfterSkippingLeadingTrivia(), 2u);
+  Token* brace = call->lastToken();
+  EXPECT_EQ(brace->tokenText(), "}");
+  EXPECT_EQ(call->endPositionBeforeTrailingTrivia(), 18u);
+  EXPECT_EQ(call->endPosition(), 26u);
+  EXPECT_EQ(brace->nextToken()->tokenText(), "bar");
+  EXPECT_EQ(brace->nextToken()->previousToken(), brace);
+  EXPECT_EQ(call->trimmedText(), "foo(1, x) { $0 }");
+}
+
+TEST(TreeApiTest, SkipsMissingTokensOnRequest) {
+  Tree tree = parse("f(1\nx");
+  FunctionCallExpr call = firstCall(tree);
+  Token* one = call.arguments()[0].expression()->firstToken();
+  EXPECT_TRUE(one->nextToken()->isMissing());
+  EXPECT_EQ(one->nextToken(true)->tokenText(), "x");
+  EXPECT_EQ(call->lastPresentToken(), one);
+}
+
+TEST(TreeApiTest, ConvertsOffsetsToLinesAndUtf8Columns) {
+  SourceLocationConverter converter("a.swift", std::string_view("ab\r\né = 1\rx\n"));
+  auto at = [&](std::uint32_t offset) {
+    SourceLocation location = converter.location(offset);
+    return std::to_string(location.line) + ":" + std::to_string(location.column);
+  };
+  EXPECT_EQ(at(0), "1:1");
+  EXPECT_EQ(at(3), "1:4");
+  EXPECT_EQ(at(4), "2:1");
+  EXPECT_EQ(at(7), "2:4");
+  EXPECT_EQ(at(11), "3:1");
+  EXPECT_EQ(at(1000), "4:1");
+  EXPECT_EQ(converter.location(0).fileName, "a.swift");
+}
+
+struct KindRecorder : SyntaxVisitor {
+  std::vector<std::string> events;
+  VisitAction visit(FunctionCallExpr) override {
+    events.push_back("call");
+    return VisitAction::visitChildren;
+  }
+  void visitPost(FunctionCallExpr) override { events.push_back("/call"); }
+  VisitAction visit(ClosureExpr) override {
+    events.push_back("closure");
+    return VisitAction::skipChildren;
+  }
+  VisitAction visit(Token* token) override {
+    events.push_back(std::string(token->tokenText()));
+    return VisitAction::visitChildren;
+  }
+};
+
+TEST(TreeApiTest, VisitsInSourceOrderAndSkipsOnRequest) {
+  Tree tree = parse("f(g()) { h() }");
+  KindRecorder recorder;
+  recorder.walk(tree.root());
+  EXPECT_EQ(recorder.events, (std::vector<std::string>{"call", "f", "(", "call", "g", "(", ")", "/call", ")",
+                                                       "closure", "/call", ""}));
+}
+
+// Renames `a` to `b` and keeps string literals as they are.
+struct Renamer : SyntaxRewriter {
+  using SyntaxRewriter::SyntaxRewriter;
+  int literalsKept = 0;
+  Node* visitAny(Node* node) override {
+    if (!node->is(NodeKind::StringLiteralExpr)) return nullptr;
+    ++literalsKept;
+    return node;
+  }
+  Node* visit(DeclReferenceExpr reference) override {
+    Token* name = reference.baseName();
+    if (name->tokenText() != "a") return reference;
+    Token* renamed = tree().makeToken(name->tokenKind(), name->leadingTrivia().text(), "bb", name->trailingTrivia().text());
+    return tree().withChild(reference, DeclReferenceExpr::Slot::baseName, renamed);
+  }
+};
+
+TEST(TreeApiTest, RewritesIntoTheSameArena) {
+  Tree tree = parse("let x = a + \"a\\(a)\"\nprint(a)");
+  Node* oldRoot = tree.root();
+  Renamer renamer(tree);
+  tree.setRoot(renamer.rewrite(tree.root()));
+  EXPECT_NE(tree.root(), oldRoot);
+  EXPECT_EQ(tree.root()->text(), "let x = bb + \"a\\(a)\"\nprint(bb)");
+  EXPECT_EQ(renamer.literalsKept, 1);
+  Token* print = tree.root()->lastToken()->previousToken()->previousToken()->previousToken()->previousToken();
+  EXPECT_EQ(print->tokenText(), "print");
+  EXPECT_EQ(print->textPosition(), 21u);
+  EXPECT_EQ(print->parent()->parent()->parent()->parent()->parent()->parent(), tree.root());
+}
+
+TEST(TreeApiTest, DumpsKindsChildNamesTokensAndTrivia) {
+  Tree tree = parse("f(x // c\n");
+  std::ostringstream out;
+  dumpTree(*tree.root(), out);
+  EXPECT_EQ(out.str(),
+            "SourceFile\n"
+            "  statements: CodeBlockItemList\n"
+            "    [0]: CodeBlockItem\n"
+            "      item: ExpressionStmt\n"
+            "        expression: FunctionCallExpr\n"
+            "          calledExpression: DeclReferenceExpr\n"
+            "            baseName: identifier \"f\"\n"
+            "          leftParen: leftParen \"(\"\n"
+            "          arguments: LabeledExprList\n"
+            "            [0]: LabeledExpr\n"
+            "              expression: DeclReferenceExpr\n"
+            "                baseName: identifier \"x\" trailing=[spaces(1), lineComment(\"// c\")]\n"
+            "          rightParen: rightParen <missing>\n"
+            "          additionalTrailingClosures: MultipleTrailingClosureElementList\n"
+            "  endOfFile: endOfFile \"\" leading=[newlines(1)]\n");
+}
+
+}  // namespace
+}  // namespace tresslo::syntax
