@@ -114,19 +114,9 @@ std::vector<Token> TokenStreamCreator::buildStream(syntax::Tree& tree, syntax::N
   return std::move(creator.tokens_);
 }
 
-// ---- Walk -------------------------------------------------------------------------------------------------
+// ---- Syntax tokens ----------------------------------------------------------------------------------------
 
-void TokenStreamCreator::walk(syntax::Node* node) {
-  if (!node) return;
-  if (auto* token = syntax::asToken(node)) {
-    visitToken(token);
-    return;
-  }
-  if (!visitConstruct(node)) return;
-  for (syntax::Node* child : node->children()) walk(child);
-}
-
-void TokenStreamCreator::visitToken(syntax::Token* token) {
+syntax::VisitAction TokenStreamCreator::visit(syntax::Token* token) {
   std::vector<Token> before;
   if (auto it = beforeMap_.find(token); it != beforeMap_.end()) {
     before = std::move(it->second);
@@ -146,6 +136,7 @@ void TokenStreamCreator::visitToken(syntax::Token* token) {
   leaveSelectionIfNeeded(token->textEndPosition());
   emitTrailingStrayText(token);
   emitAfterGroupsAndEndOfLineComment(token);
+  return skipChildren;
 }
 
 // ---- Queueing and emission --------------------------------------------------------------------------------

@@ -13,6 +13,7 @@
 #include "prettyprint/Token.h"
 #include "syntax/Node.h"
 #include "syntax/NodeViews.h"
+#include "syntax/SyntaxVisitor.h"
 
 namespace tresslo {
 
@@ -24,7 +25,7 @@ class Tree;
 // Turns a syntax tree into the layout tokens the pretty printer lays out. Construct handlers never emit
 // directly: they queue layout tokens before or after particular syntax tokens, and the walk emits them when it
 // reaches those tokens, together with each token's trivia. Handlers live in one file per construct family.
-class TokenStreamCreator {
+class TokenStreamCreator : private syntax::SyntaxVisitor {
  public:
   // The stream of `root`. The comment mover first rewrites the tree, adding nodes to `tree`.
   static std::vector<Token> buildStream(syntax::Tree& tree, syntax::Node* root, const Configuration& configuration,
@@ -36,11 +37,12 @@ class TokenStreamCreator {
 
   using LayoutTokens = std::initializer_list<Token>;
 
-  // The walk.
-  void walk(syntax::Node* node);
-  // Runs the construct handler of `node`; answers whether the walk descends into its children.
-  bool visitConstruct(syntax::Node* node);
-  void visitToken(syntax::Token* token);
+  using Action = syntax::VisitAction;
+  static constexpr Action visitChildren = Action::visitChildren;
+  static constexpr Action skipChildren = Action::skipChildren;
+
+  // Emits one syntax token with its queued layout tokens and its trivia.
+  Action visit(syntax::Token* token) override;
 
   // Queueing and emission.
   void queueBefore(syntax::Token* token, LayoutTokens tokens);
@@ -74,9 +76,19 @@ class TokenStreamCreator {
   void enterSelectionIfNeeded(std::size_t start, std::size_t end);
   void leaveSelectionIfNeeded(std::size_t position);
 
-  // Construct handlers of the core.
-  bool visitSourceFile(syntax::SourceFile node);
-  bool visitItem(syntax::Node* item);
+  // Construct handlers: the file, statement and member lists, unparsable text. The construct families add
+  // theirs below.
+  Action visit(syntax::SourceFile node) override;
+  Action visit(syntax::CodeBlockItemList node) override;
+  Action visit(syntax::MemberBlockItemList node) override;
+  Action visit(syntax::CodeBlockItem node) override;
+  Action visit(syntax::MemberBlockItem node) override;
+  Action visit(syntax::UnexpectedNodes node) override;
+  Action visitItem(syntax::Node* item);
+
+#include "prettyprint/TokenStreamDeclarations.inc"
+#include "prettyprint/TokenStreamExpressions.inc"
+#include "prettyprint/TokenStreamStatements.inc"
 
   const Configuration& config_;
   const Selection& selection_;

@@ -13,28 +13,34 @@ bool endsWithSemicolon(syntax::Node* item) {
 
 }  // namespace
 
-bool TokenStreamCreator::visitConstruct(syntax::Node* node) {
-  using syntax::NodeKind;
-  switch (node->kind()) {
-    case NodeKind::SourceFile: return visitSourceFile(syntax::SourceFile(node));
-    case NodeKind::CodeBlockItemList:
-    case NodeKind::MemberBlockItemList: layoutItemList(node); return true;
-    case NodeKind::CodeBlockItem:
-    case NodeKind::MemberBlockItem: return visitItem(node);
-    case NodeKind::UnexpectedNodes: emitNodeVerbatim(node, Verbatim::IndentingBehavior::allLines); return false;
-    default: return true;
-  }
-}
-
-bool TokenStreamCreator::visitSourceFile(syntax::SourceFile node) {
+syntax::VisitAction TokenStreamCreator::visit(syntax::SourceFile node) {
   if (hasIgnoreDirective(node, true)) {
     emit(VerbatimToken{std::make_shared<const Verbatim>(node->text(), Verbatim::IndentingBehavior::none)});
-    return false;
+    return skipChildren;
   }
   const Token lineEnd = BreakToken{BreakKind::same(), 1, NewlineBehavior::soft()};
   queueAfter(node.shebang(), {lineEnd});
   queueAfter(node.endOfFile(), {lineEnd});
-  return true;
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::CodeBlockItemList node) {
+  layoutItemList(node);
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::MemberBlockItemList node) {
+  layoutItemList(node);
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::CodeBlockItem node) { return visitItem(node); }
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::MemberBlockItem node) { return visitItem(node); }
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::UnexpectedNodes node) {
+  emitNodeVerbatim(node, Verbatim::IndentingBehavior::allLines);
+  return skipChildren;
 }
 
 // Every statement and member is a group of its own followed by a newline; statements joined by semicolons stay
@@ -54,10 +60,10 @@ void TokenStreamCreator::layoutItemList(syntax::Node* list) {
   }
 }
 
-bool TokenStreamCreator::visitItem(syntax::Node* item) {
+syntax::VisitAction TokenStreamCreator::visitItem(syntax::Node* item) {
   if (hasIgnoreDirective(item, false)) {
     emitIgnoredNode(item);
-    return false;
+    return skipChildren;
   }
   // All branches of a statement-level if ... else if ... else break alike.
   if (auto statement = syntax::viewOf<syntax::ExpressionStmt>(item->child(0))) {
@@ -66,7 +72,7 @@ bool TokenStreamCreator::visitItem(syntax::Node* item) {
       queueAfter(ifExpression->lastPresentToken(), {CloseToken{}});
     }
   }
-  return true;
+  return visitChildren;
 }
 
 }  // namespace tresslo
