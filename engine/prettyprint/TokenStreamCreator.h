@@ -102,6 +102,14 @@ class TokenStreamCreator : private syntax::SyntaxVisitor {
   bool canMergeNewlinesIntoLastBreak_ = false;
   std::unordered_set<const syntax::Token*> ignoredTokens_;
   bool isInsideSelection_ = true;
+  // Expression layout state: member chains already laid out and the expressions that started them, tokens that
+  // close a delimited region for the stacking rules, closures whose body must start a new line, and the break
+  // kind inside each multi-line string literal (`same` when absent).
+  std::unordered_set<const syntax::Node*> preVisitedExprs_;
+  std::unordered_set<const syntax::Node*> rootExprs_;
+  std::unordered_set<const syntax::Token*> closingDelimiterTokens_;
+  std::unordered_set<const syntax::Node*> forcedBreakingClosures_;
+  std::unordered_map<const syntax::Node*, BreakKind> pendingMultilineStringBreakKinds_;
 };
 
 }  // namespace tresslo
