@@ -5,6 +5,7 @@
 #include <string>
 
 #include "prettyprint/FatalError.h"
+#include "rules/IgnoreDirectives.h"
 #include "syntax/Trivia.h"
 
 namespace tresslo {
@@ -73,23 +74,6 @@ bool isOpeningPrefixToken(const Token& token) {
            kind == BreakKind::Case::contextual;
   }
   return false;
-}
-
-// The directive text of a comment piece: its content without the markers, trimmed of spaces and tabs.
-std::string_view directiveText(const TriviaPiece& piece) {
-  std::string_view text = piece.text;
-  if (piece.kind == TriviaKind::lineComment) {
-    text.remove_prefix(2);
-  } else if (piece.kind == TriviaKind::blockComment) {
-    text.remove_prefix(2);
-    if (text.ends_with("*/")) text.remove_suffix(2);
-  } else {
-    return {};
-  }
-  auto first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  auto last = text.find_last_not_of(" \t");
-  return text.substr(first, last - first + 1);
 }
 
 constexpr Token kOpen = OpenToken{GroupBreakStyle::inconsistent};
@@ -432,19 +416,6 @@ void TokenStreamCreator::emitAfterGroupsAndEndOfLineComment(syntax::Token* token
 }
 
 // ---- Ignored and verbatim nodes ---------------------------------------------------------------------------
-
-bool TokenStreamCreator::hasIgnoreDirective(syntax::Node* node, bool wholeFile) {
-  syntax::Token* first = node->firstToken();
-  if (!first) return false;
-  std::string_view directive = wholeFile ? "tresslo-ignore-file" : "tresslo-ignore";
-  auto carries = [&](syntax::Trivia trivia) {
-    for (TriviaPiece piece : trivia)
-      if (directiveText(piece) == directive) return true;
-    return false;
-  };
-  syntax::Token* previous = first->previousToken();
-  return (previous && carries(previous->trailingTrivia())) || carries(first->leadingTrivia());
-}
 
 void TokenStreamCreator::emitIgnoredNode(syntax::Node* node) {
   std::string text = node->text();

@@ -60,7 +60,6 @@ class TokenStreamCreator : private syntax::SyntaxVisitor {
                    std::size_t position, bool wasEndOfLine);
 
   // Ignored and verbatim nodes.
-  static bool hasIgnoreDirective(syntax::Node* node, bool wholeFile);
   void emitIgnoredNode(syntax::Node* node);
   void emitNodeVerbatim(syntax::Node* node, Verbatim::IndentingBehavior behavior);
 
