@@ -13,7 +13,7 @@ namespace tresslo {
 SwiftLinter::SwiftLinter(Configuration configuration, FindingConsumer findingConsumer)
     : configuration_(std::move(configuration)), findingConsumer_(std::move(findingConsumer)) {}
 
-void SwiftLinter::lint(const std::filesystem::path& file, const ParsingDiagnosticHandler& parsingDiagnosticHandler) const {
+void SwiftLinter::lintFile(const std::filesystem::path& file, const ParsingDiagnosticHandler& parsingDiagnosticHandler) const {
   std::string source = readSourceFile(file);
   lint(source, file, {}, parsingDiagnosticHandler);
 }

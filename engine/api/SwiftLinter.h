@@ -23,7 +23,7 @@ class SwiftLinter {
  public:
   SwiftLinter(Configuration configuration, FindingConsumer findingConsumer);
 
-  void lint(const std::filesystem::path& file, const ParsingDiagnosticHandler& parsingDiagnosticHandler = {}) const;
+  void lintFile(const std::filesystem::path& file, const ParsingDiagnosticHandler& parsingDiagnosticHandler = {}) const;
   void lint(std::string_view source, const std::optional<std::filesystem::path>& assumingFileURL = std::nullopt,
             const std::vector<std::string>& experimentalFeatures = {},
             const ParsingDiagnosticHandler& parsingDiagnosticHandler = {}) const;

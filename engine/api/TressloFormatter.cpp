@@ -13,7 +13,7 @@ namespace tresslo {
 TressloFormatter::TressloFormatter(Configuration configuration, FindingConsumer findingConsumer)
     : configuration_(std::move(configuration)), findingConsumer_(std::move(findingConsumer)) {}
 
-void TressloFormatter::format(const std::filesystem::path& file, TextOutputStream& output,
+void TressloFormatter::formatFile(const std::filesystem::path& file, TextOutputStream& output,
                               const ParsingDiagnosticHandler& parsingDiagnosticHandler) const {
   std::string source = readSourceFile(file);
   format(source, output, file, Selection::infinite(), {}, parsingDiagnosticHandler);

@@ -27,7 +27,7 @@ class TressloFormatter {
   explicit TressloFormatter(Configuration configuration, FindingConsumer findingConsumer = {});
 
   // Formats the file at `file`.
-  void format(const std::filesystem::path& file, TextOutputStream& output,
+  void formatFile(const std::filesystem::path& file, TextOutputStream& output,
               const ParsingDiagnosticHandler& parsingDiagnosticHandler = {}) const;
 
   // Formats source text. `assumingFileURL` only names the text in diagnostics and findings. Invalid syntax is an

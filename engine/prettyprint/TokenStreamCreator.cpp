@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "prettyprint/CommentMovingRewriter.h"
 #include "prettyprint/FatalError.h"
 #include "rules/IgnoreDirectives.h"
 #include "syntax/Trivia.h"
@@ -88,12 +89,14 @@ TokenStreamCreator::TokenStreamCreator(const Configuration& configuration, const
 std::vector<Token> TokenStreamCreator::buildStream(syntax::Tree& tree, syntax::Node* root, const Configuration& configuration,
                                                    const Selection& selection,
                                                    const syntax::OperatorTable& operatorTable) {
+  syntax::Node* rewritten = CommentMovingRewriter(tree, selection).rewrite(root);
+  if (rewritten != root && root == tree.root()) tree.setRoot(rewritten);
   TokenStreamCreator creator(configuration, selection, operatorTable);
   if (!selection.isInfinite()) {
     creator.emit(DisableFormattingToken{0});
     creator.isInsideSelection_ = false;
   }
-  creator.walk(root);
+  creator.walk(rewritten);
   if (!selection.isInfinite()) creator.emit(EnableFormattingToken{std::nullopt});
   return std::move(creator.tokens_);
 }

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "api/Selection.h"
+#include "syntax/SyntaxRewriter.h"
+
+namespace tresslo {
+
+// Moves comments that sit between a binary operator and its right operand to the left of the operator, where
+// the printer may break the line. Items that are ignored, or lie outside the selection, are left as written.
+class CommentMovingRewriter : public syntax::SyntaxRewriter {
+ public:
+  CommentMovingRewriter(syntax::Tree& tree, const Selection& selection)
+      : syntax::SyntaxRewriter(tree), selection_(selection) {}
+
+ protected:
+  syntax::Node* visitAny(syntax::Node* node) override;
+  syntax::Node* visit(syntax::InfixOperatorExpr node) override;
+
+ private:
+  const Selection& selection_;
+};
+
+}  // namespace tresslo

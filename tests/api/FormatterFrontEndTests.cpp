@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "api/SwiftLinter.h"
+#include "api/TressloFormatter.h"
+#include "configuration/TressloError.h"
+
+namespace tresslo {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Counts writes, so a test can tell "wrote nothing" from "wrote an empty text".
+class RecordingOutput : public TextOutputStream {
+ public:
+  void write(std::string_view text) override { writes.emplace_back(text); }
+  std::vector<std::string> writes;
+};
+
+Configuration noRules() {
+  Configuration configuration;
+  configuration.rules.clear();
+  return configuration;
+}
+
+TressloError::Kind failureOf(const std::function<void()>& call) {
+  try {
+    call();
+  } catch (const TressloError& error) {
+    return error.kind();
+  }
+  ADD_FAILURE() << "no TressloError";
+  return TressloError::Kind::configurationDumpFailed;
+}
+
+TEST(FormatterFrontEnd, EmptyTextWritesNothingAtAll) {
+  TressloFormatter formatter(noRules());
+  RecordingOutput output;
+  formatter.format("", output);
+  EXPECT_TRUE(output.writes.empty());
+  formatter.format(" ", output);
+  EXPECT_EQ(output.writes.size(), 1u);
+}
+
+TEST(FormatterFrontEnd, RejectsMissingFilesDirectoriesAndUnknownFeatures) {
+  TressloFormatter formatter(noRules());
+  RecordingOutput output;
+  const fs::path directory = fs::temp_directory_path() / ("tresslo-frontend-" + std::to_string(::getpid()));
+  fs::create_directories(directory);
+  EXPECT_EQ(failureOf([&] { formatter.formatFile(directory / "absent.swift", output); }),
+            TressloError::Kind::fileNotReadable);
+  EXPECT_EQ(failureOf([&] { formatter.formatFile(directory, output); }), TressloError::Kind::isDirectory);
+  fs::remove_all(directory);
+
+  // The feature check comes before parsing, so even unparsable text fails with it.
+  try {
+    formatter.format("let = (", output, std::nullopt, Selection::infinite(), {"NoSuchFeature"});
+    FAIL();
+  } catch (const TressloError& error) {
+    EXPECT_STREQ(error.what(), "experimental feature 'NoSuchFeature' was not recognized by the Swift parser");
+  }
+  EXPECT_TRUE(output.writes.empty());
+}
+
+TEST(FormatterFrontEnd, SyntaxErrorsFailOnlyWithAHandler) {
+  TressloFormatter formatter(noRules());
+  std::vector<std::string> seen;
+  ParsingDiagnosticHandler handler = [&](const syntax::Diagnostic& diagnostic, const syntax::SourceLocation& location) {
+    seen.push_back(std::string(location.fileName) + ":" + std::to_string(location.line) + ":" +
+                   std::to_string(location.column) + " " + diagnostic.message);
+  };
+  RecordingOutput output;
+  EXPECT_EQ(failureOf([&] { formatter.format("let a = 1\nlet = 4\n", output, "x.swift", Selection::infinite(), {}, handler); }),
+            TressloError::Kind::fileContainsInvalidSyntax);
+  EXPECT_EQ(seen, std::vector<std::string>{"x.swift:2:4 expected pattern"});
+  EXPECT_TRUE(output.writes.empty());
+
+  seen.clear();
+  formatter.debugOptions.insert(DebugOptions::disablePrettyPrint);
+  formatter.format("let = 4\n", output);
+  EXPECT_EQ(output.writes, std::vector<std::string>{"let = 4\n"});
+
+  // An editor placeholder is tolerated even with a handler, which never hears of it.
+  formatter.format("f(<#x#>)\n", output, std::nullopt, Selection::infinite(), {}, handler);
+  EXPECT_TRUE(seen.empty());
+  EXPECT_EQ(output.writes.back(), "f(<#x#>)\n");
+}
+
+TEST(FormatterFrontEnd, DisabledPrettyPrintKeepsTheTextExactly) {
+  TressloFormatter formatter(noRules());
+  formatter.debugOptions.set(DebugOptions::disablePrettyPrint, true);
+  const std::string source = "\xEF\xBB\xBF#!/usr/bin/swift\nlet  x =\t1 // c\r\n\n\n/* b */ func  f( ) {}\n\n";
+  StringOutputStream output;
+  formatter.format(source, output);
+  EXPECT_EQ(output.text(), source);
+}
+
+TEST(FormatterFrontEnd, IgnoredFileIsReturnedByteForByte) {
+  const std::string source = "// tresslo-ignore-file\nlet   x=1;let y  =  2\nfunc  f( ) {   }\n";
+  StringOutputStream output;
+  TressloFormatter(noRules()).format(source, output);
+  EXPECT_EQ(output.text(), source);
+}
+
+TEST(LinterFrontEnd, ReportsNothingWithoutAConsumerCallAndFailsLikeTheFormatter) {
+  std::vector<std::string> findings;
+  SwiftLinter linter(noRules(), [&](const Finding& finding) { findings.push_back(finding.message.text); });
+  linter.lint("");
+  EXPECT_TRUE(findings.empty());
+  EXPECT_EQ(failureOf([&] { linter.lint("x", std::nullopt, {"NoSuchFeature"}); }),
+            TressloError::Kind::unrecognizedExperimentalFeature);
+  linter.debugOptions.insert(DebugOptions::disablePrettyPrint);
+  linter.lint("let   x = 1\n");
+  EXPECT_TRUE(findings.empty());
+}
+
+}  // namespace
+}  // namespace tresslo
