@@ -359,7 +359,7 @@ void TokenStreamCreator::emitTrailingStrayText(syntax::Token* token) {
   emit(VerbatimToken{std::make_shared<const Verbatim>(text, Verbatim::IndentingBehavior::none)});
 }
 
-void TokenStreamCreator::emitAfterGroupsAndEndOfLineComment(syntax::Token* token) {
+void TokenStreamCreator::emitAfterGroupsAndEndOfLineComment(syntax::Token* token, bool includeEndOfLineComment) {
   // The comment that ends this token's line, if any.
   std::optional<TriviaPiece> first;
   std::size_t commentPosition = token->textEndPosition();
@@ -378,7 +378,9 @@ void TokenStreamCreator::emitAfterGroupsAndEndOfLineComment(syntax::Token* token
 
   std::vector<Token> commentTokens;
   bool isLineComment = false;
-  if (first && first->kind == TriviaKind::lineComment) {
+  if (!includeEndOfLineComment) {
+    first.reset();
+  } else if (first && first->kind == TriviaKind::lineComment) {
     isLineComment = true;
     commentTokens.push_back(SpaceToken{static_cast<std::int32_t>(config_.spacesBeforeEndOfLineComments), true});
     commentTokens.push_back(
@@ -445,7 +447,7 @@ void TokenStreamCreator::emitIgnoredNode(syntax::Node* node) {
   emit(VerbatimToken{std::make_shared<const Verbatim>(text, Verbatim::IndentingBehavior::firstLine)});
   emit(BreakToken{BreakKind::same(), 0, NewlineBehavior::elective()});
   // Keep the stream balanced when an enclosing construct queued tokens after the node's last token.
-  if (last) emitAfterGroupsAndEndOfLineComment(last);
+  if (last) emitAfterGroupsAndEndOfLineComment(last, false);
 }
 
 void TokenStreamCreator::emitNodeVerbatim(syntax::Node* node, Verbatim::IndentingBehavior behavior) {

@@ -55,7 +55,8 @@ class TokenStreamCreator : private syntax::SyntaxVisitor {
   void convertLeadingTrivia(syntax::Token* token);
   bool acceptsUserNewline(syntax::Token* token) const;
   void emitTrailingStrayText(syntax::Token* token);
-  void emitAfterGroupsAndEndOfLineComment(syntax::Token* token);
+  // The end-of-line comment is left out when the token's text, trailing trivia included, was emitted verbatim.
+  void emitAfterGroupsAndEndOfLineComment(syntax::Token* token, bool includeEndOfLineComment = true);
   void emitComment(Comment::Kind kind, std::optional<Indent> leadingIndent, std::string_view text,
                    std::size_t position, bool wasEndOfLine);
 
