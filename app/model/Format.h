@@ -1,10 +1,15 @@
 #pragma once
 
+#include "configuration/Configuration.h"
 #include "model/ConfigKey.h"
+#include "model/ConfigValue.h"
+#include "model/FormatItem.h"
 #include "model/RuleKey.h"
 
 #include <QSizeF>
 #include <QString>
+
+#include <optional>
 
 namespace vexlo {
 
@@ -28,6 +33,16 @@ FormatSample optionSample(ConfigKey key);
 FormatSample ruleSample(RuleKey key);
 // The notice shown for a linter-only rule.
 QString linterOnlyNotice(RuleKey key);
+
+// The engine configuration of an option's preview: the defaults with the entry's current value applied, whether
+// or not the entry is on.
+tresslo::Configuration optionConfiguration(ConfigKey key, const ConfigValue& value);
+// The option's sample formatted with the entry's current value (whether or not the entry is on), everything
+// else at the engine's defaults; nothing when there is no sample or the engine fails.
+std::optional<FormatItem> optionPreview(ConfigKey key, const ConfigValue& value);
+// The rule's sample formatted with the rule set to `enabled` and every other rule at its default; the notice
+// for a linter-only rule.
+std::optional<FormatItem> rulePreview(RuleKey key, bool enabled);
 
 }  // namespace Format
 }  // namespace vexlo

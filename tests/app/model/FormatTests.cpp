@@ -1,3 +1,7 @@
+#include "model/Config.h"
+#include "model/ConfigValueBool.h"
+#include "model/ConfigValueNum.h"
+#include "model/ConfigValueOptionsNum.h"
 #include "model/Format.h"
 #include "model/FormatOutputStream.h"
 #include "model/PreviewSamples.h"
@@ -61,6 +65,52 @@ TEST(FormatTest, OutputStreamKeepsTheLastWrite) {
   stream.write("first");
   stream.write("let größe = 1\n");
   EXPECT_EQ(stream.output, QString("let größe = 1\n"));
+}
+
+}  // namespace
+}  // namespace vexlo
+
+namespace vexlo {
+namespace {
+
+TEST(FormatPreviewTest, OptionValuesShapeTheEngineConfiguration) {
+  using tresslo::Indent;
+  auto entries = Config::defaultEntries();
+  auto configurationFor = [&](ConfigKey key, auto adjust) {
+    auto value = entries.at(key);
+    adjust(*value);
+    return Format::optionConfiguration(key, *value);
+  };
+  auto setBool = [](bool on) { return [on](ConfigValue& value) { static_cast<ConfigValueBool&>(value).valueConstant = on; }; };
+  auto setNum = [](std::int64_t n) { return [n](ConfigValue& value) { static_cast<ConfigValueNum&>(value).valueConstant = n; }; };
+
+  EXPECT_EQ(configurationFor(ConfigKey::lineBreakBeforeEachGenericRequirement, setBool(false)).lineLength, 150);
+  EXPECT_EQ(configurationFor(ConfigKey::lineBreakBeforeEachGenericRequirement, setBool(true)).lineLength, 60);
+  EXPECT_EQ(configurationFor(ConfigKey::lineBreakBeforeEachArgument, setBool(true)).lineLength, 80);
+  EXPECT_EQ(configurationFor(ConfigKey::lineBreakBeforeEachArgument, setBool(false)).lineLength, 100);
+  EXPECT_EQ(configurationFor(ConfigKey::tabWidth, setNum(4)).indentation, Indent::tabs(0));
+  EXPECT_EQ(configurationFor(ConfigKey::tabWidth, setNum(16)).indentation, Indent::tabs(2));
+  EXPECT_EQ(configurationFor(ConfigKey::lineLength, setNum(42)).lineLength, 42);
+  // The value counts whether or not the entry is on.
+  auto tabs = configurationFor(ConfigKey::indentation, [](ConfigValue& value) {
+    auto& entry = static_cast<ConfigValueOptionsNum&>(value);
+    entry.on = false;
+    entry.valueKey = "tabs";
+    entry.valueNum = 1;
+  });
+  EXPECT_EQ(tabs.indentation, Indent::tabs(1));
+  // A value of another class leaves the defaults.
+  EXPECT_EQ(Format::optionConfiguration(ConfigKey::lineLength, *entries.at(ConfigKey::indentation)),
+            tresslo::Configuration());
+}
+
+TEST(FormatPreviewTest, NoPreviewForRulesAndANoticeForLinterOnlyRules) {
+  auto entries = Config::defaultEntries();
+  EXPECT_EQ(Format::optionPreview(ConfigKey::rules, *entries.at(ConfigKey::rules)), std::nullopt);
+  auto notice = Format::rulePreview(RuleKey::NoBlockComments, true);
+  ASSERT_TRUE(notice);
+  EXPECT_TRUE(notice->code.isEmpty() && notice->formatted.isEmpty() && notice->size.isEmpty());
+  EXPECT_EQ(notice->message, "**`NoBlockComments`** is a linter-only rule.");
 }
 
 }  // namespace
