@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "SyntaxTestSupport.h"
+#include "syntax/TreeVerifier.h"
 
 namespace tresslo::syntax {
 namespace {
@@ -156,6 +157,7 @@ TEST(ParserTest, ParsesEachConstructIntoItsShape) {
     Tree tree(std::string_view{});
     EXPECT_EQ(firstItemOutline(shape.source, tree), shape.expected) << shape.source;
     EXPECT_EQ(tree.root()->text(), shape.source);
+    EXPECT_EQ(verifyTree(*tree.root()), "") << shape.source;
     for (const Diagnostic& diagnostic : tree.diagnostics()) {
       EXPECT_TRUE(diagnostic.isEditorPlaceholder()) << shape.source << ": " << diagnostic.message;
     }
