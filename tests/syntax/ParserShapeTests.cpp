@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "SyntaxTestSupport.h"
 #include "syntax/TreeVerifier.h"
 
@@ -162,6 +165,17 @@ TEST(ParserTest, ParsesEachConstructIntoItsShape) {
       EXPECT_TRUE(diagnostic.isEditorPlaceholder()) << shape.source << ": " << diagnostic.message;
     }
   }
+}
+
+TEST(ParserTest, ParsesValidSwiftWithoutDiagnostics) {
+  std::ifstream file(TRESSLO_TEST_DATA_DIR "/syntax/ValidSwift.swift", std::ios::binary);
+  std::string source((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  ASSERT_FALSE(source.empty());
+  Tree tree = parse(source);
+  foldOperators(tree, OperatorTable::standard());
+  for (const Diagnostic& diagnostic : tree.diagnostics()) ADD_FAILURE() << diagnostic.offset << ": " << diagnostic.message;
+  EXPECT_EQ(tree.root()->text(), source);
+  EXPECT_EQ(verifyTree(*tree.root()), "");
 }
 
 }  // namespace
