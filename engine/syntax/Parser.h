@@ -155,6 +155,7 @@ class Parser {
   // ---- attributes (ParserAttributes.cpp)
   Node* parseAttributeList();
   Node* parseAttribute();
+  bool atAttributeIfConfig();
   Node* parseAttributeArguments(std::string_view name);
   Node* parseAvailabilityArgumentList();
   Node* parsePlatformVersion();

@@ -79,6 +79,8 @@ bool Parser::atDeclStart(bool inMembers) {
     case TokenKind::kw_fileprivate: case TokenKind::kw_internal: case TokenKind::kw_class:
     case TokenKind::pound: case TokenKind::poundSourceLocation:
       return true;
+    case TokenKind::poundIf:
+      return atAttributeIfConfig();
     case TokenKind::kw_static:
       return true;
     case TokenKind::kw_init:
@@ -190,7 +192,7 @@ Node* Parser::parseMemberBlockItemList() {
   while (!at(TokenKind::rightBrace) && !at(TokenKind::endOfFile)) {
     if ((at(TokenKind::poundElseif) || at(TokenKind::poundElse) || at(TokenKind::poundEndif)) && ifConfigDepth_ > 0) break;
     Node* decl;
-    if (at(TokenKind::poundIf)) {
+    if (at(TokenKind::poundIf) && !atAttributeIfConfig()) {
       decl = parseIfConfigDecl(IfConfigContent::members);
     } else if (atDeclStart(true)) {
       decl = parseDecl(true);

@@ -50,7 +50,7 @@ Node* Parser::parseCodeBlockItemList(ItemContext context) {
 
 Node* Parser::parseCodeBlockItem(ItemContext context) {
   Node* content;
-  if (at(TokenKind::poundIf)) {
+  if (at(TokenKind::poundIf) && !atAttributeIfConfig()) {
     content = parseIfConfigDecl(IfConfigContent::statements);
   } else if (at(TokenKind::poundElseif) || at(TokenKind::poundElse) || at(TokenKind::poundEndif) ||
              at(TokenKind::rightBrace) || at(TokenKind::kw_case) || at(TokenKind::kw_default)) {
