@@ -197,13 +197,7 @@ Node* Parser::parseMemberBlockItemList() {
     } else if (atDeclStart(true)) {
       decl = parseDecl(true);
     } else {
-      decl = consumeUnexpected([](Parser& parser) { return parser.atStartOfLine() && parser.atDeclStart(true); });
-      if (decl->childCount() == 0) {
-        std::size_t single = listStart();
-        diagnose(DiagnosticID::unexpectedCode, current_.textStart(), text());
-        push(consume());
-        decl = finishList(NodeKind::UnexpectedNodes, single);
-      }
+      decl = consumeUnexpected([](Parser& parser) { return parser.atStartOfLine() && parser.atDeclStart(true); }, true);
     }
     push(make(NodeKind::MemberBlockItem, {decl, consumeIf(TokenKind::semicolon)}));
   }
@@ -272,15 +266,12 @@ Node* Parser::parseAccessorBlock() {
                                : at(TokenKind::identifier) ? keywordNamed(text(), accessorKeywords)
                                                            : TokenKind::identifier;
       if (accessorKind == TokenKind::identifier) {
-        Node* unexpected = consumeUnexpected([](Parser& parser) {
-          return parser.at(TokenKind::identifier) && keywordNamed(parser.text(), accessorKeywords) != TokenKind::identifier;
-        });
-        if (unexpected->childCount() == 0) {
-          std::size_t single = listStart();
-          push(consume());
-          unexpected = finishList(NodeKind::UnexpectedNodes, single);
-        }
-        push(unexpected);
+        push(consumeUnexpected(
+            [](Parser& parser) {
+              return parser.at(TokenKind::identifier) &&
+                     keywordNamed(parser.text(), accessorKeywords) != TokenKind::identifier;
+            },
+            true));
         continue;
       }
       Token* specifier = consumeAs(accessorKind);
