@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -27,24 +29,30 @@ class Arena {
     return blocks_.back().get() + start;
   }
 
-  // Reserves room for roughly this many bytes so that one source file needs few blocks.
+  // Sizes the first block for roughly this many bytes, so that one source
+  // file needs few blocks.
   void reserve(std::size_t bytes) {
-    if (blocks_.empty()) grow(bytes);
+    if (blocks_.empty()) grow(std::min(bytes, maximumBlockSize));
   }
 
   std::size_t bytesAllocated() const { return totalBytes_; }
 
  private:
-  void grow(std::size_t atLeast) {
-    std::size_t size = std::max<std::size_t>(atLeast, nextBlockSize_);
-    nextBlockSize_ = std::min<std::size_t>(nextBlockSize_ * 2, std::size_t{64} << 20);
-    blocks_.push_back(std::make_unique_for_overwrite<std::byte[]>(size));
-    blockSize_ = size;
-    used_ = 0;
-    totalBytes_ += size;
-  }
+  void grow(std::size_t atLeast);
 
-  std::vector<std::unique_ptr<std::byte[]>> blocks_;
+  // Blocks stay below the allocator's mmap threshold, so the memory of one
+  // tree is reused for the next instead of being faulted in again.
+  static constexpr std::size_t maximumBlockSize = std::size_t{8} << 20;
+
+  struct FreeBlock {
+    void operator()(std::byte* block) const { std::free(block); }
+  };
+  using Block = std::unique_ptr<std::byte[], FreeBlock>;
+  // Large blocks are aligned for transparent huge pages: a tree fills its
+  // memory at once, and faulting it in 2 MB at a time is far cheaper.
+  static Block allocateBlock(std::size_t& size);
+
+  std::vector<Block> blocks_;
   std::size_t blockSize_ = 0;
   std::size_t used_ = 0;
   std::size_t nextBlockSize_ = 64 * 1024;

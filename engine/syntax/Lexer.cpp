@@ -41,10 +41,12 @@ constexpr auto reservedWordTable = [] {
   return table;
 }();
 
-bool isIdentifierHead(unsigned char c) { return (c | 0x20) - 'a' < 26u || c == '_'; }
-bool isIdentifierBody(unsigned char c) { return isIdentifierHead(c) || c - '0' < 10u; }
-bool isDigit(char c) { return static_cast<unsigned char>(c) - '0' < 10u; }
-bool isHexDigit(char c) { return isDigit(c) || (c | 0x20) - 'a' < 6u; }
+// Unsigned wrap-around turns each range test into one comparison.
+bool inRange(unsigned value, unsigned first, unsigned count) { return value - first < count; }
+bool isIdentifierHead(unsigned char c) { return inRange(c | 0x20u, 'a', 26) || c == '_'; }
+bool isIdentifierBody(unsigned char c) { return isIdentifierHead(c) || inRange(c, '0', 10); }
+bool isDigit(char c) { return inRange(static_cast<unsigned char>(c), '0', 10); }
+bool isHexDigit(char c) { return isDigit(c) || inRange(static_cast<unsigned char>(c) | 0x20u, 'a', 6); }
 
 bool isAsciiOperatorChar(char c) {
   switch (c) {
@@ -327,7 +329,7 @@ LexedToken Lexer::lexInString(Mode& mode, std::uint32_t start) {
     return finish(mode.multiline ? TokenKind::multilineStringQuote : TokenKind::stringQuote, quoteLength, true);
   }
   if (p < size && atInterpolation(p)) {
-    if (state_.depth + 2 <= maximumModeDepth) {
+    if (state_.depth + 2u <= maximumModeDepth) {
       mode.phase = mode.pounds > 0 ? Mode::interpolationPounds : Mode::interpolationParen;
       return finish(TokenKind::backslash, 1, false);
     }
@@ -341,7 +343,7 @@ LexedToken Lexer::lexInString(Mode& mode, std::uint32_t start) {
       end += (c == '\r' && end + 1 < size && source_[end + 1] == '\n') ? 2 : 1;
       break;
     }
-    if (end > p && (atClosingDelimiter(end) || (atInterpolation(end) && state_.depth + 2 <= maximumModeDepth))) break;
+    if (end > p && (atClosingDelimiter(end) || (atInterpolation(end) && state_.depth + 2u <= maximumModeDepth))) break;
     if (c == '\\' && poundsAt(end + 1) == mode.pounds) {
       end += 1 + mode.pounds;
       if (end < size && source_[end] != '\n' && source_[end] != '\r') ++end;

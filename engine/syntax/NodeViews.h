@@ -107,4 +107,20 @@ namespace slots {
   };
 #include "syntax/NodeKinds.def"
 
+// Calls `function` with `node` as its typed view (a Token* for tokens): the
+// one switch over node kinds that walkers need.
+template <class Function>
+decltype(auto) withView(Node* node, Function&& function) {
+  switch (node->kind()) {
+#define NODE(Kind, category) \
+  case NodeKind::Kind:       \
+    return function(Kind(node));
+#define COLLECTION(Kind, category, element) NODE(Kind, category)
+#include "syntax/NodeKinds.def"
+    case NodeKind::Token:
+      break;
+  }
+  return function(static_cast<Token*>(node));
+}
+
 }  // namespace tresslo::syntax

@@ -90,13 +90,19 @@ class Parser {
   Node* emptyList(NodeKind kind) { return tree_.makeNode(kind, std::span<Node* const>()); }
   // Consumes tokens into an UnexpectedNodes node, keeping brackets balanced,
   // until `stop` says so at nesting level zero (or a closing bracket of an outer level).
+  // With `atLeastOne` the current token is taken even where it would stop the
+  // run; without `closersEnd` brackets are not balanced and only `stop` ends the run.
   using StopPredicate = bool (*)(Parser&);
-  Node* consumeUnexpected(StopPredicate stop);
+  Node* consumeUnexpected(StopPredicate stop, bool atLeastOne = false, bool closersEnd = true);
   Node* recoverTooDeep();
+  // An UnexpectedNodes node holding the tokens from `first` to the last one
+  // consumed as a single unexpectedCode token (empty when nothing was consumed).
+  Node* unexpectedRun(const LexedToken& first, bool consumed, bool report = true);
   bool skipBalanced(std::uint32_t& budget);
 
   // ---- items and blocks (ParserStatements.cpp)
   Node* parseCodeBlockItemList(ItemContext context);
+  static StopPredicate unexpectedItemEnd(ItemContext context);
   bool atItemListEnd(ItemContext context) const;
   Node* parseCodeBlockItem(ItemContext context);
   Node* parseStatement();
@@ -155,6 +161,7 @@ class Parser {
   // ---- attributes (ParserAttributes.cpp)
   Node* parseAttributeList();
   Node* parseAttribute();
+  bool atAttributeIfConfig();
   Node* parseAttributeArguments(std::string_view name);
   Node* parseAvailabilityArgumentList();
   Node* parsePlatformVersion();

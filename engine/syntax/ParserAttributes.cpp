@@ -7,14 +7,51 @@ Node* Parser::parseAttributeList() {
   while (true) {
     if (at(TokenKind::atSign)) {
       push(parseAttribute());
-    } else if (at(TokenKind::poundIf) &&
-               ifConfigStartsWith([](TokenKind kind, std::string_view) { return kind == TokenKind::atSign; })) {
+    } else if (atAttributeIfConfig()) {
       push(parseIfConfigDecl(IfConfigContent::attributes));
     } else {
       break;
     }
   }
   return finishList(NodeKind::AttributeList, start);
+}
+
+// A #if whose clauses hold nothing but attributes belongs to the attribute
+// list of the declaration that follows it.
+bool Parser::atAttributeIfConfig() {
+  if (!at(TokenKind::poundIf)) return false;
+  Checkpoint saved = checkpoint();
+  std::uint32_t budget = lookaheadLimit;
+  auto skipConditionLine = [&] {
+    advance();
+    while (!atStartOfLine() && !at(TokenKind::endOfFile) && budget > 0) {
+      --budget;
+      advance();
+    }
+  };
+  skipConditionLine();
+  bool sawAttribute = false;
+  bool result = false;
+  while (budget > 0) {
+    --budget;
+    if (at(TokenKind::atSign)) {
+      sawAttribute = true;
+      advance();
+      if (atAnyKeywordOrIdentifier()) advance();
+      while (at(TokenKind::period) && atAdjacent()) {
+        advance();
+        if (atAnyKeywordOrIdentifier()) advance();
+      }
+      if (at(TokenKind::leftParen) && atAdjacent() && !skipBalanced(budget)) break;
+    } else if (at(TokenKind::poundElseif) || at(TokenKind::poundElse)) {
+      skipConditionLine();
+    } else {
+      result = at(TokenKind::poundEndif) && sawAttribute;
+      break;
+    }
+  }
+  rewind(saved);
+  return result;
 }
 
 Node* Parser::parseAttribute() {

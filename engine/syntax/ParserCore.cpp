@@ -165,27 +165,27 @@ bool isCloser(TokenKind kind) {
 }
 }  // namespace
 
-Node* Parser::consumeUnexpected(StopPredicate stop) {
-  std::size_t start = listStart();
+Node* Parser::consumeUnexpected(StopPredicate stop, bool atLeastOne, bool closersEnd) {
+  LexedToken first = current_;
   std::uint32_t nesting = 0;
-  std::uint32_t firstOffset = current_.textStart();
+  bool consumed = false;
   while (!at(TokenKind::endOfFile)) {
-    if (nesting == 0 && (isCloser(kind()) || stop(*this))) break;
+    bool forced = atLeastOne && !consumed;
+    if (!forced && (closersEnd ? nesting == 0 && (isCloser(kind()) || stop(*this)) : stop(*this))) break;
     if (isOpener(kind())) ++nesting;
-    if (isCloser(kind())) --nesting;
-    push(consume());
+    if (isCloser(kind()) && nesting > 0) --nesting;
+    advance();
+    consumed = true;
   }
-  if (scratch_.size() > start) {
-    diagnose(DiagnosticID::unexpectedCode, firstOffset, source_.substr(firstOffset, std::min<std::size_t>(previousEnd_ - firstOffset, 40)));
-  }
-  return finishList(NodeKind::UnexpectedNodes, start);
+  return unexpectedRun(first, consumed);
 }
 
 Node* Parser::recoverTooDeep() {
   if (!reportedTooDeep_) diagnose(DiagnosticID::nestingTooDeep, current_.textStart());
   reportedTooDeep_ = true;
-  std::size_t start = listStart();
+  LexedToken first = current_;
   std::uint32_t nesting = 0;
+  bool consumed = false;
   while (!at(TokenKind::endOfFile)) {
     if (isCloser(kind())) {
       if (nesting == 0) break;
@@ -193,9 +193,21 @@ Node* Parser::recoverTooDeep() {
     } else if (isOpener(kind())) {
       ++nesting;
     }
-    push(consume());
+    advance();
+    consumed = true;
   }
-  return finishList(NodeKind::UnexpectedNodes, start);
+  return unexpectedRun(first, consumed, false);
+}
+
+Node* Parser::unexpectedRun(const LexedToken& first, bool consumed, bool report) {
+  if (!consumed) return emptyList(NodeKind::UnexpectedNodes);
+  std::uint32_t textLength = previousEnd_ - first.textStart();
+  if (report) diagnose(DiagnosticID::unexpectedCode, first.textStart(), source_.substr(first.textStart(), std::min<std::uint32_t>(textLength, 40)));
+  // The run is kept as one token: however much garbage there is, it costs one node.
+  std::uint32_t trailingLength = current_.start - previousEnd_;
+  Token* run = tree_.makeToken(TokenKind::unexpectedCode, source_.data() + first.start, first.leadingLength, textLength,
+                               trailingLength);
+  return tree_.makeNode(NodeKind::UnexpectedNodes, {run});
 }
 
 bool Parser::skipBalanced(std::uint32_t& budget) {

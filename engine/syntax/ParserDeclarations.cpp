@@ -79,6 +79,8 @@ bool Parser::atDeclStart(bool inMembers) {
     case TokenKind::kw_fileprivate: case TokenKind::kw_internal: case TokenKind::kw_class:
     case TokenKind::pound: case TokenKind::poundSourceLocation:
       return true;
+    case TokenKind::poundIf:
+      return atAttributeIfConfig();
     case TokenKind::kw_static:
       return true;
     case TokenKind::kw_init:
@@ -190,18 +192,12 @@ Node* Parser::parseMemberBlockItemList() {
   while (!at(TokenKind::rightBrace) && !at(TokenKind::endOfFile)) {
     if ((at(TokenKind::poundElseif) || at(TokenKind::poundElse) || at(TokenKind::poundEndif)) && ifConfigDepth_ > 0) break;
     Node* decl;
-    if (at(TokenKind::poundIf)) {
+    if (at(TokenKind::poundIf) && !atAttributeIfConfig()) {
       decl = parseIfConfigDecl(IfConfigContent::members);
     } else if (atDeclStart(true)) {
       decl = parseDecl(true);
     } else {
-      decl = consumeUnexpected([](Parser& parser) { return parser.atStartOfLine() && parser.atDeclStart(true); });
-      if (decl->childCount() == 0) {
-        std::size_t single = listStart();
-        diagnose(DiagnosticID::unexpectedCode, current_.textStart(), text());
-        push(consume());
-        decl = finishList(NodeKind::UnexpectedNodes, single);
-      }
+      decl = consumeUnexpected([](Parser& parser) { return parser.atStartOfLine() && parser.atDeclStart(true); }, true);
     }
     push(make(NodeKind::MemberBlockItem, {decl, consumeIf(TokenKind::semicolon)}));
   }
@@ -270,15 +266,12 @@ Node* Parser::parseAccessorBlock() {
                                : at(TokenKind::identifier) ? keywordNamed(text(), accessorKeywords)
                                                            : TokenKind::identifier;
       if (accessorKind == TokenKind::identifier) {
-        Node* unexpected = consumeUnexpected([](Parser& parser) {
-          return parser.at(TokenKind::identifier) && keywordNamed(parser.text(), accessorKeywords) != TokenKind::identifier;
-        });
-        if (unexpected->childCount() == 0) {
-          std::size_t single = listStart();
-          push(consume());
-          unexpected = finishList(NodeKind::UnexpectedNodes, single);
-        }
-        push(unexpected);
+        push(consumeUnexpected(
+            [](Parser& parser) {
+              return parser.at(TokenKind::identifier) &&
+                     keywordNamed(parser.text(), accessorKeywords) != TokenKind::identifier;
+            },
+            true));
         continue;
       }
       Token* specifier = consumeAs(accessorKind);

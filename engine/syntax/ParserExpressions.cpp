@@ -160,33 +160,21 @@ Node* Parser::parsePostfixSuffixes(Node* base) {
       case TokenKind::period:
         base = parseMemberAccess(base);
         continue;
-      case TokenKind::leftParen: {
-        if (atStartOfLine()) return base;
-        ExpressionContext saved = expressionContext_;
-        expressionContext_ = {.pattern = saved.pattern};
-        Token* leftParen = consume();
-        Node* arguments = parseLabeledExprList(TokenKind::rightParen);
-        Token* rightParen = expect(TokenKind::rightParen);
-        expressionContext_ = saved;
-        base = make(NodeKind::FunctionCallExpr, {base, leftParen, arguments, rightParen, nullptr, nullptr});
-        base = parseTrailingClosures(base, true);
-        continue;
-      }
+      case TokenKind::leftParen:
       case TokenKind::leftSquare: {
+        // A bracket that starts a line begins a new statement instead.
         if (atStartOfLine()) return base;
+        bool call = at(TokenKind::leftParen);
+        TokenKind closer = call ? TokenKind::rightParen : TokenKind::rightSquare;
         ExpressionContext saved = expressionContext_;
         expressionContext_ = {.pattern = saved.pattern};
-        Token* leftSquare = consume();
-        Node* arguments = parseLabeledExprList(TokenKind::rightSquare);
-        Token* rightSquare = expect(TokenKind::rightSquare);
+        Token* opener = consume();
+        Node* arguments = parseLabeledExprList(closer);
+        Token* closing = expect(closer);
         expressionContext_ = saved;
-        Node* trailing = nullptr;
-        Node* additional = emptyList(NodeKind::MultipleTrailingClosureElementList);
-        if (atTrailingClosure()) {
-          trailing = parseClosureExpr();
-          additional = parseAdditionalTrailingClosures();
-        }
-        base = make(NodeKind::SubscriptCallExpr, {base, leftSquare, arguments, rightSquare, trailing, additional});
+        base = make(call ? NodeKind::FunctionCallExpr : NodeKind::SubscriptCallExpr,
+                    {base, opener, arguments, closing, nullptr, nullptr});
+        base = parseTrailingClosures(base, true);
         continue;
       }
       case TokenKind::leftBrace:
@@ -225,7 +213,7 @@ Node* Parser::parsePostfixSuffixes(Node* base) {
   return base;
 }
 
-// Rebuilds `call` (a FunctionCallExpr without closures) with its trailing closures.
+// Rebuilds `call` (a function or subscript call without closures) with its trailing closures.
 Node* Parser::parseTrailingClosures(Node* call, bool hasParentheses) {
   Node* trailing = nullptr;
   Node* additional = nullptr;
@@ -238,7 +226,7 @@ Node* Parser::parseTrailingClosures(Node* call, bool hasParentheses) {
     additional = emptyList(NodeKind::MultipleTrailingClosureElementList);
   }
   auto children = call->children();
-  return make(NodeKind::FunctionCallExpr, {children[0], children[1], children[2], children[3], trailing, additional});
+  return make(call->kind(), {children[0], children[1], children[2], children[3], trailing, additional});
 }
 
 Node* Parser::parseAdditionalTrailingClosures() {

@@ -22,6 +22,11 @@ bool Parser::atItemListEnd(ItemContext context) const {
   }
 }
 
+Parser::StopPredicate Parser::unexpectedItemEnd(ItemContext context) {
+  if (context == ItemContext::topLevel) return [](Parser& parser) { return parser.atStartOfLine(); };
+  return [](Parser& parser) { return parser.atStartOfLine() || parser.at(TokenKind::rightBrace); };
+}
+
 Node* Parser::parseCodeBlockItemList(ItemContext context) {
   std::size_t start = listStart();
   bool previousEndedLine = true;
@@ -36,11 +41,8 @@ Node* Parser::parseCodeBlockItemList(ItemContext context) {
     std::uint32_t before = current_.textStart();
     Node* item = parseCodeBlockItem(context);
     if (current_.textStart() == before && !at(TokenKind::endOfFile)) {
-      // Nothing parsed: keep the offending token so that the loop moves on.
-      diagnose(DiagnosticID::unexpectedCode, before, text());
-      std::size_t unexpectedStart = listStart();
-      push(consume());
-      item = make(NodeKind::CodeBlockItem, {finishList(NodeKind::UnexpectedNodes, unexpectedStart), nullptr});
+      // Nothing parsed: keep the rest of the line so that the loop moves on.
+      item = make(NodeKind::CodeBlockItem, {consumeUnexpected(unexpectedItemEnd(context), true, false), nullptr});
     }
     push(item);
     previousEndedLine = item->child(1) != nullptr;
@@ -50,17 +52,12 @@ Node* Parser::parseCodeBlockItemList(ItemContext context) {
 
 Node* Parser::parseCodeBlockItem(ItemContext context) {
   Node* content;
-  if (at(TokenKind::poundIf)) {
+  if (at(TokenKind::poundIf) && !atAttributeIfConfig()) {
     content = parseIfConfigDecl(IfConfigContent::statements);
   } else if (at(TokenKind::poundElseif) || at(TokenKind::poundElse) || at(TokenKind::poundEndif) ||
-             at(TokenKind::rightBrace) || at(TokenKind::kw_case) || at(TokenKind::kw_default)) {
-    content = consumeUnexpected([](Parser& parser) { return parser.atStartOfLine(); });
-    if (content->childCount() == 0) {
-      diagnose(DiagnosticID::unexpectedCode, current_.textStart(), text());
-      std::size_t start = listStart();
-      push(consume());
-      content = finishList(NodeKind::UnexpectedNodes, start);
-    }
+             at(TokenKind::rightBrace) || at(TokenKind::rightParen) || at(TokenKind::rightSquare) ||
+             at(TokenKind::kw_case) || at(TokenKind::kw_default)) {
+    content = consumeUnexpected(unexpectedItemEnd(context), true, false);
   } else if (atDeclStart(context == ItemContext::members)) {
     content = parseDecl(false);
   } else {
@@ -238,18 +235,13 @@ Node* Parser::parseSwitchCaseList() {
     } else if (at(TokenKind::kw_case) || at(TokenKind::kw_default) || at(TokenKind::atSign)) {
       push(parseSwitchCase());
     } else {
-      Node* unexpected = consumeUnexpected([](Parser& parser) {
-        return parser.kind() == TokenKind::kw_case || parser.kind() == TokenKind::kw_default ||
-               parser.kind() == TokenKind::poundIf || parser.kind() == TokenKind::poundEndif ||
-               parser.kind() == TokenKind::poundElse || parser.kind() == TokenKind::poundElseif;
-      });
-      if (unexpected->childCount() == 0) {
-        std::size_t single = listStart();
-        diagnose(DiagnosticID::unexpectedCode, current_.textStart(), text());
-        push(consume());
-        unexpected = finishList(NodeKind::UnexpectedNodes, single);
-      }
-      push(unexpected);
+      push(consumeUnexpected(
+          [](Parser& parser) {
+            return parser.kind() == TokenKind::kw_case || parser.kind() == TokenKind::kw_default ||
+                   parser.kind() == TokenKind::poundIf || parser.kind() == TokenKind::poundEndif ||
+                   parser.kind() == TokenKind::poundElse || parser.kind() == TokenKind::poundElseif;
+          },
+          true));
     }
   }
   return finishList(NodeKind::SwitchCaseList, start);

@@ -6,16 +6,7 @@
 namespace tresslo::syntax {
 
 Node* SyntaxRewriter::dispatch(Node* node) {
-  switch (node->kind()) {
-    case NodeKind::Token:
-      return visit(static_cast<Token*>(node));
-#define NODE(Kind, category) \
-  case NodeKind::Kind:       \
-    return visit(Kind(node));
-#define COLLECTION(Kind, category, element) NODE(Kind, category)
-#include "syntax/NodeKinds.def"
-  }
-  return node;
+  return withView(node, [this](auto view) -> Node* { return visit(view); });
 }
 
 Node* SyntaxRewriter::rewrite(Node* root) {

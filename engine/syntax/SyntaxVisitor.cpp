@@ -5,28 +5,11 @@
 namespace tresslo::syntax {
 
 VisitAction SyntaxVisitor::dispatchVisit(Node* node) {
-  switch (node->kind()) {
-    case NodeKind::Token:
-      return visit(static_cast<Token*>(node));
-#define NODE(Kind, category) \
-  case NodeKind::Kind:       \
-    return visit(Kind(node));
-#define COLLECTION(Kind, category, element) NODE(Kind, category)
-#include "syntax/NodeKinds.def"
-  }
-  return VisitAction::visitChildren;
+  return withView(node, [this](auto view) { return visit(view); });
 }
 
 void SyntaxVisitor::dispatchVisitPost(Node* node) {
-  switch (node->kind()) {
-    case NodeKind::Token:
-      return visitPost(static_cast<Token*>(node));
-#define NODE(Kind, category) \
-  case NodeKind::Kind:       \
-    return visitPost(Kind(node));
-#define COLLECTION(Kind, category, element) NODE(Kind, category)
-#include "syntax/NodeKinds.def"
-  }
+  withView(node, [this](auto view) { visitPost(view); });
 }
 
 void SyntaxVisitor::walk(Node* root) {

@@ -81,7 +81,14 @@ void dumpTree(const Node& root, std::ostream& out) {
     for (std::size_t i = children.size(); i > 0; --i) {
       const Node* child = children[i - 1];
       if (!child) continue;
-      std::string label = i - 1 < names.size() ? names[i - 1] : "[" + std::to_string(i - 1) + "]";
+      std::string label;
+      if (i - 1 < names.size()) {
+        label = names[i - 1];
+      } else {
+        label += '[';
+        label += std::to_string(i - 1);
+        label += ']';
+      }
       stack.push_back({child, std::move(label), entry.depth + 1});
     }
   }

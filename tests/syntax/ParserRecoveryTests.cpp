@@ -6,6 +6,7 @@
 
 #include "SyntaxTestSupport.h"
 #include "syntax/SyntaxVisitor.h"
+#include "syntax/TreeVerifier.h"
 
 namespace tresslo::syntax {
 namespace {
@@ -78,6 +79,7 @@ void expectLossless(const std::string& source) {
   Tree tree = parse(source);
   foldOperators(tree, OperatorTable::standard());
   ASSERT_EQ(tree.root()->text(), source);
+  EXPECT_EQ(verifyTree(*tree.root()), "");
   NodeCounter counter;
   counter.walk(tree.root());
   EXPECT_GT(counter.tokens, 0u);

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "SyntaxTestSupport.h"
+#include "syntax/TreeVerifier.h"
 
 namespace tresslo::syntax {
 namespace {
@@ -147,6 +151,28 @@ TEST(ParserTest, ParsesEachConstructIntoItsShape) {
        "ExpressionStmt(PostfixIfConfigExpr(FunctionCallExpr(MemberAccessExpr(DeclReferenceExpr(foo) . DeclReferenceExpr(bar)) ( )) IfConfigDecl(IfConfigClauseList(IfConfigClause(#if DeclReferenceExpr(DEBUG) FunctionCallExpr(MemberAccessExpr(. DeclReferenceExpr(debug)) ( )))) #endif)))"},
       {"let p = <#placeholder#>",
        "VariableDecl(let PatternBindingList(PatternBinding(IdentifierPattern(p) InitializerClause(= EditorPlaceholderExpr(<#placeholder#>)))))"},
+      {"#if compiler(>=5.9)\n@MainActor\n#endif\nfunc f() {}",
+       "FunctionDecl(AttributeList(IfConfigDecl(IfConfigClauseList(IfConfigClause(#if FunctionCallExpr(DeclReferenceExpr(compiler) ( LabeledExprList(LabeledExpr(PrefixOperatorExpr(>= FloatLiteralExpr(5.9)))) )) AttributeList(Attribute(@ IdentifierType(MainActor))))) #endif)) func f FunctionSignature(FunctionParameterClause(( ))) CodeBlock({ }))"},
+      {"switch x {\n#if DEBUG\ncase .debug: break\n#endif\ndefault: break\n}",
+       "ExpressionStmt(SwitchExpr(switch DeclReferenceExpr(x) { SwitchCaseList(IfConfigDecl(IfConfigClauseList(IfConfigClause(#if DeclReferenceExpr(DEBUG) SwitchCaseList(SwitchCase(SwitchCaseLabel(case SwitchCaseItemList(SwitchCaseItem(ExpressionPattern(MemberAccessExpr(. DeclReferenceExpr(debug))))) :) CodeBlockItemList(CodeBlockItem(BreakStmt(break))))))) #endif) SwitchCase(SwitchDefaultLabel(default :) CodeBlockItemList(CodeBlockItem(BreakStmt(break))))) }))"},
+      {"struct S {\n  #if os(macOS)\n  var a = 1\n  #else\n  var b = 2\n  #endif\n}",
+       "StructDecl(struct S MemberBlock({ MemberBlockItemList(MemberBlockItem(IfConfigDecl(IfConfigClauseList(IfConfigClause(#if FunctionCallExpr(DeclReferenceExpr(os) ( LabeledExprList(LabeledExpr(DeclReferenceExpr(macOS))) )) MemberBlockItemList(MemberBlockItem(VariableDecl(var PatternBindingList(PatternBinding(IdentifierPattern(a) InitializerClause(= IntegerLiteralExpr(1)))))))) IfConfigClause(#else MemberBlockItemList(MemberBlockItem(VariableDecl(var PatternBindingList(PatternBinding(IdentifierPattern(b) InitializerClause(= IntegerLiteralExpr(2))))))))) #endif))) }))"},
+      {"unsafe foo(copy x)",
+       "ExpressionStmt(UnsafeExpr(unsafe FunctionCallExpr(DeclReferenceExpr(foo) ( LabeledExprList(LabeledExpr(CopyExpr(copy DeclReferenceExpr(x)))) ))))"},
+      {"var v: Int { _modify { yield &x } }",
+       "VariableDecl(var PatternBindingList(PatternBinding(IdentifierPattern(v) TypeAnnotation(: IdentifierType(Int)) AccessorBlock({ AccessorDeclList(AccessorDecl(_modify CodeBlock({ CodeBlockItemList(CodeBlockItem(YieldStmt(yield InOutExpr(& DeclReferenceExpr(x))))) }))) }))))"},
+      {"struct V<let N: Int> { var a: Vector<3, Int> }",
+       "StructDecl(struct V GenericParameterClause(< GenericParameterList(GenericParameter(let N : IdentifierType(Int))) >) MemberBlock({ MemberBlockItemList(MemberBlockItem(VariableDecl(var PatternBindingList(PatternBinding(IdentifierPattern(a) TypeAnnotation(: IdentifierType(Vector GenericArgumentClause(< GenericArgumentList(GenericArgument(IntegerLiteralExpr(3) ,) GenericArgument(IdentifierType(Int))) >)))))))) }))"},
+      {"typealias C = @convention(c) (Int32) -> Int32",
+       "TypeAliasDecl(typealias C TypeInitializerClause(= AttributedType(AttributeList(Attribute(@ IdentifierType(convention) ( LabeledExprList(LabeledExpr(DeclReferenceExpr(c))) ))) FunctionType(( TupleTypeElementList(TupleTypeElement(IdentifierType(Int32))) ) ReturnClause(-> IdentifierType(Int32))))))"},
+      {"func f() {\n  #if DEBUG\n  print(1)\n  #endif\n}",
+       "FunctionDecl(func f FunctionSignature(FunctionParameterClause(( ))) CodeBlock({ CodeBlockItemList(CodeBlockItem(IfConfigDecl(IfConfigClauseList(IfConfigClause(#if DeclReferenceExpr(DEBUG) CodeBlockItemList(CodeBlockItem(ExpressionStmt(FunctionCallExpr(DeclReferenceExpr(print) ( LabeledExprList(LabeledExpr(IntegerLiteralExpr(1))) ))))))) #endif))) }))"},
+      {"consuming func f() { discard self }",
+       "FunctionDecl(DeclModifierList(DeclModifier(consuming)) func f FunctionSignature(FunctionParameterClause(( ))) CodeBlock({ CodeBlockItemList(CodeBlockItem(DiscardStmt(discard DeclReferenceExpr(self)))) }))"},
+      {"let x = a\n  .b\n  #if os(iOS)\n  .c\n  #elseif os(macOS)\n  .d\n  #endif",
+       "VariableDecl(let PatternBindingList(PatternBinding(IdentifierPattern(x) InitializerClause(= PostfixIfConfigExpr(MemberAccessExpr(DeclReferenceExpr(a) . DeclReferenceExpr(b)) IfConfigDecl(IfConfigClauseList(IfConfigClause(#if FunctionCallExpr(DeclReferenceExpr(os) ( LabeledExprList(LabeledExpr(DeclReferenceExpr(iOS))) )) MemberAccessExpr(. DeclReferenceExpr(c))) IfConfigClause(#elseif FunctionCallExpr(DeclReferenceExpr(os) ( LabeledExprList(LabeledExpr(DeclReferenceExpr(macOS))) )) MemberAccessExpr(. DeclReferenceExpr(d)))) #endif))))))"},
+      {"#sourceLocation()\n",
+       "PoundSourceLocation(#sourceLocation ( ))"},
       {"let s: Set<Int>? = nil",
        "VariableDecl(let PatternBindingList(PatternBinding(IdentifierPattern(s) TypeAnnotation(: OptionalType(IdentifierType(Set GenericArgumentClause(< GenericArgumentList(GenericArgument(IdentifierType(Int))) >)) ?)) InitializerClause(= NilLiteralExpr(nil)))))"},
       {"let re = /a+b/",
@@ -156,10 +182,22 @@ TEST(ParserTest, ParsesEachConstructIntoItsShape) {
     Tree tree(std::string_view{});
     EXPECT_EQ(firstItemOutline(shape.source, tree), shape.expected) << shape.source;
     EXPECT_EQ(tree.root()->text(), shape.source);
+    EXPECT_EQ(verifyTree(*tree.root()), "") << shape.source;
     for (const Diagnostic& diagnostic : tree.diagnostics()) {
       EXPECT_TRUE(diagnostic.isEditorPlaceholder()) << shape.source << ": " << diagnostic.message;
     }
   }
+}
+
+TEST(ParserTest, ParsesValidSwiftWithoutDiagnostics) {
+  std::ifstream file(TRESSLO_TEST_DATA_DIR "/syntax/ValidSwift.swift", std::ios::binary);
+  std::string source((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  ASSERT_FALSE(source.empty());
+  Tree tree = parse(source);
+  foldOperators(tree, OperatorTable::standard());
+  for (const Diagnostic& diagnostic : tree.diagnostics()) ADD_FAILURE() << diagnostic.offset << ": " << diagnostic.message;
+  EXPECT_EQ(tree.root()->text(), source);
+  EXPECT_EQ(verifyTree(*tree.root()), "");
 }
 
 }  // namespace

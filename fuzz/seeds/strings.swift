@@ -1,0 +1,4 @@
+let s = #"raw \#(x) "# + "a\(b)c" + """
+  multi \
+  line
+  """
