@@ -44,7 +44,7 @@ QSize KeyCapsView::sizeHint() const {
 void KeyCapsView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
-  const QColor text = palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText);
+  const QColor text = palette().color(isEnabled() ? QPalette::WindowText : QPalette::Dark);
   if (recording_) {
     const QRectF field = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     painter.setPen(QPen(AppearancePalette::namedColor(AppearancePalette::NamedColor::accent, palette()), 1));

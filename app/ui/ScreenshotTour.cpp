@@ -64,7 +64,7 @@ class Tour {
 
     auto* screen = window.contentView()->projectScreen();
     auto* editor = dynamic_cast<VexloContentProjectTressloConfigBoolView*>(
-        screen->editor(ConfigKey::lineBreakBeforeEachArgument));
+        screen->editor(ConfigKey::indentSwitchCaseLabels));
     editor->row()->showPreview();
     settle();
     save(withPopover(window, editor->row()->popover()), u"main-preview"_s);
@@ -103,10 +103,15 @@ class Tour {
 
   // The popover is a window of its own; it is drawn over the main window where it stands.
   static QPixmap withPopover(QWidget& window, QWidget* popover) {
-    QPixmap picture = window.grab();
-    if (!popover) return picture;
+    const QPixmap windowPicture = window.grab();
+    if (!popover) return windowPicture;
+    const QPoint origin = window.mapToGlobal(QPoint(0, 0));
+    const QRect area = QRect(origin, window.size()).united(popover->geometry());
+    QPixmap picture(area.size());
+    picture.fill(Qt::transparent);
     QPainter painter(&picture);
-    painter.drawPixmap(popover->pos() - window.mapToGlobal(QPoint(0, 0)), popover->grab());
+    painter.drawPixmap(origin - area.topLeft(), windowPicture);
+    painter.drawPixmap(popover->pos() - area.topLeft(), popover->grab());
     return picture;
   }
 

@@ -9,6 +9,8 @@ namespace vexlo {
 namespace {
 constexpr QSize switchSize(30, 18);
 constexpr int knobInset = 2;
+constexpr double disabledOpacity = 0.55;
+constexpr double offTrackOpacity = 0.25;
 }  // namespace
 
 ToggleSwitch::ToggleSwitch(QWidget* parent) : QAbstractButton(parent) {
@@ -23,13 +25,13 @@ QSize ToggleSwitch::sizeHint() const { return switchSize; }
 void ToggleSwitch::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
-  if (!isEnabled()) painter.setOpacity(0.5);
+  if (!isEnabled()) painter.setOpacity(disabledOpacity);
   const QRectF track = QRectF(QPointF(0, 0), QSizeF(switchSize)).translated((width() - switchSize.width()) / 2.0,
                                                                            (height() - switchSize.height()) / 2.0);
   const qreal radius = track.height() / 2;
   painter.setPen(Qt::NoPen);
   painter.setBrush(isChecked() ? AppearancePalette::namedColor(AppearancePalette::NamedColor::accent, palette())
-                               : AppearancePalette::primary(palette(), 0.18));
+                               : AppearancePalette::primary(palette(), offTrackOpacity));
   painter.drawRoundedRect(track, radius, radius);
   const qreal knob = track.height() - 2 * knobInset;
   const qreal x = isChecked() ? track.right() - knobInset - knob : track.left() + knobInset;

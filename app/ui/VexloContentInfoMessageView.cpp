@@ -18,7 +18,7 @@ VexloContentInfoMessageView::VexloContentInfoMessageView(const QString& image, i
   stack_->addWidget(new SymbolView(image, imageSize, QPalette::Dark, this), 0, Qt::AlignHCenter);
   QLabel* text = markdownLabel(message, messageFont, QPalette::Dark, this);
   text->setAlignment(Qt::AlignCenter);
-  stack_->addWidget(text, 0, Qt::AlignHCenter);
+  stack_->addWidget(text);
   auto* outer = new QVBoxLayout(this);
   outer->addStretch();
   outer->addLayout(stack_);

@@ -36,6 +36,9 @@ VexloContentProjectTressloCodeView::VexloContentProjectTressloCodeView(const QSt
   text_->setReadOnly(true);
   text_->setLineWrapMode(QTextEdit::NoWrap);
   text_->setFrameShape(QFrame::NoFrame);
+  // The popover's bubble is the background, so its rounded corners show.
+  text_->viewport()->setAutoFillBackground(false);
+  text_->setAutoFillBackground(false);
   text_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   text_->document()->setDocumentMargin(textMargin);
   text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -47,8 +50,6 @@ VexloContentProjectTressloCodeView::VexloContentProjectTressloCodeView(const QSt
   divider->setForegroundRole(QPalette::Midlight);
 
   auto* bar = new QWidget(this);
-  bar->setBackgroundRole(QPalette::Window);
-  bar->setAutoFillBackground(true);
   auto* barLayout = new QHBoxLayout(bar);
   barLayout->setContentsMargins(barPadding, barPadding / 2, barPadding, barPadding / 2);
   barLayout->setSpacing(barSpacing);

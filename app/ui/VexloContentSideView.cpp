@@ -39,7 +39,11 @@ VexloContentSideView::VexloContentSideView(VexloEnvironment& environment, Projec
   list_->setSelectionModel(&selectedProjects_);
   list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   list_->setIconSize(QSize(rowIconSize, rowIconSize));
-  list_->setSpacing(rowSpacing / 2);
+  list_->setSpacing(rowSpacing);
+  list_->setBackgroundRole(QPalette::AlternateBase);
+  list_->viewport()->setBackgroundRole(QPalette::AlternateBase);
+  setBackgroundRole(QPalette::AlternateBase);
+  setAutoFillBackground(true);
   list_->setFrameShape(QFrame::NoFrame);
   list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   list_->setContextMenuPolicy(Qt::CustomContextMenu);

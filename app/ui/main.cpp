@@ -6,6 +6,7 @@
 #include "ui/VexloApp.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -20,7 +21,13 @@ int screenshots(int argc, char** argv, const QString& directory) {
   QTemporaryDir home;
   qputenv("XDG_CONFIG_HOME", home.filePath(u"config"_s).toLocal8Bit());
   qputenv("XDG_DATA_HOME", home.filePath(u"data"_s).toLocal8Bit());
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // A screen large enough for the window with a preview popover beside it.
+  QFile screen(home.filePath(u"screen.json"_s));
+  if (screen.open(QIODevice::WriteOnly))
+    screen.write(R"({"screens": [{"name": "shots", "x": 0, "y": 0, "width": 1600, "height": 1200, "logicalDpi": 96}]})");
+  screen.close();
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screen.fileName().toLocal8Bit());
   QApplication application(argc, argv);
   const int written = vexlo::runScreenshotTour(directory);
   QTextStream(stdout) << (written < 0 ? u"cannot write to "_s + directory
