@@ -28,7 +28,9 @@ QVariant ProjectListModel::data(const QModelIndex& index, int role) const {
 
 void ProjectListModel::reload() {
   beginResetModel();
-  for (XcodeProject* project : projects_) disconnect(project, nullptr, this, nullptr);
+  // Removed projects are gone already, so their connections are ended through the handles.
+  for (const QMetaObject::Connection& connection : std::as_const(connections_)) disconnect(connection);
+  connections_.clear();
   projects_ = store_.projects();
   for (XcodeProject* project : projects_) watch(project);
   endResetModel();
@@ -39,8 +41,8 @@ void ProjectListModel::watch(XcodeProject* project) {
     const QModelIndex index = this->index(row(project));
     emit dataChanged(index, index);
   };
-  connect(project, &XcodeProject::updatedAtChanged, this, changed);
-  connect(project, &XcodeProject::attributesChanged, this, changed);
+  connections_.append(connect(project, &XcodeProject::updatedAtChanged, this, changed));
+  connections_.append(connect(project, &XcodeProject::attributesChanged, this, changed));
 }
 
 }  // namespace vexlo

@@ -28,6 +28,7 @@ class ProjectListModel : public QAbstractListModel {
 
   ProjectStore& store_;
   QList<XcodeProject*> projects_;
+  QList<QMetaObject::Connection> connections_;
 };
 
 }  // namespace vexlo
