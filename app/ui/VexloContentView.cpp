@@ -96,15 +96,24 @@ QString VexloContentView::title() const {
 void VexloContentView::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   ProjectSelection::selectFirst(*selectedProjects_, *projects_);
-  // After the window is on screen: watchers and configurations of every project.
-  QTimer::singleShot(0, this, &VexloContentView::startProjects);
+  QList<QPointer<XcodeProject>> pending;
+  for (XcodeProject* project : projects_->projects()) pending.append(project);
+  startProjects(pending);
 }
 
-void VexloContentView::startProjects() {
-  for (XcodeProject* project : projects_->projects()) {
-    project->startWatchers();
-    project->reloadConfig();
-  }
+// Watchers and configurations of every project, in list order, one project per turn of the event loop: each
+// reload also writes the project's record, so doing them all at once would hold the first frame back.
+void VexloContentView::startProjects(QList<QPointer<XcodeProject>> pending) {
+  QTimer::singleShot(0, this, [this, pending = std::move(pending)]() mutable {
+    while (!pending.isEmpty()) {
+      QPointer<XcodeProject> project = pending.takeFirst();
+      if (!project) continue;
+      project->startWatchers();
+      project->reloadConfig();
+      break;
+    }
+    if (!pending.isEmpty()) startProjects(std::move(pending));
+  });
 }
 
 // The detail follows every change of the selected project (a located file, a created configuration).

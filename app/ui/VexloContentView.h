@@ -51,7 +51,7 @@ class VexloContentView : public QWidget {
   QWidget* makeDetail(const DetailState& state);
   void addFirstProject();
   void locateProjectFile(XcodeProject* project);
-  void startProjects();
+  void startProjects(QList<QPointer<XcodeProject>> pending);
 
   VexloEnvironment& environment_;
   ProjectListModel* projects_;
