@@ -8,15 +8,19 @@ namespace vexlo {
 namespace {
 QMessageBox::ButtonRole messageBoxRole(Alert::Role role) {
   switch (role) {
-    case Alert::Role::normal: return QMessageBox::AcceptRole;
-    case Alert::Role::cancel: return QMessageBox::RejectRole;
-    case Alert::Role::destructive: return QMessageBox::DestructiveRole;
+    case Alert::Role::normal:
+      return QMessageBox::AcceptRole;
+    case Alert::Role::cancel:
+      return QMessageBox::RejectRole;
+    case Alert::Role::destructive:
+      return QMessageBox::DestructiveRole;
   }
   return QMessageBox::AcceptRole;
 }
 }  // namespace
 
-QMessageBox* Alert::show(QWidget* parent, const QString& title, const QString& message, std::vector<Button> buttons) {
+QMessageBox* Alert::show(QWidget* parent, const QString& title, const QString& message,
+                         std::vector<Button> buttons) {
   auto* box = new QMessageBox(parent);
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->setObjectName(QStringLiteral("alert"));
@@ -27,7 +31,8 @@ QMessageBox* Alert::show(QWidget* parent, const QString& title, const QString& m
   box->setIcon(QMessageBox::NoIcon);
   QFont titleFont = box->font();
   titleFont.setBold(true);
-  if (auto* titleLabel = box->findChild<QWidget*>(QStringLiteral("qt_msgbox_label"))) titleLabel->setFont(titleFont);
+  if (auto* titleLabel = box->findChild<QWidget*>(QStringLiteral("qt_msgbox_label")))
+    titleLabel->setFont(titleFont);
   bool hasDefault = false;
   for (Button& button : buttons) {
     QPushButton* pushButton = box->addButton(button.label, messageBoxRole(button.role));

@@ -21,7 +21,8 @@ class Alert {
     std::function<void()> action;
   };
 
-  static QMessageBox* show(QWidget* parent, const QString& title, const QString& message, std::vector<Button> buttons);
+  static QMessageBox* show(QWidget* parent, const QString& title, const QString& message,
+                           std::vector<Button> buttons);
 };
 
 }  // namespace vexlo

@@ -51,11 +51,17 @@ void AppDelegate::applyAppearance() {
   const auto stored = UserDefaults::standard().value(appearanceSettingsKey()).toString();
   bool dark = AppearancePalette::isDark(systemPalette_);
   switch (appearanceFromRawValue(stored)) {
-    case VexloSettingsAppearance::light: dark = false; break;
-    case VexloSettingsAppearance::dark: dark = true; break;
-    case VexloSettingsAppearance::automatic: break;
+    case VexloSettingsAppearance::light:
+      dark = false;
+      break;
+    case VexloSettingsAppearance::dark:
+      dark = true;
+      break;
+    case VexloSettingsAppearance::automatic:
+      break;
   }
-  if (QApplication::style()->name() != QLatin1String("fusion")) QApplication::setStyle(QStyleFactory::create("Fusion"));
+  if (QApplication::style()->name() != QLatin1String("fusion"))
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
   QApplication::setPalette(dark ? AppearancePalette::dark() : AppearancePalette::light());
 }
 

@@ -38,13 +38,16 @@ void AppearanceOptionButton::paintEvent(QPaintEvent*) {
   clip.addRoundedRect(picture, pictureRadius, pictureRadius);
   painter.save();
   painter.setClipPath(clip);
-  painter.drawPixmap(picture.toRect(), Symbols::pixmap(pictureName(appearance_), pictureSize, devicePixelRatioF(), {}));
+  painter.drawPixmap(picture.toRect(),
+                     Symbols::pixmap(pictureName(appearance_), pictureSize, devicePixelRatioF(), {}));
   painter.restore();
   if (isChecked()) {
-    painter.setPen(QPen(AppearancePalette::namedColor(AppearancePalette::NamedColor::accent, palette()), outlineWidth));
+    painter.setPen(
+        QPen(AppearancePalette::namedColor(AppearancePalette::NamedColor::accent, palette()), outlineWidth));
     painter.setBrush(Qt::NoBrush);
     const qreal grow = outlineWidth / 2 + 1;
-    painter.drawRoundedRect(picture.adjusted(-grow, -grow, grow, grow), pictureRadius + grow, pictureRadius + grow);
+    painter.drawRoundedRect(picture.adjusted(-grow, -grow, grow, grow), pictureRadius + grow,
+                            pictureRadius + grow);
   }
   painter.setPen(palette().color(QPalette::WindowText));
   painter.drawText(QRect(0, int(picture.bottom()) + margin + labelGap / 2, width(), fontMetrics().height()),

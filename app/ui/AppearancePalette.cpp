@@ -4,8 +4,8 @@ namespace vexlo::AppearancePalette {
 namespace {
 
 struct Colors {
-  QColor window, base, alternateBase, text, secondaryText, button, highlight, highlightedText, link, disabledText,
-      toolTipBase;
+  QColor window, base, alternateBase, text, secondaryText, button, highlight, highlightedText, link,
+      disabledText, toolTipBase;
 };
 
 QPalette make(const Colors& colors) {
@@ -71,10 +71,14 @@ bool isDark(const QPalette& palette) { return palette.color(QPalette::Window).li
 QColor namedColor(NamedColor name, const QPalette& palette) {
   const bool dark = isDark(palette);
   switch (name) {
-    case NamedColor::codeText: return dark ? QColor(0xe6, 0xe6, 0xea) : QColor(0x1d, 0x1d, 0x1f);
-    case NamedColor::codeComments: return dark ? QColor(0x7f, 0xc4, 0x7a) : QColor(0x2e, 0x7d, 0x32);
-    case NamedColor::codeGlyphs: return dark ? QColor(0x6f, 0x6f, 0x7a) : QColor(0xb0, 0xb0, 0xb8);
-    case NamedColor::accent: return palette.color(QPalette::Highlight);
+    case NamedColor::codeText:
+      return dark ? QColor(0xe6, 0xe6, 0xea) : QColor(0x1d, 0x1d, 0x1f);
+    case NamedColor::codeComments:
+      return dark ? QColor(0x7f, 0xc4, 0x7a) : QColor(0x2e, 0x7d, 0x32);
+    case NamedColor::codeGlyphs:
+      return dark ? QColor(0x6f, 0x6f, 0x7a) : QColor(0xb0, 0xb0, 0xb8);
+    case NamedColor::accent:
+      return palette.color(QPalette::Highlight);
   }
   return palette.color(QPalette::Text);
 }

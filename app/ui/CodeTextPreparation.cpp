@@ -8,7 +8,8 @@ namespace vexlo {
 
 namespace {
 
-void colorMatches(PreparedCode& prepared, const QRegularExpression& expression, AppearancePalette::NamedColor color) {
+void colorMatches(PreparedCode& prepared, const QRegularExpression& expression,
+                  AppearancePalette::NamedColor color) {
   if (!expression.isValid()) return;
   for (const QRegularExpressionMatch& match : expression.globalMatch(prepared.text))
     prepared.spans.append({match.capturedStart(), match.capturedLength(), color});

@@ -25,7 +25,8 @@ MarkdownButton::MarkdownButton(const QString& markdown, QWidget* parent)
 
 QSize MarkdownButton::sizeHint() const {
   const QSize label = label_->sizeHint();
-  return {label.width() + 2 * horizontalPadding, qMax(label.height() + 2 * verticalPadding, QPushButton::sizeHint().height())};
+  return {label.width() + 2 * horizontalPadding,
+          qMax(label.height() + 2 * verticalPadding, QPushButton::sizeHint().height())};
 }
 
 }  // namespace vexlo

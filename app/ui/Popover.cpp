@@ -32,14 +32,17 @@ void Popover::present() {
   const QRect anchorRect(anchor_->mapToGlobal(QPoint(0, 0)), anchor_->size());
   const QRect available = anchor_->screen()->availableGeometry();
   adjustSize();
-  arrowUp_ = anchorRect.bottom() + height() <= available.bottom() || anchorRect.top() - height() < available.top();
+  arrowUp_ =
+      anchorRect.bottom() + height() <= available.bottom() || anchorRect.top() - height() < available.top();
   auto* margins = layout();
   margins->setContentsMargins(shadowMargin, shadowMargin + (arrowUp_ ? arrowHeight : 0), shadowMargin,
                               shadowMargin + (arrowUp_ ? 0 : arrowHeight));
   adjustSize();
   int x = anchorRect.center().x() - width() / 2;
-  x = qBound(available.left() + screenMargin, x, qMax(available.left() + screenMargin, available.right() - screenMargin - width()));
-  const int y = arrowUp_ ? anchorRect.bottom() - shadowMargin + 2 : anchorRect.top() - height() + shadowMargin - 2;
+  x = qBound(available.left() + screenMargin, x,
+             qMax(available.left() + screenMargin, available.right() - screenMargin - width()));
+  const int y =
+      arrowUp_ ? anchorRect.bottom() - shadowMargin + 2 : anchorRect.top() - height() + shadowMargin - 2;
   arrowX_ = qBound(cornerRadius + arrowHalfWidth + shadowMargin, anchorRect.center().x() - x,
                    width() - cornerRadius - arrowHalfWidth - shadowMargin);
   move(x, y);
@@ -49,8 +52,8 @@ void Popover::present() {
 void Popover::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
-  const QRectF body = QRectF(rect()).adjusted(shadowMargin, shadowMargin + (arrowUp_ ? arrowHeight : 0), -shadowMargin,
-                                              -shadowMargin - (arrowUp_ ? 0 : arrowHeight));
+  const QRectF body = QRectF(rect()).adjusted(shadowMargin, shadowMargin + (arrowUp_ ? arrowHeight : 0),
+                                              -shadowMargin, -shadowMargin - (arrowUp_ ? 0 : arrowHeight));
   QPainterPath bubble;
   bubble.addRoundedRect(body, cornerRadius, cornerRadius);
   QPainterPath arrow;

@@ -12,8 +12,9 @@ QString message(qsizetype count) {
 }
 
 void confirm(QWidget* parent, qsizetype count, std::function<void()> remove) {
-  Alert::show(parent, u"Delete Project?"_s, message(count),
-              {{u"Delete"_s, Alert::Role::destructive, std::move(remove)}, {u"Cancel"_s, Alert::Role::cancel, {}}});
+  Alert::show(
+      parent, u"Delete Project?"_s, message(count),
+      {{u"Delete"_s, Alert::Role::destructive, std::move(remove)}, {u"Cancel"_s, Alert::Role::cancel, {}}});
 }
 
 }  // namespace vexlo::ProjectDeletion

@@ -7,22 +7,29 @@ using namespace Qt::StringLiterals;
 
 namespace vexlo {
 
-ProjectListModel::ProjectListModel(ProjectStore& store, QObject* parent) : QAbstractListModel(parent), store_(store) {
+ProjectListModel::ProjectListModel(ProjectStore& store, QObject* parent)
+    : QAbstractListModel(parent), store_(store) {
   connect(&store_, &ProjectStore::projectsChanged, this, &ProjectListModel::reload);
   projects_ = store_.projects();
   for (XcodeProject* project : projects_) watch(project);
 }
 
-int ProjectListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(projects_.size()); }
+int ProjectListModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : int(projects_.size());
+}
 
 QVariant ProjectListModel::data(const QModelIndex& index, int role) const {
   const XcodeProject* project = this->project(index.row());
   if (!project) return {};
   switch (role) {
-    case Qt::DisplayRole: return project->projectFileExists() ? project->name() : project->name() + u" ⚠️"_s;
-    case Qt::DecorationRole: return QIcon(Symbols::pixmap(rawValue(project->kind()) + u"-icon"_s, {20, 20}, 2, {}));
-    case Qt::ToolTipRole: return project->url().toLocalFile();
-    default: return {};
+    case Qt::DisplayRole:
+      return project->projectFileExists() ? project->name() : project->name() + u" ⚠️"_s;
+    case Qt::DecorationRole:
+      return QIcon(Symbols::pixmap(rawValue(project->kind()) + u"-icon"_s, {20, 20}, 2, {}));
+    case Qt::ToolTipRole:
+      return project->url().toLocalFile();
+    default:
+      return {};
   }
 }
 

@@ -18,7 +18,8 @@ QList<XcodeProject*> selected(const QItemSelectionModel& selection, const Projec
   return result;
 }
 
-void select(QItemSelectionModel& selection, const ProjectListModel& projects, const QList<XcodeProject*>& chosen) {
+void select(QItemSelectionModel& selection, const ProjectListModel& projects,
+            const QList<XcodeProject*>& chosen) {
   QItemSelection rows;
   for (const XcodeProject* project : chosen) {
     const int row = projects.row(project);

@@ -20,7 +20,8 @@ RoundedBox::RoundedBox(QWidget* parent) : QWidget(parent) {}
 void RoundedBox::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
-  const QRectF shape = QRectF(rect()).adjusted(outlineWidth / 2, outlineWidth / 2, -outlineWidth / 2, -outlineWidth / 2);
+  const QRectF shape =
+      QRectF(rect()).adjusted(outlineWidth / 2, outlineWidth / 2, -outlineWidth / 2, -outlineWidth / 2);
   QColor lift = palette().color(QPalette::Base);
   lift.setAlphaF(float(baseLift));
   painter.setPen(Qt::NoPen);

@@ -36,7 +36,8 @@ void settle() {
 
 class Tour {
  public:
-  Tour(QDir output, VexloSettingsAppearance appearance) : output_(std::move(output)), appearance_(appearance) {}
+  Tour(QDir output, VexloSettingsAppearance appearance)
+      : output_(std::move(output)), appearance_(appearance) {}
 
   int run() {
     UserDefaults::standard().setValue(appearanceSettingsKey(), rawValue(appearance_));
@@ -46,7 +47,8 @@ class Tour {
     if (!store) return 0;
     FileDialogChooser chooser;
     DesktopWorkspace desktop;
-    VexloApp app(std::move(store), chooser, desktop, LoginItem(u"Vexlo"_s, QApplication::applicationFilePath()));
+    VexloApp app(std::move(store), chooser, desktop,
+                 LoginItem(u"Vexlo"_s, QApplication::applicationFilePath()));
     app.start();
     VexloMainWindow& window = *app.mainWindow();
     settle();

@@ -19,7 +19,8 @@ SelectableChip::SelectableChip(const QString& text, QWidget* parent) : QAbstract
 }
 
 QSize SelectableChip::sizeHint() const {
-  return {fontMetrics().horizontalAdvance(text()) + 2 * horizontalPadding, fontMetrics().height() + 2 * verticalPadding};
+  return {fontMetrics().horizontalAdvance(text()) + 2 * horizontalPadding,
+          fontMetrics().height() + 2 * verticalPadding};
 }
 
 void SelectableChip::paintEvent(QPaintEvent*) {
@@ -32,8 +33,8 @@ void SelectableChip::paintEvent(QPaintEvent*) {
   }
   painter.setPen(isChecked() ? QColor(Qt::white) : palette().color(QPalette::WindowText));
   // Leading and trailing spaces of an entry are kept as typed, so they are drawn too.
-  painter.drawText(rect().adjusted(horizontalPadding, 0, -horizontalPadding, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                   text());
+  painter.drawText(rect().adjusted(horizontalPadding, 0, -horizontalPadding, 0),
+                   Qt::AlignLeft | Qt::AlignVCenter, text());
 }
 
 }  // namespace vexlo

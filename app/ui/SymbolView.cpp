@@ -6,7 +6,8 @@
 
 namespace vexlo {
 
-SymbolView::SymbolView(const QString& name, int size, std::optional<QPalette::ColorRole> tintRole, QWidget* parent)
+SymbolView::SymbolView(const QString& name, int size, std::optional<QPalette::ColorRole> tintRole,
+                       QWidget* parent)
     : QWidget(parent), name_(name), tintRole_(tintRole) {
   setFixedSize(size, size);
 }

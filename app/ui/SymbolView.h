@@ -13,7 +13,8 @@ class SymbolView : public QWidget {
   Q_OBJECT
 
  public:
-  SymbolView(const QString& name, int size, std::optional<QPalette::ColorRole> tintRole, QWidget* parent = nullptr);
+  SymbolView(const QString& name, int size, std::optional<QPalette::ColorRole> tintRole,
+             QWidget* parent = nullptr);
 
   const QString& name() const { return name_; }
 

@@ -8,10 +8,17 @@ QFont font(TextStyle style) {
   QFont result = QApplication::font();
   const qreal base = result.pointSizeF() > 0 ? result.pointSizeF() : 10;
   switch (style) {
-    case TextStyle::body: break;
-    case TextStyle::title: result.setPointSizeF(base * 2.0); break;
-    case TextStyle::title2: result.setPointSizeF(base * 1.6); break;
-    case TextStyle::caption: result.setPointSizeF(base * 0.9); break;
+    case TextStyle::body:
+      break;
+    case TextStyle::title:
+      result.setPointSizeF(base * 2.0);
+      break;
+    case TextStyle::title2:
+      result.setPointSizeF(base * 1.6);
+      break;
+    case TextStyle::caption:
+      result.setPointSizeF(base * 0.9);
+      break;
   }
   return result;
 }

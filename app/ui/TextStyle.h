@@ -10,6 +10,7 @@ enum class TextStyle { body, title, title2, caption };
 
 QFont font(TextStyle style);
 // A label showing Markdown (bold, code type) in the given style and palette role.
-QLabel* markdownLabel(const QString& markdown, TextStyle style, QPalette::ColorRole role, QWidget* parent = nullptr);
+QLabel* markdownLabel(const QString& markdown, TextStyle style, QPalette::ColorRole role,
+                      QWidget* parent = nullptr);
 
 }  // namespace vexlo

@@ -26,12 +26,14 @@ void ToggleSwitch::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
   if (!isEnabled()) painter.setOpacity(disabledOpacity);
-  const QRectF track = QRectF(QPointF(0, 0), QSizeF(switchSize)).translated((width() - switchSize.width()) / 2.0,
-                                                                           (height() - switchSize.height()) / 2.0);
+  const QRectF track =
+      QRectF(QPointF(0, 0), QSizeF(switchSize))
+          .translated((width() - switchSize.width()) / 2.0, (height() - switchSize.height()) / 2.0);
   const qreal radius = track.height() / 2;
   painter.setPen(Qt::NoPen);
-  painter.setBrush(isChecked() ? AppearancePalette::namedColor(AppearancePalette::NamedColor::accent, palette())
-                               : AppearancePalette::primary(palette(), offTrackOpacity));
+  painter.setBrush(isChecked()
+                       ? AppearancePalette::namedColor(AppearancePalette::NamedColor::accent, palette())
+                       : AppearancePalette::primary(palette(), offTrackOpacity));
   painter.drawRoundedRect(track, radius, radius);
   const qreal knob = track.height() - 2 * knobInset;
   const qreal x = isChecked() ? track.right() - knobInset - knob : track.left() + knobInset;

@@ -47,7 +47,8 @@ void VexloApp::start() {
   connect(menu_.get(), &VexloMenuBarExtra::checkForUpdatesRequested, this,
           [this] { delegate_->updaterController()->checkForUpdates(); });
   connect(menu_.get(), &VexloMenuBarExtra::preferencesRequested, this, &VexloApp::showSettings);
-  connect(menu_.get(), &VexloMenuBarExtra::aboutRequested, this, [this] { showAboutPanel(mainWindow_.get()); });
+  connect(menu_.get(), &VexloMenuBarExtra::aboutRequested, this,
+          [this] { showAboutPanel(mainWindow_.get()); });
   connect(menu_.get(), &VexloMenuBarExtra::quitRequested, qApp, &QApplication::quit, Qt::QueuedConnection);
   // With a tray the app lives on after its window closes; without one the window carries the menu, and
   // closing it ends the app so nobody is left with an app they cannot reach.
@@ -73,7 +74,9 @@ bool VexloApp::showStartLogin() const {
   return UserDefaults::standard().boolValue(AppInfo::versionBuildKey(), true);
 }
 
-void VexloApp::setShowStartLogin(bool show) { UserDefaults::standard().setValue(AppInfo::versionBuildKey(), show); }
+void VexloApp::setShowStartLogin(bool show) {
+  UserDefaults::standard().setValue(AppInfo::versionBuildKey(), show);
+}
 
 void VexloApp::checkLaunchAtLogin() {
   if (!showStartLogin() || loginItem_.status() == LoginItem::Status::enabled) return;
@@ -81,16 +84,17 @@ void VexloApp::checkLaunchAtLogin() {
 }
 
 void VexloApp::offerLaunchAtLogin() {
-  Alert::show(mainWindow_.get(), u"Launch Vexlo Automatically"_s,
-              u"Vexlo can start automatically when you log in, so it's ready to help in Xcode right away.\n\nWould "
-              u"you like to turn this on?"_s,
-              {{u"On"_s, Alert::Role::normal,
-                [this] {
-                  setShowStartLogin(false);
-                  loginItem_.registerApplication();
-                }},
-               {u"Skip"_s, Alert::Role::cancel, [this] { setShowStartLogin(false); }},
-               {u"Ask Me Later"_s, Alert::Role::normal, {}}});
+  Alert::show(
+      mainWindow_.get(), u"Launch Vexlo Automatically"_s,
+      u"Vexlo can start automatically when you log in, so it's ready to help in Xcode right away.\n\nWould "
+      u"you like to turn this on?"_s,
+      {{u"On"_s, Alert::Role::normal,
+        [this] {
+          setShowStartLogin(false);
+          loginItem_.registerApplication();
+        }},
+       {u"Skip"_s, Alert::Role::cancel, [this] { setShowStartLogin(false); }},
+       {u"Ask Me Later"_s, Alert::Role::normal, {}}});
 }
 
 }  // namespace vexlo

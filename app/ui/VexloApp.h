@@ -24,8 +24,8 @@ class VexloApp : public QObject {
   Q_OBJECT
 
  public:
-  VexloApp(std::unique_ptr<ProjectStore> store, FileChooser& fileChooser, Workspace& workspace, LoginItem loginItem,
-           QObject* parent = nullptr);
+  VexloApp(std::unique_ptr<ProjectStore> store, FileChooser& fileChooser, Workspace& workspace,
+           LoginItem loginItem, QObject* parent = nullptr);
   ~VexloApp() override;
 
   // Start-up work, then the main window is shown.

@@ -8,10 +8,11 @@
 
 namespace vexlo {
 
-VexloContentInfoConfirmView::VexloContentInfoConfirmView(const QString& image, int imageSize, const QString& message,
-                                                         TextStyle messageFont, const QString& buttonLabel,
-                                                         std::optional<Confirmation> alert, Action buttonConfirm,
-                                                         QWidget* parent)
+VexloContentInfoConfirmView::VexloContentInfoConfirmView(const QString& image, int imageSize,
+                                                         const QString& message, TextStyle messageFont,
+                                                         const QString& buttonLabel,
+                                                         std::optional<Confirmation> alert,
+                                                         Action buttonConfirm, QWidget* parent)
     : VexloContentInfoMessageView(image, imageSize, message, messageFont, parent),
       alert_(std::move(alert)),
       buttonConfirm_(std::move(buttonConfirm)),
@@ -32,10 +33,11 @@ void VexloContentInfoConfirmView::press() {
     respond(VexloContentInfoConfirmResponse::none);
     return;
   }
-  Alert::show(this, alert_->alertTitle, alert_->alertMessage,
-              {{alert_->alertOk, Alert::Role::normal, [respond] { respond(VexloContentInfoConfirmResponse::ok); }},
-               {alert_->alertCancel, Alert::Role::cancel,
-                [respond] { respond(VexloContentInfoConfirmResponse::cancel); }}});
+  Alert::show(
+      this, alert_->alertTitle, alert_->alertMessage,
+      {{alert_->alertOk, Alert::Role::normal, [respond] { respond(VexloContentInfoConfirmResponse::ok); }},
+       {alert_->alertCancel, Alert::Role::cancel,
+        [respond] { respond(VexloContentInfoConfirmResponse::cancel); }}});
 }
 
 }  // namespace vexlo

@@ -24,8 +24,9 @@ class VexloContentInfoConfirmView : public VexloContentInfoMessageView {
   };
   using Action = std::function<void(VexloContentInfoConfirmResponse)>;
 
-  VexloContentInfoConfirmView(const QString& image, int imageSize, const QString& message, TextStyle messageFont,
-                              const QString& buttonLabel, std::optional<Confirmation> alert, Action buttonConfirm,
+  VexloContentInfoConfirmView(const QString& image, int imageSize, const QString& message,
+                              TextStyle messageFont, const QString& buttonLabel,
+                              std::optional<Confirmation> alert, Action buttonConfirm,
                               QWidget* parent = nullptr);
 
   MarkdownButton* button() const { return button_; }

@@ -11,8 +11,9 @@ namespace {
 constexpr int partSpacing = 20;
 }  // namespace
 
-VexloContentInfoMessageView::VexloContentInfoMessageView(const QString& image, int imageSize, const QString& message,
-                                                         TextStyle messageFont, QWidget* parent)
+VexloContentInfoMessageView::VexloContentInfoMessageView(const QString& image, int imageSize,
+                                                         const QString& message, TextStyle messageFont,
+                                                         QWidget* parent)
     : QWidget(parent), message_(message), stack_(new QVBoxLayout) {
   stack_->setSpacing(partSpacing);
   stack_->addWidget(new SymbolView(image, imageSize, QPalette::Dark, this), 0, Qt::AlignHCenter);

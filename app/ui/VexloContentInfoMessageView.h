@@ -15,8 +15,8 @@ class VexloContentInfoMessageView : public QWidget {
   Q_OBJECT
 
  public:
-  VexloContentInfoMessageView(const QString& image, int imageSize, const QString& message, TextStyle messageFont,
-                              QWidget* parent = nullptr);
+  VexloContentInfoMessageView(const QString& image, int imageSize, const QString& message,
+                              TextStyle messageFont, QWidget* parent = nullptr);
 
   const QString& message() const { return message_; }
 

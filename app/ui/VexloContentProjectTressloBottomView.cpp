@@ -21,7 +21,8 @@ constexpr int barPadding = 10;
 constexpr int linkSymbolSize = 20;
 }  // namespace
 
-VexloContentProjectTressloBottomView::VexloContentProjectTressloBottomView(XcodeProject& project, Workspace& workspace,
+VexloContentProjectTressloBottomView::VexloContentProjectTressloBottomView(XcodeProject& project,
+                                                                           Workspace& workspace,
                                                                            QWidget* parent)
     : QWidget(parent), project_(project), resetButton_(new MarkdownButton(u"Reset `tresslo`"_s, this)) {
   auto* link = new QToolButton(this);
@@ -43,13 +44,13 @@ VexloContentProjectTressloBottomView::VexloContentProjectTressloBottomView(Xcode
 }
 
 void VexloContentProjectTressloBottomView::confirmReset() {
-  Alert::show(this, u"Reset Configuration & Rules?"_s,
-              u"All configuration and rules will return to their defaults.\n\nThis action cannot be undone."_s,
-              {{u"Cancel"_s, Alert::Role::cancel, {}},
-               {u"Reset"_s, Alert::Role::destructive, [this] {
-                  project_.resetConfig();
-                  project_.saveConfig();
-                }}});
+  Alert::show(
+      this, u"Reset Configuration & Rules?"_s,
+      u"All configuration and rules will return to their defaults.\n\nThis action cannot be undone."_s,
+      {{u"Cancel"_s, Alert::Role::cancel, {}}, {u"Reset"_s, Alert::Role::destructive, [this] {
+                                                  project_.resetConfig();
+                                                  project_.saveConfig();
+                                                }}});
 }
 
 // A bar material: a shade off the window colour with a divider along the top.

@@ -13,7 +13,8 @@ class VexloContentProjectTressloBottomView : public QWidget {
   Q_OBJECT
 
  public:
-  VexloContentProjectTressloBottomView(XcodeProject& project, Workspace& workspace, QWidget* parent = nullptr);
+  VexloContentProjectTressloBottomView(XcodeProject& project, Workspace& workspace,
+                                       QWidget* parent = nullptr);
 
   MarkdownButton* resetButton() const { return resetButton_; }
   void confirmReset();

@@ -25,8 +25,9 @@ constexpr int switchDuration = 200;
 constexpr double largestScreenShare = 0.85;
 }  // namespace
 
-VexloContentProjectTressloCodeView::VexloContentProjectTressloCodeView(const QString& code, const QString& formatted,
-                                                                       QSizeF size, QWidget* parent)
+VexloContentProjectTressloCodeView::VexloContentProjectTressloCodeView(const QString& code,
+                                                                       const QString& formatted, QSizeF size,
+                                                                       QWidget* parent)
     : QWidget(parent),
       code_(code),
       formatted_(formatted),
@@ -72,7 +73,8 @@ VexloContentProjectTressloCodeView::VexloContentProjectTressloCodeView(const QSt
   connect(formattedBox_, &QCheckBox::toggled, this, &VexloContentProjectTressloCodeView::setShowFormatted);
 
   QSize wanted = size.toSize();
-  if (QScreen* screen = this->screen()) wanted = wanted.boundedTo(screen->availableSize() * largestScreenShare);
+  if (QScreen* screen = this->screen())
+    wanted = wanted.boundedTo(screen->availableSize() * largestScreenShare);
   setFixedSize(wanted);
   render();
 }

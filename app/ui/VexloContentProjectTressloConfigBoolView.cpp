@@ -5,7 +5,8 @@
 namespace vexlo {
 
 VexloContentProjectTressloConfigBoolView::VexloContentProjectTressloConfigBoolView(XcodeProject& project,
-                                                                                   ConfigKey key, QWidget* parent)
+                                                                                   ConfigKey key,
+                                                                                   QWidget* parent)
     : VexloContentProjectTressloConfigOptionEditor(project, key, parent),
       value_(entry<ConfigValueBool>()->valueConstant),
       valueSwitch_(new ToggleSwitch(this)) {

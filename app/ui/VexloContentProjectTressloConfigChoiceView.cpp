@@ -5,15 +5,15 @@
 namespace vexlo {
 
 template <typename Entry>
-VexloContentProjectTressloConfigChoiceView<Entry>::VexloContentProjectTressloConfigChoiceView(XcodeProject& project,
-                                                                                             ConfigKey key,
-                                                                                             QWidget* parent)
+VexloContentProjectTressloConfigChoiceView<Entry>::VexloContentProjectTressloConfigChoiceView(
+    XcodeProject& project, ConfigKey key, QWidget* parent)
     : VexloContentProjectTressloConfigOptionEditor<Entry>(project, key, parent),
       value_(this->template entry<Entry>()->valueConstant),
       values_(this->template entry<Entry>()->valueOptions),
       menu_(new QComboBox(this)) {
   this->row_->addControl(menu_);
-  QObject::connect(menu_, &QComboBox::activated, this, [this](int index) { setValue(menu_->itemText(index)); });
+  QObject::connect(menu_, &QComboBox::activated, this,
+                   [this](int index) { setValue(menu_->itemText(index)); });
   this->display();
 }
 

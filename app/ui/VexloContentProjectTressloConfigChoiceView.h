@@ -10,7 +10,8 @@ namespace vexlo {
 
 // An option whose value is one text out of a set: its pop-up menu. Serves both entry classes of that shape.
 template <typename Entry>
-class VexloContentProjectTressloConfigChoiceView final : public VexloContentProjectTressloConfigOptionEditor<Entry> {
+class VexloContentProjectTressloConfigChoiceView final
+    : public VexloContentProjectTressloConfigOptionEditor<Entry> {
  public:
   VexloContentProjectTressloConfigChoiceView(XcodeProject& project, ConfigKey key, QWidget* parent = nullptr);
 
@@ -26,7 +27,8 @@ class VexloContentProjectTressloConfigChoiceView final : public VexloContentProj
   QComboBox* menu_;
 };
 
-using VexloContentProjectTressloConfigOptionsView = VexloContentProjectTressloConfigChoiceView<ConfigValueOptions>;
+using VexloContentProjectTressloConfigOptionsView =
+    VexloContentProjectTressloConfigChoiceView<ConfigValueOptions>;
 using VexloContentProjectTressloConfigSetView = VexloContentProjectTressloConfigChoiceView<ConfigValueSet>;
 
 extern template class VexloContentProjectTressloConfigChoiceView<ConfigValueOptions>;

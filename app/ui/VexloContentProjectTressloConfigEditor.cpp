@@ -2,8 +2,8 @@
 
 namespace vexlo {
 
-VexloContentProjectTressloConfigEditor::VexloContentProjectTressloConfigEditor(XcodeProject& project, ConfigKey key,
-                                                                               QWidget* parent)
+VexloContentProjectTressloConfigEditor::VexloContentProjectTressloConfigEditor(XcodeProject& project,
+                                                                               ConfigKey key, QWidget* parent)
     : QWidget(parent), project_(project), key_(key) {
   connect(&project_, &XcodeProject::updatedAtChanged, this, [this] { refresh(); });
 }

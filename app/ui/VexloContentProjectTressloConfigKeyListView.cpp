@@ -29,8 +29,8 @@ constexpr int newEntryWidth = 200;
 constexpr double disabledOpacity = 0.5;
 }  // namespace
 
-VexloContentProjectTressloConfigKeyListView::VexloContentProjectTressloConfigKeyListView(XcodeProject& project,
-                                                                                         ConfigKey key, QWidget* parent)
+VexloContentProjectTressloConfigKeyListView::VexloContentProjectTressloConfigKeyListView(
+    XcodeProject& project, ConfigKey key, QWidget* parent)
     : VexloContentProjectTressloConfigOptionEditor(project, key, parent),
       values_(entry<ConfigValueKeyList>()->valueConstant),
       chevron_(symbolButton(u"chevron.right"_s, chevronSize, chevronSize, this)),
@@ -93,7 +93,8 @@ void VexloContentProjectTressloConfigKeyListView::displayValues() {
   listArea_->setVisible(expanded_);
   rebuildEntries();
   delete_->setEnabled(selected_.has_value());
-  static_cast<QGraphicsOpacityEffect*>(delete_->graphicsEffect())->setOpacity(selected_ ? 1.0 : disabledOpacity);
+  static_cast<QGraphicsOpacityEffect*>(delete_->graphicsEffect())
+      ->setOpacity(selected_ ? 1.0 : disabledOpacity);
 }
 
 void VexloContentProjectTressloConfigKeyListView::rebuildEntries() {
@@ -102,8 +103,9 @@ void VexloContentProjectTressloConfigKeyListView::rebuildEntries() {
     delete item;
   }
   QStringList sorted(values_.begin(), values_.end());
-  std::stable_sort(sorted.begin(), sorted.end(),
-                   [](const QString& left, const QString& right) { return left.toLower() < right.toLower(); });
+  std::stable_sort(sorted.begin(), sorted.end(), [](const QString& left, const QString& right) {
+    return left.toLower() < right.toLower();
+  });
   for (const QString& value : sorted) {
     auto* chip = new SelectableChip(value, box_);
     chip->setChecked(selected_ == value);
@@ -139,7 +141,8 @@ void VexloContentProjectTressloConfigKeyListView::showAddPopover() {
   updateAddButton();
   addPopover_ = new Popover(add_, content);
   connect(cancel, &QPushButton::clicked, addPopover_, &QWidget::close);
-  connect(addEntryButton_, &QPushButton::clicked, this, &VexloContentProjectTressloConfigKeyListView::addNewEntry);
+  connect(addEntryButton_, &QPushButton::clicked, this,
+          &VexloContentProjectTressloConfigKeyListView::addNewEntry);
   addPopover_->present();
   newEntryField_->setFocus();
 }

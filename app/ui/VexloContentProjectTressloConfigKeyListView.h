@@ -14,14 +14,14 @@ class QVBoxLayout;
 
 namespace vexlo {
 
-
 class RoundedBox;
 
 // A list of names: a header that expands the list, the entries to select, and buttons to add and delete.
 class VexloContentProjectTressloConfigKeyListView final
     : public VexloContentProjectTressloConfigOptionEditor<ConfigValueKeyList> {
  public:
-  VexloContentProjectTressloConfigKeyListView(XcodeProject& project, ConfigKey key, QWidget* parent = nullptr);
+  VexloContentProjectTressloConfigKeyListView(XcodeProject& project, ConfigKey key,
+                                              QWidget* parent = nullptr);
 
   bool expanded() const { return expanded_; }
   const std::optional<QString>& selected() const { return selected_; }

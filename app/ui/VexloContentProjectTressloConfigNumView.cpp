@@ -4,7 +4,8 @@
 
 namespace vexlo {
 
-VexloContentProjectTressloConfigNumView::VexloContentProjectTressloConfigNumView(XcodeProject& project, ConfigKey key,
+VexloContentProjectTressloConfigNumView::VexloContentProjectTressloConfigNumView(XcodeProject& project,
+                                                                                 ConfigKey key,
                                                                                  QWidget* parent)
     : VexloContentProjectTressloConfigOptionEditor(project, key, parent),
       value_(entry<ConfigValueNum>()->valueConstant),
@@ -21,7 +22,8 @@ void VexloContentProjectTressloConfigNumView::refreshValues(const ConfigValueNum
 void VexloContentProjectTressloConfigNumView::displayValues() { stepper_->setValue(value_); }
 
 void VexloContentProjectTressloConfigNumView::setValue(std::int64_t value) {
-  assign(value_, value, [value](ConfigValueNum& entry) { entry.valueConstant = std::max<std::int64_t>(1, value); });
+  assign(value_, value,
+         [value](ConfigValueNum& entry) { entry.valueConstant = std::max<std::int64_t>(1, value); });
 }
 
 }  // namespace vexlo

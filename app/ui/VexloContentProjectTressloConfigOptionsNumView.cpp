@@ -6,9 +6,8 @@
 
 namespace vexlo {
 
-VexloContentProjectTressloConfigOptionsNumView::VexloContentProjectTressloConfigOptionsNumView(XcodeProject& project,
-                                                                                               ConfigKey key,
-                                                                                               QWidget* parent)
+VexloContentProjectTressloConfigOptionsNumView::VexloContentProjectTressloConfigOptionsNumView(
+    XcodeProject& project, ConfigKey key, QWidget* parent)
     : VexloContentProjectTressloConfigOptionEditor(project, key, parent),
       value_(entry<ConfigValueOptionsNum>()->valueKey),
       values_(entry<ConfigValueOptionsNum>()->valueOptions),

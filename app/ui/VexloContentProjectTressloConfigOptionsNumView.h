@@ -13,7 +13,8 @@ class IntegerStepper;
 class VexloContentProjectTressloConfigOptionsNumView final
     : public VexloContentProjectTressloConfigOptionEditor<ConfigValueOptionsNum> {
  public:
-  VexloContentProjectTressloConfigOptionsNumView(XcodeProject& project, ConfigKey key, QWidget* parent = nullptr);
+  VexloContentProjectTressloConfigOptionsNumView(XcodeProject& project, ConfigKey key,
+                                                 QWidget* parent = nullptr);
 
   QComboBox* menu() const { return menu_; }
   IntegerStepper* stepper() const { return stepper_; }

@@ -17,8 +17,8 @@ constexpr int infoSymbolSize = 20;
 constexpr int infoFrame = 24;
 }  // namespace
 
-VexloContentProjectTressloConfigRow::VexloContentProjectTressloConfigRow(const QString& title, Preview preview,
-                                                                         QWidget* parent)
+VexloContentProjectTressloConfigRow::VexloContentProjectTressloConfigRow(const QString& title,
+                                                                         Preview preview, QWidget* parent)
     : QWidget(parent),
       layout_(new QHBoxLayout(this)),
       checkBox_(new QCheckBox(this)),

@@ -18,7 +18,6 @@ namespace vexlo {
 
 class ElidedLabel;
 
-
 // The row of a single-option editor: the on checkbox, the title taking the free width, the editor's value
 // controls, and the information button with its preview popover.
 class VexloContentProjectTressloConfigRow : public QWidget {

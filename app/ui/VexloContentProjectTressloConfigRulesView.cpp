@@ -118,14 +118,16 @@ void VexloContentProjectTressloConfigRulesView::buildRows() {
     layout->addWidget(row.info);
     rowsLayout_->addWidget(row.widget);
     connect(row.on, &QCheckBox::toggled, this, [this, rule](bool on) { write(rule, on, std::nullopt); });
-    connect(row.enabled, &ToggleSwitch::toggled, this, [this, rule](bool enabled) { write(rule, std::nullopt, enabled); });
+    connect(row.enabled, &ToggleSwitch::toggled, this,
+            [this, rule](bool enabled) { write(rule, std::nullopt, enabled); });
     connect(row.info, &QToolButton::clicked, this, [this, rule] { showPreview(rule); });
     rows_.emplace(rule, row);
   }
 }
 
 // The flag not being changed is taken from the entry, which may be newer than the editor's state.
-void VexloContentProjectTressloConfigRulesView::write(RuleKey rule, std::optional<bool> on, std::optional<bool> enabled) {
+void VexloContentProjectTressloConfigRulesView::write(RuleKey rule, std::optional<bool> on,
+                                                      std::optional<bool> enabled) {
   auto& entryRules = entry<ConfigValueRules>()->rules;
   const auto found = entryRules.find(rule);
   if (found == entryRules.end()) return;

@@ -40,7 +40,8 @@ VexloContentProjectTressloView::VexloContentProjectTressloView(XcodeProject& pro
   auto* noticeLayout = new QHBoxLayout(readError_);
   noticeLayout->setContentsMargins(cardPadding, cardPadding, cardPadding, cardPadding);
   noticeLayout->setSpacing(noticeSpacing);
-  noticeLayout->addWidget(new SymbolView(u"exclamationmark.triangle"_s, noticeSymbolSize, QPalette::Dark, readError_));
+  noticeLayout->addWidget(
+      new SymbolView(u"exclamationmark.triangle"_s, noticeSymbolSize, QPalette::Dark, readError_));
   auto* noticeText = new QVBoxLayout;
   noticeText->addWidget(markdownLabel(u"The **`.tresslo`** file could not be read."_s, TextStyle::body,
                                       QPalette::WindowText, readError_));
@@ -63,7 +64,8 @@ VexloContentProjectTressloView::VexloContentProjectTressloView(XcodeProject& pro
     boxLayout->setContentsMargins(cardPadding, 0, cardPadding, 0);
     card.editor = makeConfigEditor(project_, key, card.box);
     if (card.editor) boxLayout->addWidget(card.editor);
-    if (key == ConfigKey::rules) rulesView_ = dynamic_cast<VexloContentProjectTressloConfigRulesView*>(card.editor);
+    if (key == ConfigKey::rules)
+      rulesView_ = dynamic_cast<VexloContentProjectTressloConfigRulesView*>(card.editor);
     cards_.emplace(key, card);
   }
   cardsLayout_->addStretch();
@@ -80,7 +82,8 @@ VexloContentProjectTressloView::VexloContentProjectTressloView(XcodeProject& pro
   layout->addWidget(bottom_);
 
   // Return anywhere on the screen, outside a text field, asks to reset.
-  auto* resetShortcut = new QShortcut(QKeySequence(Qt::Key_Return), this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+  auto* resetShortcut =
+      new QShortcut(QKeySequence(Qt::Key_Return), this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
   connect(resetShortcut, &QShortcut::activated, bottom_, &VexloContentProjectTressloBottomView::confirmReset);
   connect(&project_, &XcodeProject::updatedAtChanged, this, &VexloContentProjectTressloView::showReadError);
   showReadError();

@@ -24,8 +24,10 @@ constexpr int buttonFrame = 24;
 constexpr double disabledOpacity = 0.5;
 }  // namespace
 
-VexloContentSideToolbarView::VexloContentSideToolbarView(VexloEnvironment& environment, ProjectListModel& projects,
-                                                         QItemSelectionModel& selectedProjects, QWidget* parent)
+VexloContentSideToolbarView::VexloContentSideToolbarView(VexloEnvironment& environment,
+                                                         ProjectListModel& projects,
+                                                         QItemSelectionModel& selectedProjects,
+                                                         QWidget* parent)
     : QWidget(parent),
       environment_(environment),
       projects_(projects),
@@ -45,7 +47,8 @@ VexloContentSideToolbarView::VexloContentSideToolbarView(VexloEnvironment& envir
   connect(delete_, &QToolButton::clicked, this, &VexloContentSideToolbarView::confirmDelete);
   connect(&selectedProjects_, &QItemSelectionModel::selectionChanged, this,
           &VexloContentSideToolbarView::updateDeleteButton);
-  connect(&projects_, &QAbstractItemModel::modelReset, this, &VexloContentSideToolbarView::updateDeleteButton);
+  connect(&projects_, &QAbstractItemModel::modelReset, this,
+          &VexloContentSideToolbarView::updateDeleteButton);
   updateDeleteButton();
 }
 

@@ -49,8 +49,8 @@ VexloContentSideView::VexloContentSideView(VexloEnvironment& environment, Projec
   list_->setContextMenuPolicy(Qt::CustomContextMenu);
   list_->setUniformItemSizes(true);
   stack_->addWidget(list_);
-  stack_->addWidget(new VexloContentInfoMessageView(u"hammer.fill"_s, emptySymbolSize, u"No Xcode Projects Found"_s,
-                                                    TextStyle::body, stack_));
+  stack_->addWidget(new VexloContentInfoMessageView(u"hammer.fill"_s, emptySymbolSize,
+                                                    u"No Xcode Projects Found"_s, TextStyle::body, stack_));
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);

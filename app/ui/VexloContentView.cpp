@@ -30,7 +30,14 @@ constexpr int selectionSymbolSize = 120;
 // What the detail shows, decided in this order: no projects, none selected, several selected, the project
 // file missing, the configuration file missing, the project screen.
 struct VexloContentView::DetailState {
-  enum class Kind { noProjects, noSelection, severalSelected, projectFileMissing, tressloFileMissing, project };
+  enum class Kind {
+    noProjects,
+    noSelection,
+    severalSelected,
+    projectFileMissing,
+    tressloFileMissing,
+    project
+  };
   Kind kind;
   XcodeProject* project = nullptr;
   qsizetype count = 0;
@@ -38,8 +45,8 @@ struct VexloContentView::DetailState {
   // Equal keys show the same detail, so an update of the project keeps its screen and the editors' state.
   QString key() const {
     const QString name = project ? lastPathComponent(project->url()) : QString();
-    return QString::number(int(kind)) + u'|' + QString::number(quintptr(project)) + u'|' + QString::number(count) +
-           u'|' + name;
+    return QString::number(int(kind)) + u'|' + QString::number(quintptr(project)) + u'|' +
+           QString::number(count) + u'|' + name;
   }
 };
 
@@ -166,36 +173,37 @@ QWidget* VexloContentView::makeDetail(const DetailState& state) {
           [this](VexloContentInfoConfirmResponse) { addFirstProject(); }, detailArea_);
     case Kind::noSelection:
       return new VexloContentInfoMessageView(u"hammer.fill"_s, selectionSymbolSize,
-                                             u"You don't have any **`Xcode Project`** selected"_s, TextStyle::title2,
-                                             detailArea_);
+                                             u"You don't have any **`Xcode Project`** selected"_s,
+                                             TextStyle::title2, detailArea_);
     case Kind::severalSelected:
       return new VexloContentInfoMessageView(
           u"hammer.fill"_s, selectionSymbolSize,
-          u"You have **`"_s + QString::number(state.count) + u" Xcode Projects`** selected"_s, TextStyle::title2,
-          detailArea_);
+          u"You have **`"_s + QString::number(state.count) + u" Xcode Projects`** selected"_s,
+          TextStyle::title2, detailArea_);
     case Kind::projectFileMissing: {
       const QString component = lastPathComponent(state.project->url());
       XcodeProject* project = state.project;
       return new VexloContentInfoConfirmView(
           u"exclamationmark.triangle"_s, addSymbolSize,
           u"**`"_s + (component.isEmpty() ? u"Xcode Project"_s : component) + u"`** file not found"_s,
-          TextStyle::title, u"Add **`"_s + (component.isEmpty() ? u".xcodeproj"_s : component) + u"`** file"_s,
-          std::nullopt, [this, project](VexloContentInfoConfirmResponse) { locateProjectFile(project); },
-          detailArea_);
+          TextStyle::title,
+          u"Add **`"_s + (component.isEmpty() ? u".xcodeproj"_s : component) + u"`** file"_s, std::nullopt,
+          [this, project](VexloContentInfoConfirmResponse) { locateProjectFile(project); }, detailArea_);
     }
     case Kind::tressloFileMissing: {
       XcodeProject* project = state.project;
       return new VexloContentInfoConfirmView(
           u"exclamationmark.triangle"_s, addSymbolSize, u"**`.tresslo`** file not found."_s, TextStyle::title,
           u"Create **`.tresslo`** file"_s,
-          VexloContentInfoConfirmView::Confirmation{u"Create .tresslo file"_s,
-                                                    u"Are you sure you want to create a new .tresslo file?"_s},
+          VexloContentInfoConfirmView::Confirmation{
+              u"Create .tresslo file"_s, u"Are you sure you want to create a new .tresslo file?"_s},
           [project](VexloContentInfoConfirmResponse response) {
             if (response == VexloContentInfoConfirmResponse::ok) project->createTressloFile();
           },
           detailArea_);
     }
-    case Kind::project: return new VexloContentProjectTressloView(*state.project, environment_.workspace, detailArea_);
+    case Kind::project:
+      return new VexloContentProjectTressloView(*state.project, environment_.workspace, detailArea_);
   }
   return nullptr;
 }

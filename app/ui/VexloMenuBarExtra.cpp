@@ -16,11 +16,13 @@ namespace vexlo {
 VexloMenuBarExtra::VexloMenuBarExtra(Workspace& workspace, QObject* parent)
     : QObject(parent), workspace_(workspace), menu_(std::make_unique<QMenu>(u"Vexlo"_s)) {
   QMenu& menu = *menu_;
-  connect(menu.addAction(Symbols::icon(u"arrow.trianglehead.2.clockwise.rotate.90"_s), u"Check for updates"_s),
-          &QAction::triggered, this, &VexloMenuBarExtra::checkForUpdatesRequested);
+  connect(
+      menu.addAction(Symbols::icon(u"arrow.trianglehead.2.clockwise.rotate.90"_s), u"Check for updates"_s),
+      &QAction::triggered, this, &VexloMenuBarExtra::checkForUpdatesRequested);
   menu.addSeparator();
   connect(menu.addAction(Symbols::icon(u"envelope"_s), u"Contact Us"_s), &QAction::triggered, this, [this] {
-    const QUrl url = supportMailURL(AppInfo::supportEmailAddress(), AppInfo::version(), QSysInfo::prettyProductName());
+    const QUrl url =
+        supportMailURL(AppInfo::supportEmailAddress(), AppInfo::version(), QSysInfo::prettyProductName());
     if (url.isValid()) workspace_.open(url);
   });
   connect(menu.addAction(Symbols::icon(u"text.book.closed"_s), u"Docs"_s), &QAction::triggered, this,

@@ -59,7 +59,8 @@ VexloSettingsShortcutsView::VexloSettingsShortcutsView(Workspace& workspace, QWi
   layout->setRowStretch(line + 1, 1);
 
   connect(reset_, &QPushButton::clicked, model_, &XcodeShortcutsModel::requestReset);
-  auto* returnKey = new QShortcut(QKeySequence(Qt::Key_Return), this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+  auto* returnKey =
+      new QShortcut(QKeySequence(Qt::Key_Return), this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
   connect(returnKey, &QShortcut::activated, model_, &XcodeShortcutsModel::requestReset);
   connect(model_, &XcodeShortcutsModel::changed, this, &VexloSettingsShortcutsView::display);
   display();
@@ -92,12 +93,13 @@ void VexloSettingsShortcutsView::display() {
                                {u"Ok"_s, Alert::Role::destructive, [this] { model_->confirmReset(); }}});
   }
   if (model_->showInfoAlert() && !restartAlert_) {
-    restartAlert_ = Alert::show(
-        this, u"Restart Xcode & System Settings"_s,
-        u"Xcode needs to be restarted for the shortcut changes to take effect.\n\nSystem Settings may also need to be "
-        u"restarted."_s,
-        {{u"Restart Later"_s, Alert::Role::cancel, [this] { model_->restartLater(); }},
-         {u"Restart Now"_s, Alert::Role::destructive, [this] { model_->restartNow(); }}});
+    restartAlert_ =
+        Alert::show(this, u"Restart Xcode & System Settings"_s,
+                    u"Xcode needs to be restarted for the shortcut changes to take effect.\n\nSystem "
+                    u"Settings may also need to be "
+                    u"restarted."_s,
+                    {{u"Restart Later"_s, Alert::Role::cancel, [this] { model_->restartLater(); }},
+                     {u"Restart Now"_s, Alert::Role::destructive, [this] { model_->restartNow(); }}});
   }
 }
 

@@ -18,7 +18,8 @@ class VexloSettingsView : public QWidget {
   Q_OBJECT
 
  public:
-  VexloSettingsView(AppDelegate& delegate, LoginItem& loginItem, Workspace& workspace, QWidget* parent = nullptr);
+  VexloSettingsView(AppDelegate& delegate, LoginItem& loginItem, Workspace& workspace,
+                    QWidget* parent = nullptr);
 
   QTabWidget* tabs() const { return tabs_; }
   VexloSettingsGeneralView* generalView() const { return general_; }

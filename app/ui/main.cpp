@@ -24,7 +24,8 @@ int screenshots(int argc, char** argv, const QString& directory) {
   // A screen large enough for the window with a preview popover beside it.
   QFile screen(home.filePath(u"screen.json"_s));
   if (screen.open(QIODevice::WriteOnly))
-    screen.write(R"({"screens": [{"name": "shots", "x": 0, "y": 0, "width": 1600, "height": 1200, "logicalDpi": 96}]})");
+    screen.write(
+        R"({"screens": [{"name": "shots", "x": 0, "y": 0, "width": 1600, "height": 1200, "logicalDpi": 96}]})");
   screen.close();
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screen.fileName().toLocal8Bit());
@@ -42,7 +43,8 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(u"Vexlo"_s);
   QApplication::setOrganizationName(u"Vexlo"_s);
   for (int index = 1; index + 1 < argc; ++index)
-    if (argv[index] == "--screenshots"_L1) return screenshots(argc, argv, QString::fromLocal8Bit(argv[index + 1]));
+    if (argv[index] == "--screenshots"_L1)
+      return screenshots(argc, argv, QString::fromLocal8Bit(argv[index + 1]));
 
   QApplication application(argc, argv);
   QString error;

@@ -1,9 +1,9 @@
 // Times the app's start with a store of many projects: from the start of main to the main window on screen,
 // and to every project's watchers and configuration being loaded. Runs in Qt's test locations, on a store
 // and projects of its own in a temporary folder.
+#include "platform/UserDefaults.h"
 #include "projects/ProjectStore.h"
 #include "ui/AppInfo.h"
-#include "platform/UserDefaults.h"
 #include "ui/DesktopWorkspace.h"
 #include "ui/FileDialogChooser.h"
 #include "ui/VexloApp.h"
@@ -35,9 +35,9 @@ void fillStore(const QString& storePath, const QTemporaryDir& folder, int count)
     QFile configuration(directory + u"/.tresslo"_s);
     if (configuration.open(QIODevice::WriteOnly))
       configuration.write(R"({"indentation": {"spaces": 4}, "lineLength": 120, "version": 1})");
-    store->add(std::make_unique<vexlo::XcodeProject>(QUuid::createUuid(), name + u".xcodeproj"_s,
-                                                     QDateTime::currentDateTime(),
-                                                     QUrl::fromLocalFile(directory + u'/' + name + u".xcodeproj"_s)));
+    store->add(std::make_unique<vexlo::XcodeProject>(
+        QUuid::createUuid(), name + u".xcodeproj"_s, QDateTime::currentDateTime(),
+        QUrl::fromLocalFile(directory + u'/' + name + u".xcodeproj"_s)));
   }
 }
 
@@ -76,7 +76,8 @@ int main(int argc, char** argv) {
   };
   while (!allLoaded()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
   const qint64 loaded = clock.nsecsElapsed();
-  QTextStream(stdout) << count << " projects: main window shown after " << shown / 1e6 << " ms, configurations "
+  QTextStream(stdout) << count << " projects: main window shown after " << shown / 1e6
+                      << " ms, configurations "
                       << "loaded after " << loaded / 1e6 << " ms\n";
   return EXIT_SUCCESS;
 }

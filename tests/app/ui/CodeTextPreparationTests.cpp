@@ -39,7 +39,8 @@ TEST(CodeTextPreparation, CommentsAndGlyphsTakeTheirColours) {
   const QString& text = prepared.text;
   EXPECT_EQ(colorAt(prepared, text.indexOf(u"let"_s)), NamedColor::codeText);
   EXPECT_EQ(colorAt(prepared, text.indexOf(u"one"_s)), NamedColor::codeComments);
-  EXPECT_EQ(colorAt(prepared, text.indexOf(u"three"_s)), NamedColor::codeComments) << "a block comment is one piece";
+  EXPECT_EQ(colorAt(prepared, text.indexOf(u"three"_s)), NamedColor::codeComments)
+      << "a block comment is one piece";
   EXPECT_EQ(colorAt(prepared, text.indexOf(u'b', text.indexOf(u"*/"_s))), NamedColor::codeText);
   EXPECT_EQ(colorAt(prepared, text.indexOf(u'·', text.indexOf(u"//"_s))), NamedColor::codeGlyphs)
       << "glyphs inside comments take the glyph colour";

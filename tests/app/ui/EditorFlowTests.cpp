@@ -19,8 +19,8 @@
 #include <QComboBox>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QLabel>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
@@ -35,8 +35,8 @@ class EditorFlowTest : public UiFixture {
  protected:
   void SetUp() override {
     UiFixture::SetUp();
-    auto added = store_->add(std::make_unique<XcodeProject>(QUuid::createUuid(), u"App.xcodeproj"_s,
-                                                            QDateTime::currentDateTime(), makeProject(u"App"_s)));
+    auto added = store_->add(std::make_unique<XcodeProject>(
+        QUuid::createUuid(), u"App.xcodeproj"_s, QDateTime::currentDateTime(), makeProject(u"App"_s)));
     project_ = std::get<XcodeProject*>(added);
     window_ = std::make_unique<VexloMainWindow>(*environment_);
     window_->show();
@@ -55,7 +55,9 @@ class EditorFlowTest : public UiFixture {
     EXPECT_NE(found, nullptr);
     return *found;
   }
-  QJsonObject file() const { return QJsonDocument::fromJson(readFile(project_->tressloURL().toLocalFile())).object(); }
+  QJsonObject file() const {
+    return QJsonDocument::fromJson(readFile(project_->tressloURL().toLocalFile())).object();
+  }
   static void type(IntegerStepper* stepper, const QString& text) {
     stepper->field()->setText(text);
     emit stepper->field()->editingFinished();
@@ -185,7 +187,8 @@ TEST_F(EditorFlowTest, ListEntriesAreAddedAndDeleted) {
   list.addEntryButton()->click();
   const auto written = [this] {
     QStringList names;
-    for (const auto& name : file().value(u"noAssignmentInExpressions"_s).toObject().value(u"allowedFunctions"_s).toArray())
+    for (const auto& name :
+         file().value(u"noAssignmentInExpressions"_s).toObject().value(u"allowedFunctions"_s).toArray())
       names.append(name.toString());
     return names;
   };

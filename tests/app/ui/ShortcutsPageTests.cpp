@@ -41,7 +41,8 @@ class ShortcutsPageTest : public UiFixture {
 };
 
 TEST_F(ShortcutsPageTest, ShowsTheDefaultKeyCaps) {
-  EXPECT_EQ(page_->keyCaps(XcodeCommand::formatSelection)->caps(), (QStringList{u"⌃"_s, u"⌥"_s, u"⇧"_s, u"I"_s}));
+  EXPECT_EQ(page_->keyCaps(XcodeCommand::formatSelection)->caps(),
+            (QStringList{u"⌃"_s, u"⌥"_s, u"⇧"_s, u"I"_s}));
   EXPECT_EQ(page_->keyCaps(XcodeCommand::formatFile)->caps(), (QStringList{u"⌃"_s, u"⇧"_s, u"I"_s}));
   EXPECT_TRUE(page_->infoButton(XcodeCommand::formatFile)->isHidden());
 }

@@ -13,7 +13,8 @@ TEST(SupportMail, SubjectAndBodyArePercentEncoded) {
   const QUrl url = supportMailURL(u"help@example.com"_s, u"1.0"_s, u"Debian 12"_s);
   ASSERT_TRUE(url.isValid());
   const QByteArray encoded = url.toEncoded();
-  EXPECT_TRUE(encoded.startsWith("mailto:help@example.com?subject=%F0%9F%96%A5%20Vexlo:%201.0&body=")) << encoded.data();
+  EXPECT_TRUE(encoded.startsWith("mailto:help@example.com?subject=%F0%9F%96%A5%20Vexlo:%201.0&body="))
+      << encoded.data();
   EXPECT_FALSE(encoded.contains(' '));
   EXPECT_FALSE(encoded.contains('\n'));
 

@@ -70,7 +70,8 @@ class UiFixture : public testing::Test {
   }
 
   // A project package in a folder of its own, with a configuration file when `tresslo` is given.
-  QUrl makeProject(const QString& name, const std::optional<QByteArray>& tresslo = QByteArray("{\"version\": 1}")) {
+  QUrl makeProject(const QString& name,
+                   const std::optional<QByteArray>& tresslo = QByteArray("{\"version\": 1}")) {
     const QString folder = folder_.filePath(name);
     QDir().mkpath(folder + QStringLiteral("/") + name + QStringLiteral(".xcodeproj"));
     if (tresslo) writeFile(folder + QStringLiteral("/.tresslo"), *tresslo);
