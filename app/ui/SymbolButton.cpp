@@ -2,7 +2,13 @@
 
 #include "ui/Symbols.h"
 
+#include <QGraphicsOpacityEffect>
+
 namespace vexlo {
+
+namespace {
+constexpr double disabledOpacity = 0.5;
+}  // namespace
 
 QToolButton* symbolButton(const QString& symbolName, int iconSize, int frame, QWidget* parent) {
   auto* button = new QToolButton(parent);
@@ -13,6 +19,16 @@ QToolButton* symbolButton(const QString& symbolName, int iconSize, int frame, QW
   button->setFocusPolicy(Qt::TabFocus);
   setSymbol(button, symbolName);
   return button;
+}
+
+void setEnabledFaded(QToolButton* button, bool enabled) {
+  auto* effect = qobject_cast<QGraphicsOpacityEffect*>(button->graphicsEffect());
+  if (!effect) {
+    effect = new QGraphicsOpacityEffect(button);
+    button->setGraphicsEffect(effect);
+  }
+  effect->setOpacity(enabled ? 1.0 : disabledOpacity);
+  button->setEnabled(enabled);
 }
 
 void setSymbol(QToolButton* button, const QString& symbolName) {

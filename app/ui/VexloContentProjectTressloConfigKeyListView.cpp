@@ -6,7 +6,6 @@
 #include "ui/SelectableChip.h"
 #include "ui/SymbolButton.h"
 
-#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,7 +25,6 @@ constexpr int sectionSpacing = 6;
 constexpr int popoverPadding = 12;
 constexpr int popoverSpacing = 10;
 constexpr int newEntryWidth = 200;
-constexpr double disabledOpacity = 0.5;
 }  // namespace
 
 VexloContentProjectTressloConfigKeyListView::VexloContentProjectTressloConfigKeyListView(
@@ -42,7 +40,6 @@ VexloContentProjectTressloConfigKeyListView::VexloContentProjectTressloConfigKey
   row_->addLeading(chevron_);
   entriesLayout_->setContentsMargins(boxPadding, boxPadding, boxPadding, boxPadding);
   entriesLayout_->setSpacing(entrySpacing);
-  delete_->setGraphicsEffect(new QGraphicsOpacityEffect(delete_));
 
   auto* buttons = new QHBoxLayout;
   buttons->setContentsMargins(0, 0, 0, 0);
@@ -92,9 +89,7 @@ void VexloContentProjectTressloConfigKeyListView::displayValues() {
   row_->infoButton()->setEnabled(on_);
   listArea_->setVisible(expanded_);
   rebuildEntries();
-  delete_->setEnabled(selected_.has_value());
-  static_cast<QGraphicsOpacityEffect*>(delete_->graphicsEffect())
-      ->setOpacity(selected_ ? 1.0 : disabledOpacity);
+  setEnabledFaded(delete_, selected_.has_value());
 }
 
 void VexloContentProjectTressloConfigKeyListView::rebuildEntries() {

@@ -9,7 +9,6 @@
 #include "ui/SymbolButton.h"
 #include "ui/VexloEnvironment.h"
 
-#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 
@@ -21,7 +20,6 @@ namespace {
 constexpr int barPadding = 10;
 constexpr int buttonSymbolSize = 16;
 constexpr int buttonFrame = 24;
-constexpr double disabledOpacity = 0.5;
 }  // namespace
 
 VexloContentSideToolbarView::VexloContentSideToolbarView(VexloEnvironment& environment,
@@ -36,7 +34,6 @@ VexloContentSideToolbarView::VexloContentSideToolbarView(VexloEnvironment& envir
       delete_(symbolButton(u"minus"_s, buttonSymbolSize, buttonFrame, this)) {
   add_->setToolTip(tr("Add a project or workspace"));
   delete_->setToolTip(tr("Delete the selected projects"));
-  delete_->setGraphicsEffect(new QGraphicsOpacityEffect(delete_));
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(barPadding, barPadding / 2, barPadding, barPadding / 2);
   layout->setSpacing(0);
@@ -83,8 +80,7 @@ void VexloContentSideToolbarView::confirmDelete() {
 
 void VexloContentSideToolbarView::updateDeleteButton() {
   const bool any = selectedProjects_.hasSelection();
-  delete_->setEnabled(any);
-  static_cast<QGraphicsOpacityEffect*>(delete_->graphicsEffect())->setOpacity(any ? 1.0 : disabledOpacity);
+  setEnabledFaded(delete_, any);
 }
 
 }  // namespace vexlo

@@ -4,6 +4,7 @@
 #include "ui/Alert.h"
 #include "ui/AppDelegate.h"
 #include "ui/AppearanceOptionButton.h"
+#include "ui/SettingsPageLayout.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -14,9 +15,6 @@ using namespace Qt::StringLiterals;
 namespace vexlo {
 
 namespace {
-constexpr int pageMargin = 24;
-constexpr int rowSpacing = 14;
-constexpr int columnSpacing = 12;
 constexpr int optionSpacing = 16;
 }  // namespace
 
@@ -39,10 +37,7 @@ VexloSettingsAppearanceView::VexloSettingsAppearanceView(AppDelegate& delegate, 
   }
   options->addStretch();
 
-  auto* layout = new QGridLayout(this);
-  layout->setContentsMargins(pageMargin, pageMargin, pageMargin, pageMargin);
-  layout->setHorizontalSpacing(columnSpacing);
-  layout->setVerticalSpacing(rowSpacing);
+  QGridLayout* layout = settingsPageLayout(this);
   layout->addWidget(new QLabel(u"Appearance:"_s, this), 0, 0, Qt::AlignRight | Qt::AlignTop);
   layout->addLayout(options, 0, 1);
   layout->addWidget(reset_, 1, 1, Qt::AlignLeft);

@@ -2,6 +2,7 @@
 
 #include "platform/LoginItem.h"
 #include "ui/Alert.h"
+#include "ui/SettingsPageLayout.h"
 #include "ui/ToggleSwitch.h"
 
 #include <QGridLayout>
@@ -12,12 +13,6 @@ using namespace Qt::StringLiterals;
 
 namespace vexlo {
 
-namespace {
-constexpr int pageMargin = 24;
-constexpr int rowSpacing = 14;
-constexpr int columnSpacing = 12;
-}  // namespace
-
 VexloSettingsGeneralView::VexloSettingsGeneralView(LoginItem& loginItem, QWidget* parent)
     : QWidget(parent),
       loginItem_(loginItem),
@@ -27,10 +22,7 @@ VexloSettingsGeneralView::VexloSettingsGeneralView(LoginItem& loginItem, QWidget
   auto* switchLabel = new QLabel(u"Start Vexlo on system startup"_s, this);
   switchLabel->setBuddy(launchAtStartup_);
 
-  auto* layout = new QGridLayout(this);
-  layout->setContentsMargins(pageMargin, pageMargin, pageMargin, pageMargin);
-  layout->setHorizontalSpacing(columnSpacing);
-  layout->setVerticalSpacing(rowSpacing);
+  QGridLayout* layout = settingsPageLayout(this);
   layout->addWidget(new QLabel(u"Startup:"_s, this), 0, 0, Qt::AlignRight);
   auto* switchRow = new QHBoxLayout;
   switchRow->addWidget(launchAtStartup_);

@@ -2,6 +2,7 @@
 
 #include "ui/Alert.h"
 #include "ui/KeyCapsView.h"
+#include "ui/SettingsPageLayout.h"
 #include "ui/SymbolButton.h"
 #include "ui/ToggleSwitch.h"
 #include "xcode/XcodeShortcutsModel.h"
@@ -18,9 +19,6 @@ using namespace Qt::StringLiterals;
 namespace vexlo {
 
 namespace {
-constexpr int pageMargin = 24;
-constexpr int rowSpacing = 14;
-constexpr int columnSpacing = 12;
 constexpr int infoSymbolSize = 16;
 constexpr int infoFrame = 20;
 }  // namespace
@@ -30,10 +28,7 @@ VexloSettingsShortcutsView::VexloSettingsShortcutsView(Workspace& workspace, QWi
       model_(new XcodeShortcutsModel(workspace, this)),
       reset_(new QPushButton(u"Reset Shortcuts"_s, this)) {
   setFocusPolicy(Qt::StrongFocus);
-  auto* layout = new QGridLayout(this);
-  layout->setContentsMargins(pageMargin, pageMargin, pageMargin, pageMargin);
-  layout->setHorizontalSpacing(columnSpacing);
-  layout->setVerticalSpacing(rowSpacing);
+  QGridLayout* layout = settingsPageLayout(this);
   int line = 0;
   for (XcodeCommand command : allXcodeCommands) {
     Row row{new ToggleSwitch(this), new KeyCapsView(this),
