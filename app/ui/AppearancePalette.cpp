@@ -62,7 +62,7 @@ QPalette dark() {
                .highlight = QColor(0x2f, 0x7d, 0xf0),
                .highlightedText = Qt::white,
                .link = QColor(0x5a, 0x9c, 0xff),
-               .disabledText = QColor(0x62, 0x62, 0x69),
+               .disabledText = QColor(0x7a, 0x7a, 0x82),
                .toolTipBase = QColor(0x2a, 0x2a, 0x2e)});
 }
 

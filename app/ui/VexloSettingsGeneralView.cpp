@@ -13,6 +13,10 @@ using namespace Qt::StringLiterals;
 
 namespace vexlo {
 
+namespace {
+constexpr int switchToLabel = 8;
+}  // namespace
+
 VexloSettingsGeneralView::VexloSettingsGeneralView(LoginItem& loginItem, QWidget* parent)
     : QWidget(parent),
       loginItem_(loginItem),
@@ -25,6 +29,7 @@ VexloSettingsGeneralView::VexloSettingsGeneralView(LoginItem& loginItem, QWidget
   QGridLayout* layout = settingsPageLayout(this);
   layout->addWidget(new QLabel(u"Startup:"_s, this), 0, 0, Qt::AlignRight);
   auto* switchRow = new QHBoxLayout;
+  switchRow->setSpacing(switchToLabel);
   switchRow->addWidget(launchAtStartup_);
   switchRow->addWidget(switchLabel);
   switchRow->addStretch();
