@@ -8,7 +8,8 @@ namespace vexlo {
 // nothing, because the app sends no signals of its own.
 class AnalyticsClient {
  public:
-  AnalyticsClient(const QString& appID, const QString& namespaceName) : appID_(appID), namespaceName_(namespaceName) {}
+  AnalyticsClient(const QString& appID, const QString& namespaceName)
+      : appID_(appID), namespaceName_(namespaceName) {}
 
   const QString& appID() const { return appID_; }
   const QString& namespaceName() const { return namespaceName_; }

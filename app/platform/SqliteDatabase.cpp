@@ -35,7 +35,9 @@ void SqliteStatement::bind(int index, const QString& text) {
 
 void SqliteStatement::bind(int index, qint64 value) { sqlite3_bind_int64(statement_.get(), index, value); }
 
-int SqliteStatement::step() { return sqlite3_step(statement_.get()); }
+bool SqliteStatement::nextRow() { return sqlite3_step(statement_.get()) == SQLITE_ROW; }
+
+bool SqliteStatement::run() { return sqlite3_step(statement_.get()) == SQLITE_DONE; }
 
 QString SqliteStatement::text(int column) const {
   const auto* utf8 = reinterpret_cast<const char*>(sqlite3_column_text(statement_.get(), column));
@@ -51,14 +53,15 @@ std::unique_ptr<SqliteDatabase> SqliteDatabase::open(const QString& path, const 
     sqlite3* connection = connect(path, error);
     if (!connection) return nullptr;
     std::unique_ptr<SqliteDatabase> database(new SqliteDatabase(path, connection));
-    switch (database->prepareSchema(schema, schemaVersion)) {
+    QString problem;
+    switch (database->prepareSchema(schema, schemaVersion, problem)) {
       case Opening::usable:
         return database;
       case Opening::failed:
-        if (error) *error = database->errorMessage();
+        if (error) *error = problem;
         return nullptr;
       case Opening::unusable:
-        const QString reason = u"project store could not be read ("_s + database->errorMessage() + u')';
+        const QString reason = u"database could not be read ("_s + problem + u')';
         database.reset();
         if (!firstAttempt || moveAside(path, reason, {u"-journal"_s, u"-wal"_s, u"-shm"_s}).isEmpty()) {
           if (error) *error = reason;
@@ -84,31 +87,38 @@ sqlite3* SqliteDatabase::connect(const QString& path, QString* error) {
 
 SqliteDatabase::~SqliteDatabase() { sqlite3_close(connection_); }
 
-SqliteDatabase::Opening SqliteDatabase::prepareSchema(const char* schema, int schemaVersion) {
-  auto verdict = [this](int resultCode) {
-    return isUnreadableDatabase(resultCode) ? Opening::unusable : Opening::failed;
+SqliteDatabase::Opening SqliteDatabase::prepareSchema(const char* schema, int schemaVersion, QString& problem) {
+  // Judges the last failure; the message is taken before anything else can replace it.
+  auto failure = [this, &problem] {
+    problem = errorMessage();
+    return isUnreadableDatabase(sqlite3_errcode(connection_)) ? Opening::unusable : Opening::failed;
   };
   std::optional<SqliteStatement> check = prepare("PRAGMA quick_check");
-  if (!check) return verdict(sqlite3_errcode(connection_));
-  if (const int result = check->step(); result != SQLITE_ROW) return verdict(result);
-  if (check->text(0) != u"ok") return Opening::unusable;
+  if (!check || !check->nextRow()) return failure();
+  if (check->text(0) != u"ok") {
+    problem = check->text(0);
+    return Opening::unusable;
+  }
   check.reset();
 
   std::optional<SqliteStatement> version = prepare("PRAGMA user_version");
-  if (!version || version->step() != SQLITE_ROW) return verdict(sqlite3_errcode(connection_));
+  if (!version || !version->nextRow()) return failure();
   const qint64 storedVersion = version->integer(0);
   version.reset();
   if (storedVersion == schemaVersion) return Opening::usable;
-  if (storedVersion != 0) return Opening::unusable;
+  if (storedVersion != 0) {
+    problem = u"schema version %1"_s.arg(storedVersion);
+    return Opening::unusable;
+  }
 
   // A file of version 0 is new to us: any table already in it is somebody else's and makes the schema fail.
-  const QByteArray setup = "BEGIN; " + QByteArray(schema) +
-                           "; PRAGMA user_version = " + QByteArray::number(schemaVersion) + "; COMMIT;";
+  const QByteArray setup = "BEGIN; " + QByteArray(schema) + "; PRAGMA user_version = " +
+                           QByteArray::number(schemaVersion) + "; COMMIT;";
   if (execute(setup.constData())) return Opening::usable;
-  const int result = sqlite3_errcode(connection_);
+  const bool foreignSchema = (sqlite3_errcode(connection_) & 0xff) == SQLITE_ERROR;
+  const Opening verdict = foreignSchema ? (problem = errorMessage(), Opening::unusable) : failure();
   execute("ROLLBACK");
-  return (result & 0xff) == SQLITE_ERROR || isUnreadableDatabase(result) ? Opening::unusable
-                                                                            : Opening::failed;
+  return verdict;
 }
 
 bool SqliteDatabase::execute(const char* sql) {

@@ -16,8 +16,10 @@ class SqliteStatement {
   // A null QString binds SQL NULL.
   void bind(int index, const QString& text);
   void bind(int index, qint64 value);
-  // SQLITE_ROW while rows come, SQLITE_DONE at the end, or an error code.
-  int step();
+  // Steps to the next row of a query: false at the end and on an error.
+  bool nextRow();
+  // Runs a statement that returns no rows to its end: whether it succeeded.
+  bool run();
   QString text(int column) const;  // null for SQL NULL
   qint64 integer(int column) const;
 
@@ -53,7 +55,7 @@ class SqliteDatabase {
 
   SqliteDatabase(QString path, sqlite3* connection) : path_(std::move(path)), connection_(connection) {}
   static sqlite3* connect(const QString& path, QString* error);
-  Opening prepareSchema(const char* schema, int schemaVersion);
+  Opening prepareSchema(const char* schema, int schemaVersion, QString& problem);
 
   QString path_;
   sqlite3* connection_;

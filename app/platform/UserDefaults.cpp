@@ -31,9 +31,7 @@ std::optional<UserDefaults> UserDefaults::suite(const QString& domain) {
   return UserDefaults(domain);
 }
 
-UserDefaults UserDefaults::standard() {
-  return UserDefaults(QCoreApplication::applicationName());
-}
+UserDefaults UserDefaults::standard() { return UserDefaults(QCoreApplication::applicationName()); }
 
 // Nothing for a file that exists but does not hold a dictionary; an empty dictionary for a missing file.
 std::optional<QVariantMap> UserDefaults::read() const {
@@ -51,9 +49,7 @@ bool UserDefaults::write(const QVariantMap& dictionary) const {
   return writeFileAtomically(filePath_, *document);
 }
 
-QVariant UserDefaults::value(const QString& key) const {
-  return read().value_or(QVariantMap()).value(key);
-}
+QVariant UserDefaults::value(const QString& key) const { return read().value_or(QVariantMap()).value(key); }
 
 bool UserDefaults::boolValue(const QString& key, bool fallback) const {
   const QVariant stored = value(key);

@@ -1,5 +1,6 @@
 #include "projects/FileChangeWatcher.h"
 
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -7,13 +8,11 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
-#include <cerrno>
-
 namespace vexlo {
 namespace {
 
-// Writes count once they are complete (close after writing), not per write call, so a large save is one
-// event; renames, removals and attribute changes count as FSEvents-style file events do.
+// Writes count once they are complete (closed after writing), not per write call, so a large save is one
+// event; creation, renames, removals and attribute changes count too, as in macOS file event streams.
 constexpr uint32_t fileEvents =
     IN_CREATE | IN_CLOSE_WRITE | IN_ATTRIB | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE;
 
@@ -21,7 +20,7 @@ constexpr uint32_t fileEvents =
 
 std::unique_ptr<FileChangeWatcher> FileChangeWatcher::create(const QUrl& url, Callback callback) {
   if (!url.isLocalFile()) return nullptr;
-  const QFileInfo file(url.toLocalFile());
+  const QFileInfo file(QDir::cleanPath(url.toLocalFile()));  // a package may come with a trailing slash
   const int inotify = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
   if (inotify < 0) return nullptr;
   std::unique_ptr<FileChangeWatcher> watcher(

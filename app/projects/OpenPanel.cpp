@@ -10,7 +10,8 @@ namespace vexlo {
 void OpenPanel::open(Completion completion) {
   FileChooserRequest request;
   request.title = u"Add a Xcode Project File"_s;
-  request.allowedPackageExtensions = {rawValue(XcodeProjectKind::xcodeproj), rawValue(XcodeProjectKind::xcworkspace)};
+  request.allowedPackageExtensions = {rawValue(XcodeProjectKind::xcodeproj),
+                                      rawValue(XcodeProjectKind::xcworkspace)};
   chooser_.choose(request, [completion = std::move(completion)](const QList<QUrl>& chosen) {
     if (!completion) return;
     if (chosen.isEmpty()) {

@@ -4,8 +4,6 @@
 
 #include <QStandardPaths>
 
-#include <sqlite3.h>
-
 #include <algorithm>
 #include <cstdio>
 
@@ -22,7 +20,8 @@ constexpr const char* schema =
 constexpr const char* selectAll =
     "SELECT uuid, name, createdAt, updatedAt, url, tressloURL, id FROM projects ORDER BY id";
 constexpr const char* insertOne =
-    "INSERT INTO projects (uuid, name, createdAt, updatedAt, url, tressloURL) VALUES (?1, ?2, ?3, ?4, ?5, ?6)";
+    "INSERT INTO projects (uuid, name, createdAt, updatedAt, url, tressloURL) "
+    "VALUES (?1, ?2, ?3, ?4, ?5, ?6)";
 constexpr const char* updateOne =
     "UPDATE projects SET uuid = ?1, name = ?2, createdAt = ?3, updatedAt = ?4, url = ?5, tressloURL = ?6 "
     "WHERE id = ?7";
@@ -47,8 +46,9 @@ void bindAttributes(SqliteStatement& statement, const XcodeProjectAttributes& at
 }
 
 XcodeProjectAttributes attributesFromRow(const SqliteStatement& row) {
-  return {QUuid::fromString(row.text(0)), row.text(1),         dateFromText(row.text(2)),
-          dateFromText(row.text(3)),      urlFromText(row.text(4)), urlFromText(row.text(5))};
+  return {QUuid::fromString(row.text(0)), row.text(1),
+          dateFromText(row.text(2)),      dateFromText(row.text(3)),
+          urlFromText(row.text(4)),       urlFromText(row.text(5))};
 }
 
 }  // namespace
@@ -77,7 +77,7 @@ ProjectStore::~ProjectStore() = default;
 void ProjectStore::load() {
   std::optional<SqliteStatement> rows = database_->prepare(selectAll);
   if (!rows) return;
-  while (rows->step() == SQLITE_ROW) {
+  while (rows->nextRow()) {
     adopt(std::make_unique<XcodeProject>(attributesFromRow(*rows)), rows->integer(6));
   }
 }
@@ -96,7 +96,8 @@ XcodeProject* ProjectStore::adopt(std::unique_ptr<XcodeProject> project, qint64 
 }
 
 std::vector<ProjectStore::StoredProject>::iterator ProjectStore::find(const XcodeProject* project) {
-  return std::ranges::find(stored_, project, [](const StoredProject& stored) { return stored.project.get(); });
+  return std::ranges::find(stored_, project,
+                           [](const StoredProject& stored) { return stored.project.get(); });
 }
 
 // A failed write is reported on standard error and otherwise dropped: the app shows no store errors.
@@ -104,7 +105,7 @@ bool ProjectStore::run(const char* sql, const XcodeProject& project,
                        const std::function<void(SqliteStatement&)>& bind) {
   std::optional<SqliteStatement> statement = database_->prepare(sql);
   if (statement) bind(*statement);
-  if (statement && statement->step() == SQLITE_DONE) return true;
+  if (statement && statement->run()) return true;
   std::fprintf(stderr, "vexlo: could not save the project list (%s): %s\n", qUtf8Printable(project.name()),
                qUtf8Printable(database_->errorMessage()));
   return false;
@@ -124,9 +125,11 @@ XcodeProject* ProjectStore::projectWithURL(const QUrl& url) const {
 }
 
 std::variant<XcodeProject*, DuplicateProject> ProjectStore::add(std::unique_ptr<XcodeProject> candidate) {
-  if (XcodeProject* stored = projectWithURL(candidate->url())) return DuplicateProject{stored, std::move(candidate)};
-  const bool written = run(insertOne, *candidate,
-                           [&](SqliteStatement& statement) { bindAttributes(statement, candidate->attributes()); });
+  if (XcodeProject* stored = projectWithURL(candidate->url()))
+    return DuplicateProject{stored, std::move(candidate)};
+  const bool written = run(insertOne, *candidate, [&](SqliteStatement& statement) {
+    bindAttributes(statement, candidate->attributes());
+  });
   // An unsaved project still shows for this run; row 0 matches no row, so its later writes change nothing.
   XcodeProject* added = adopt(std::move(candidate), written ? database_->lastInsertRowId() : 0);
   emit projectsChanged();

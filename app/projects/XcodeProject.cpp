@@ -1,5 +1,6 @@
 #include "projects/XcodeProject.h"
 
+#include "projects/FileChangeWatcher.h"
 #include "projects/ProjectLocation.h"
 
 #include <QFileInfo>
@@ -34,8 +35,9 @@ void XcodeProject::setURL(const QUrl& url) {
 
 void XcodeProject::setUpdatedAt(const QDateTime& updatedAt) {
   attributes_.updatedAt = updatedAt;
-  emit updatedAtChanged();
+  // Views come last: one of them may remove the project in response.
   emit attributesChanged();
+  emit updatedAtChanged();
 }
 
 void XcodeProject::setUpdatedAtToNow() { setUpdatedAt(QDateTime::currentDateTime()); }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "model/Config.h"
-#include "projects/FileChangeWatcher.h"
 #include "projects/XcodeProjectAttributes.h"
 #include "projects/XcodeProjectKind.h"
 
@@ -10,6 +9,8 @@
 #include <memory>
 
 namespace vexlo {
+
+class FileChangeWatcher;
 
 // One Xcode project or workspace the user added: the stored attributes, and while the app runs its
 // editable configuration and the watchers on the project file and on the configuration file.

@@ -19,7 +19,8 @@ struct CommandFacts {
 };
 
 constexpr CommandFacts commandFacts[] = {
-    {XcodeCommand::formatSelection, u"formatSelection", u"Format Selection with \u2018tresslo\u2019", u"^~$i"},
+    {XcodeCommand::formatSelection, u"formatSelection", u"Format Selection with \u2018tresslo\u2019",
+     u"^~$i"},
     {XcodeCommand::formatFile, u"formatFile", u"Format File with \u2018tresslo\u2019", u"^$i"},
 };
 
@@ -79,7 +80,8 @@ QString XcodeShortcut::currentShortcut(XcodeCommand command) {
   return defaultKeyEquivalent(command);
 }
 
-QString XcodeShortcut::keyEquivalentString(Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text) {
+QString XcodeShortcut::keyEquivalentString(Qt::Key key, Qt::KeyboardModifiers modifiers,
+                                           const QString& text) {
   const QString character = keyCharacter(key, text);
   if (character.isEmpty()) return {};
   QString keyEquivalent;
@@ -92,8 +94,10 @@ QString XcodeShortcut::keyEquivalentString(Qt::Key key, Qt::KeyboardModifiers mo
 QStringList XcodeShortcut::keyCaps(const QString& keyEquivalent) {
   QStringList caps;
   for (const QChar character : keyEquivalent) {
-    const auto modifier = std::ranges::find(modifierSymbols, character.unicode(), [](const auto& m) { return m.symbol; });
-    caps.append(modifier != std::end(modifierSymbols) ? QString(QChar(modifier->keyCap)) : QString(character).toUpper());
+    const auto modifier =
+        std::ranges::find(modifierSymbols, character.unicode(), [](const auto& m) { return m.symbol; });
+    caps.append(modifier != std::end(modifierSymbols) ? QString(QChar(modifier->keyCap))
+                                                      : QString(character).toUpper());
   }
   return caps;
 }

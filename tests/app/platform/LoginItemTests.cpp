@@ -1,5 +1,6 @@
 #include "platform/LoginItem.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -19,19 +20,20 @@ class LoginItemTests : public testing::Test {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
   }
 
-  LoginItem item{u"vexlo-login-tests"_s, u"/opt/My Apps/$HOME/vex\"lo%"_s};
+  // Named after the process, as test processes may run side by side.
+  const QString name = u"vexlo-login-tests-"_s + QString::number(QCoreApplication::applicationPid());
+  LoginItem item{name, u"/opt/My Apps/$HOME/vex\"lo%"_s};
 };
 
 TEST_F(LoginItemTests, RegisteringWritesAnAutostartEntryWithTheProgramQuoted) {
   EXPECT_EQ(item.status(), LoginItem::Status::notRegistered);
-  EXPECT_TRUE(item.entryPath().endsWith(u"/autostart/vexlo-login-tests.desktop"_s));
+  EXPECT_TRUE(item.entryPath().endsWith(u"/autostart/"_s + name + u".desktop"_s));
   EXPECT_TRUE(item.unregisterApplication());
 
   ASSERT_TRUE(item.registerApplication());
   EXPECT_EQ(item.status(), LoginItem::Status::enabled);
-  EXPECT_EQ(entry(),
-            "[Desktop Entry]\nType=Application\nName=vexlo-login-tests\n"
-            "Exec=\"/opt/My Apps/\\\\$HOME/vex\\\\\"lo%%\"\nX-GNOME-Autostart-enabled=true\n");
+  EXPECT_EQ(entry(), "[Desktop Entry]\nType=Application\nName=" + name.toUtf8() +
+                         "\nExec=\"/opt/My Apps/\\\\$HOME/vex\\\\\"lo%%\"\nX-GNOME-Autostart-enabled=true\n");
 
   ASSERT_TRUE(item.unregisterApplication());
   EXPECT_EQ(item.status(), LoginItem::Status::notRegistered);

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
+#include "IsolatedSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -29,9 +30,11 @@ class FixedUpdateFeed : public UpdateFeed {
 
 class SoftwareUpdaterTests : public testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(UserDefaults::standard().setValue(SoftwareUpdater::feedURLKey, feedURL)); }
-  void TearDown() override { QFile::remove(UserDefaults::standard().filePath()); }
+  void SetUp() override {
+    ASSERT_TRUE(UserDefaults::standard().setValue(SoftwareUpdater::feedURLKey, feedURL));
+  }
 
+  IsolatedSettings settings;
   const QString feedURL = u"https://updates.example.com/vexlo.xml"_s;
   FixedUpdateFeed feed;
   SoftwareUpdater updater{feed, u"1.2"_s};

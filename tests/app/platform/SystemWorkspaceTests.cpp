@@ -16,7 +16,8 @@ TEST(SystemWorkspaceTests, FindsAndEndsTheUsersProcessesOfAnIdentifier) {
   // A copy of sleep under a name no other process on this machine has.
   QTemporaryDir directory;
   ASSERT_TRUE(directory.isValid());
-  const QString name = u"vxsleep%1"_s.arg(QRandomGenerator::global()->generate() % 100000000, 8, 10, QChar(u'0'));
+  const QString name =
+      u"vxsleep%1"_s.arg(QRandomGenerator::global()->generate() % 100000000, 8, 10, QChar(u'0'));
   const QString program = directory.filePath(name);
   ASSERT_TRUE(QFile::copy(u"/bin/sleep"_s, program));
 

@@ -1,5 +1,6 @@
 #include "platform/UserDefaults.h"
 
+#include "IsolatedSettings.h"
 #include "platform/PropertyList.h"
 
 #include <QDir>
@@ -15,18 +16,13 @@ namespace {
 
 class UserDefaultsTests : public testing::Test {
  protected:
-  void SetUp() override { removeDomainFiles(); }
-  void TearDown() override { removeDomainFiles(); }
-
   static QStringList domainFiles() {
     const QFileInfo file(defaults().filePath());
     return file.dir().entryList({file.fileName() + u'*'}, QDir::Files | QDir::Hidden);
   }
-  static void removeDomainFiles() {
-    QDir directory = QFileInfo(defaults().filePath()).dir();
-    for (const QString& name : domainFiles()) directory.remove(name);
-  }
   static UserDefaults defaults() { return *UserDefaults::suite(u"com.example.defaults-tests"_s); }
+
+  IsolatedSettings settings;
 };
 
 TEST_F(UserDefaultsTests, ValuesPersistInThePropertyListFile) {

@@ -60,7 +60,8 @@ TEST_F(FileChangeWatcherTests, ChangesOfTheWatchedNameWakeTheCallback) {
   } changes[] = {
       {"create", false, [](const QString&, const QString& watched) { writeFile(watched, "{}"); }},
       {"rewrite", true, [](const QString&, const QString& watched) { writeFile(watched, "{ }"); }},
-      {"atomic replace", true, [](const QString&, const QString& watched) { replaceAtomically(watched, "{}"); }},
+      {"atomic replace", true,
+       [](const QString&, const QString& watched) { replaceAtomically(watched, "{}"); }},
       {"delete", true, [](const QString&, const QString& watched) { QFile::remove(watched); }},
       {"same name in a new subdirectory", false,
        [](const QString& directory, const QString&) {
@@ -120,7 +121,12 @@ TEST_F(FileChangeWatcherTests, CallbackMayReleaseItsOwnWatcher) {
   EXPECT_FALSE(watcher);
 }
 
-TEST_F(FileChangeWatcherTests, MissingDirectoryCannotBeWatched) {
+TEST_F(FileChangeWatcherTests, WatchesTheDirectoryThatHoldsTheEntry) {
+  const std::unique_ptr<FileChangeWatcher> watcher =
+      FileChangeWatcher::create(QUrl::fromLocalFile(directory.filePath(u"App.xcodeproj/"_s)), [] {});
+  ASSERT_TRUE(watcher);
+  EXPECT_EQ(watcher->watchedFileName(), u"App.xcodeproj"_s);
+  EXPECT_EQ(watcher->watchedDirectory(), directory.path());
   EXPECT_FALSE(FileChangeWatcher::create(QUrl::fromLocalFile(directory.filePath(u"gone/.tresslo"_s)), [] {}));
 }
 

@@ -1,5 +1,7 @@
 #include "projects/ProjectStore.h"
 
+#include "projects/FileChangeWatcher.h"
+
 #include <QDir>
 #include <QFile>
 #include <QPointer>
@@ -17,8 +19,8 @@ namespace vexlo {
 void PrintTo(const XcodeProjectAttributes& attributes, std::ostream* output) {
   *output << qPrintable(attributes.uuid.toString()) << ' ' << qPrintable(attributes.name) << " created "
           << qPrintable(attributes.createdAt.toString(Qt::ISODateWithMs)) << " updated "
-          << qPrintable(attributes.updatedAt.toString(Qt::ISODateWithMs)) << ' ' << qPrintable(attributes.url.toString())
-          << ' ' << qPrintable(attributes.tressloURL.toString());
+          << qPrintable(attributes.updatedAt.toString(Qt::ISODateWithMs)) << ' '
+          << qPrintable(attributes.url.toString()) << ' ' << qPrintable(attributes.tressloURL.toString());
 }
 
 namespace {
@@ -60,7 +62,8 @@ TEST_F(ProjectStoreTests, ProjectsSurviveARestartSortedByName) {
     std::unique_ptr<ProjectStore> store = openStore();
     added(store->add(newProject(u"Zeta.xcworkspace"_s)));
     added(store->add(newProject(u"App.xcodeproj"_s)))->setUpdatedAtToNow();
-    added(store->add(std::make_unique<XcodeProject>(QUuid::createUuid(), QString(), QDateTime::currentDateTime(), QUrl())));
+    added(store->add(std::make_unique<XcodeProject>(QUuid::createUuid(), QString(),
+                                                    QDateTime::currentDateTime(), QUrl())));
     before = attributesOf(*store);
   }
   const std::unique_ptr<ProjectStore> reopened = openStore();

@@ -53,9 +53,12 @@ TEST(XcodeProjectTests, ChosenLocationGivesNameConfigurationFileAndKind) {
     QString chosen, name, tresslo;
     XcodeProjectKind kind;
   } cases[] = {
-      {u"/Users/a/App/App.xcodeproj"_s, u"App.xcodeproj"_s, u"/Users/a/App/.tresslo"_s, XcodeProjectKind::xcodeproj},
-      {u"/Users/a/W/Big.XCWORKSPACE"_s, u"Big.XCWORKSPACE"_s, u"/Users/a/W/.tresslo"_s, XcodeProjectKind::xcworkspace},
-      {u"/Users/a/W/Big.xcworkspace/"_s, u"Big.xcworkspace"_s, u"/Users/a/W/.tresslo"_s, XcodeProjectKind::xcworkspace},
+      {u"/Users/a/App/App.xcodeproj"_s, u"App.xcodeproj"_s, u"/Users/a/App/.tresslo"_s,
+       XcodeProjectKind::xcodeproj},
+      {u"/Users/a/W/Big.XCWORKSPACE"_s, u"Big.XCWORKSPACE"_s, u"/Users/a/W/.tresslo"_s,
+       XcodeProjectKind::xcworkspace},
+      {u"/Users/a/W/Big.xcworkspace/"_s, u"Big.xcworkspace"_s, u"/Users/a/W/.tresslo"_s,
+       XcodeProjectKind::xcworkspace},
       {u"/Users/a/Notes.txt"_s, u"Notes.txt"_s, u"/Users/a/.tresslo"_s, XcodeProjectKind::unknown},
       {u"/Users/a/xcodeproj"_s, u"xcodeproj"_s, u"/Users/a/.tresslo"_s, XcodeProjectKind::unknown},
   };
@@ -84,8 +87,9 @@ class XcodeProjectFileTests : public testing::Test {
     ASSERT_TRUE(directory.isValid());
     ASSERT_TRUE(QDir(directory.path()).mkpath(u"App.xcodeproj"_s));
     tressloPath = directory.filePath(u".tresslo"_s);
-    project = std::make_unique<XcodeProject>(QUuid::createUuid(), u"App.xcodeproj"_s, QDateTime::currentDateTime(),
-                                             QUrl::fromLocalFile(directory.filePath(u"App.xcodeproj"_s)));
+    project =
+        std::make_unique<XcodeProject>(QUuid::createUuid(), u"App.xcodeproj"_s, QDateTime::currentDateTime(),
+                                       QUrl::fromLocalFile(directory.filePath(u"App.xcodeproj"_s)));
   }
 
   void writeTresslo(const QByteArray& text) {
@@ -98,7 +102,9 @@ class XcodeProjectFileTests : public testing::Test {
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
     return nlohmann::json::parse(file.readAll().toStdString(), nullptr, false);
   }
-  std::shared_ptr<ConfigValueNum> lineLength() { return project->config().entry<ConfigValueNum>(ConfigKey::lineLength); }
+  std::shared_ptr<ConfigValueNum> lineLength() {
+    return project->config().entry<ConfigValueNum>(ConfigKey::lineLength);
+  }
 
   QTemporaryDir directory;
   QString tressloPath;
