@@ -19,6 +19,7 @@
 #include <QWindow>
 
 #include <cstdlib>
+#include <ctime>
 
 using namespace Qt::StringLiterals;
 
@@ -55,6 +56,7 @@ int main(int argc, char** argv) {
 
   QElapsedTimer clock;
   clock.start();
+  const std::clock_t processorStart = std::clock();
   QApplication application(argc, argv);
   vexlo::UserDefaults::standard().setValue(vexlo::AppInfo::versionBuildKey(), false);
   vexlo::FileDialogChooser chooser;
@@ -69,6 +71,7 @@ int main(int argc, char** argv) {
   }
   app.mainWindow()->repaint();
   const qint64 shown = clock.nsecsElapsed();
+  const double shownProcessor = double(std::clock() - processorStart) * 1000 / CLOCKS_PER_SEC;
   const auto allLoaded = [&app] {
     for (const vexlo::XcodeProject* project : app.store().projects())
       if (!project->tressloWatcherURL()) return false;
@@ -76,8 +79,8 @@ int main(int argc, char** argv) {
   };
   while (!allLoaded()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
   const qint64 loaded = clock.nsecsElapsed();
-  QTextStream(stdout) << count << " projects: main window shown after " << shown / 1e6
-                      << " ms, configurations "
-                      << "loaded after " << loaded / 1e6 << " ms\n";
+  QTextStream(stdout) << count << " projects: main window shown after " << shown / 1e6 << " ms ("
+                      << shownProcessor << " ms of processor time), configurations loaded after "
+                      << loaded / 1e6 << " ms\n";
   return EXIT_SUCCESS;
 }
