@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/AnalyticsClient.h"
+#include "ui/LocalUpdateFeed.h"
+
+#include <QObject>
+#include <QPalette>
+
+#include <memory>
+#include <optional>
+
+namespace vexlo {
+
+class SoftwareUpdater;
+
+// Start-up work of the app: its appearance, the analytics client and the software updater.
+class AppDelegate : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit AppDelegate(QObject* parent = nullptr);
+  ~AppDelegate() override;
+
+  // Applies the appearance, sets up analytics and the updater, and schedules the first background check.
+  void applicationWillFinishLaunching();
+
+  // Light or dark palette from the stored choice; "auto" (or anything unknown) follows the desktop.
+  void applyAppearance();
+
+  SoftwareUpdater* updaterController() const { return updaterController_.get(); }
+  const std::optional<AnalyticsClient>& analytics() const { return analytics_; }
+
+ private:
+  void reportUserInitiatedCheck(const QString& message);
+
+  // The desktop's own palette, captured before the app replaces it, decides what "auto" means.
+  QPalette systemPalette_;
+  std::optional<AnalyticsClient> analytics_;
+  LocalUpdateFeed updateFeed_;
+  std::unique_ptr<SoftwareUpdater> updaterController_;
+};
+
+}  // namespace vexlo

@@ -1,0 +1,76 @@
+#include "ui/IntegerStepper.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QLocale>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <limits>
+
+namespace vexlo {
+
+namespace {
+constexpr int fieldWidth = 50;
+constexpr int stepperWidth = 16;
+constexpr int stepperHalfHeight = 11;
+constexpr int fieldToStepper = 4;
+constexpr qint64 stepperMinimum = 1;
+constexpr qint64 stepperMaximum = std::numeric_limits<qint64>::max();
+
+QToolButton* stepperButton(Qt::ArrowType arrow, QWidget* parent) {
+  auto* button = new QToolButton(parent);
+  button->setArrowType(arrow);
+  button->setAutoRepeat(true);
+  button->setFixedSize(stepperWidth, stepperHalfHeight);
+  button->setFocusPolicy(Qt::NoFocus);
+  return button;
+}
+}  // namespace
+
+IntegerStepper::IntegerStepper(QWidget* parent)
+    : QWidget(parent),
+      field_(new QLineEdit(this)),
+      up_(stepperButton(Qt::UpArrow, this)),
+      down_(stepperButton(Qt::DownArrow, this)) {
+  field_->setFixedWidth(fieldWidth);
+  field_->setAlignment(Qt::AlignRight);
+  auto* stepper = new QVBoxLayout;
+  stepper->setContentsMargins(0, 0, 0, 0);
+  stepper->setSpacing(0);
+  stepper->addWidget(up_);
+  stepper->addWidget(down_);
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(fieldToStepper);
+  layout->addWidget(field_);
+  layout->addLayout(stepper);
+
+  connect(field_, &QLineEdit::editingFinished, this, &IntegerStepper::commitText);
+  connect(up_, &QToolButton::clicked, this, [this] {
+    if (value_ < stepperMaximum) edit(qMax(stepperMinimum, value_ + 1));
+  });
+  connect(down_, &QToolButton::clicked, this, [this] { edit(qMax(stepperMinimum, value_ - 1)); });
+}
+
+void IntegerStepper::setValue(qint64 value) {
+  value_ = value;
+  field_->setText(QLocale().toString(value));
+}
+
+void IntegerStepper::edit(qint64 value) {
+  if (value == value_) return;
+  setValue(value);
+  emit valueEdited(value);
+}
+
+void IntegerStepper::commitText() {
+  bool parsed = false;
+  const qint64 typed = QLocale().toLongLong(field_->text().trimmed(), &parsed);
+  if (parsed)
+    edit(typed);
+  else
+    setValue(value_);
+}
+
+}  // namespace vexlo

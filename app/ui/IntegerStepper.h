@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QWidget>
+
+class QLineEdit;
+class QToolButton;
+
+namespace vexlo {
+
+// An integer field in the user's locale with a stepper beside it that never steps below 1. Text that does
+// not parse as an integer leaves the number unchanged.
+class IntegerStepper : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit IntegerStepper(QWidget* parent = nullptr);
+
+  qint64 value() const { return value_; }
+  // Shows the number without reporting an edit.
+  void setValue(qint64 value);
+
+  QLineEdit* field() const { return field_; }
+  QToolButton* upButton() const { return up_; }
+  QToolButton* downButton() const { return down_; }
+
+ signals:
+  // The user typed or stepped to a new number.
+  void valueEdited(qint64 value);
+
+ private:
+  void edit(qint64 value);
+  void commitText();
+
+  qint64 value_ = 0;
+  QLineEdit* field_;
+  QToolButton* up_;
+  QToolButton* down_;
+};
+
+}  // namespace vexlo

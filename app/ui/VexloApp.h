@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/LoginItem.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <memory>
+
+namespace vexlo {
+
+class AppDelegate;
+class FileChooser;
+class ProjectStore;
+class VexloMainWindow;
+class VexloMenuBarExtra;
+class VexloSettingsView;
+class Workspace;
+struct VexloEnvironment;
+
+// The app: its delegate's start-up work, the project store, the main window, the settings window and the
+// menu. Platform services come from outside so that tests and the screenshot tour supply their own.
+class VexloApp : public QObject {
+  Q_OBJECT
+
+ public:
+  VexloApp(std::unique_ptr<ProjectStore> store, FileChooser& fileChooser, Workspace& workspace,
+           LoginItem loginItem, QObject* parent = nullptr);
+  ~VexloApp() override;
+
+  // Start-up work, then the main window is shown.
+  void start();
+
+  AppDelegate& delegate() const { return *delegate_; }
+  ProjectStore& store() const { return *store_; }
+  VexloMainWindow* mainWindow() const { return mainWindow_.get(); }
+  VexloMenuBarExtra* menuBarExtra() const { return menu_.get(); }
+  // Made on first use.
+  VexloSettingsView* settingsWindow();
+  void showSettings();
+
+  // Whether the launch-at-login offer is still open for this version and build.
+  bool showStartLogin() const;
+
+ private:
+  void checkLaunchAtLogin();
+  void offerLaunchAtLogin();
+  void setShowStartLogin(bool show);
+
+  std::unique_ptr<AppDelegate> delegate_;
+  std::unique_ptr<ProjectStore> store_;
+  Workspace& workspace_;
+  LoginItem loginItem_;
+  std::unique_ptr<VexloEnvironment> environment_;
+  std::unique_ptr<VexloMainWindow> mainWindow_;
+  std::unique_ptr<VexloMenuBarExtra> menu_;
+  std::unique_ptr<VexloSettingsView> settings_;
+};
+
+}  // namespace vexlo

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QWidget>
+
+namespace vexlo {
+
+class MarkdownButton;
+class Workspace;
+class XcodeProject;
+
+// The bar under the cards: the engine's web page, and resetting the whole configuration after a question.
+class VexloContentProjectTressloBottomView : public QWidget {
+  Q_OBJECT
+
+ public:
+  VexloContentProjectTressloBottomView(XcodeProject& project, Workspace& workspace,
+                                       QWidget* parent = nullptr);
+
+  MarkdownButton* resetButton() const { return resetButton_; }
+  void confirmReset();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  XcodeProject& project_;
+  MarkdownButton* resetButton_;
+};
+
+}  // namespace vexlo

@@ -1,0 +1,246 @@
+#include "UiFixture.h"
+
+#include "ui/IntegerStepper.h"
+#include "ui/MarkdownButton.h"
+#include "ui/Popover.h"
+#include "ui/ToggleSwitch.h"
+#include "ui/VexloContentProjectTressloBottomView.h"
+#include "ui/VexloContentProjectTressloCodeView.h"
+#include "ui/VexloContentProjectTressloConfigBoolView.h"
+#include "ui/VexloContentProjectTressloConfigKeyListView.h"
+#include "ui/VexloContentProjectTressloConfigNumView.h"
+#include "ui/VexloContentProjectTressloConfigOptionsNumView.h"
+#include "ui/VexloContentProjectTressloConfigRulesView.h"
+#include "ui/VexloContentProjectTressloView.h"
+#include "ui/VexloContentView.h"
+#include "ui/VexloMainWindow.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+using namespace Qt::StringLiterals;
+
+namespace vexlo {
+namespace {
+
+// One project, open on its configuration screen, with its file read back as JSON after every step.
+class EditorFlowTest : public UiFixture {
+ protected:
+  void SetUp() override {
+    UiFixture::SetUp();
+    auto added = store_->add(std::make_unique<XcodeProject>(
+        QUuid::createUuid(), u"App.xcodeproj"_s, QDateTime::currentDateTime(), makeProject(u"App"_s)));
+    project_ = std::get<XcodeProject*>(added);
+    window_ = std::make_unique<VexloMainWindow>(*environment_);
+    window_->show();
+    QApplication::processEvents();
+    ASSERT_NE(screen(), nullptr);
+  }
+  void TearDown() override {
+    window_.reset();
+    UiFixture::TearDown();
+  }
+
+  VexloContentProjectTressloView* screen() const { return window_->contentView()->projectScreen(); }
+  template <typename Editor>
+  Editor& editor(ConfigKey key) const {
+    auto* found = dynamic_cast<Editor*>(screen()->editor(key));
+    EXPECT_NE(found, nullptr);
+    return *found;
+  }
+  QJsonObject file() const {
+    return QJsonDocument::fromJson(readFile(project_->tressloURL().toLocalFile())).object();
+  }
+  static void type(IntegerStepper* stepper, const QString& text) {
+    stepper->field()->setText(text);
+    emit stepper->field()->editingFinished();
+  }
+
+  XcodeProject* project_ = nullptr;
+  std::unique_ptr<VexloMainWindow> window_;
+};
+
+TEST_F(EditorFlowTest, SwitchingLineLengthOnWritesItAndOffRemovesIt) {
+  auto& lineLength = editor<VexloContentProjectTressloConfigNumView>(ConfigKey::lineLength);
+  EXPECT_FALSE(lineLength.stepper()->isEnabled());
+
+  lineLength.row()->checkBox()->click();
+  EXPECT_EQ(file().value(u"lineLength"_s).toInt(), 100);
+  EXPECT_TRUE(lineLength.stepper()->isEnabled());
+
+  type(lineLength.stepper(), u"120"_s);
+  EXPECT_EQ(file().value(u"lineLength"_s).toInt(), 120);
+  lineLength.stepper()->upButton()->click();
+  EXPECT_EQ(file().value(u"lineLength"_s).toInt(), 121);
+
+  lineLength.row()->checkBox()->click();
+  EXPECT_FALSE(file().contains(u"lineLength"_s));
+  EXPECT_FALSE(lineLength.stepper()->isEnabled());
+  EXPECT_EQ(lineLength.stepper()->value(), 121);
+}
+
+TEST_F(EditorFlowTest, NumbersBelowOneAreWrittenAsOneAndGarbageIsIgnored) {
+  auto& blankLines = editor<VexloContentProjectTressloConfigNumView>(ConfigKey::maximumBlankLines);
+  blankLines.row()->checkBox()->click();
+  type(blankLines.stepper(), u"0"_s);
+  EXPECT_EQ(file().value(u"maximumBlankLines"_s).toInt(), 1);
+  EXPECT_EQ(blankLines.stepper()->value(), 1);
+
+  type(blankLines.stepper(), u"three"_s);
+  EXPECT_EQ(blankLines.stepper()->value(), 1);
+  EXPECT_EQ(blankLines.stepper()->field()->text(), u"1"_s);
+
+  blankLines.stepper()->downButton()->click();
+  EXPECT_EQ(blankLines.stepper()->value(), 1);
+}
+
+TEST_F(EditorFlowTest, ChoosingTabsKeepsTheCount) {
+  auto& indentation = editor<VexloContentProjectTressloConfigOptionsNumView>(ConfigKey::indentation);
+  indentation.row()->checkBox()->click();
+  const qint64 count = indentation.stepper()->value();
+  const int tabs = indentation.menu()->findText(u"tabs"_s);
+  ASSERT_GE(tabs, 0);
+  indentation.menu()->setCurrentIndex(tabs);
+  emit indentation.menu()->activated(tabs);
+  EXPECT_EQ(file().value(u"indentation"_s).toObject().value(u"tabs"_s).toInt(), count);
+  EXPECT_EQ(indentation.stepper()->value(), count);
+}
+
+TEST_F(EditorFlowTest, SearchingUnwrapListsOnlyTheTwoRules) {
+  window_->searchField()->setText(u"unwrap"_s);
+  EXPECT_EQ(screen()->shownKeys(), QList<ConfigKey>{ConfigKey::rules});
+  auto& rules = editor<VexloContentProjectTressloConfigRulesView>(ConfigKey::rules);
+  EXPECT_FALSE(rules.expanded());
+  EXPECT_EQ(rules.shownRules(),
+            (QList<RuleKey>{RuleKey::NeverForceUnwrap, RuleKey::NeverUseImplicitlyUnwrappedOptionals}));
+  EXPECT_TRUE(rules.chevronButton()->isHidden());
+
+  window_->searchField()->setText(u"tab"_s);
+  EXPECT_EQ(screen()->shownKeys(), QList<ConfigKey>{ConfigKey::tabWidth});
+  window_->searchField()->setText(u"nothing matches this"_s);
+  EXPECT_TRUE(screen()->shownKeys().isEmpty());
+}
+
+TEST_F(EditorFlowTest, RuleFlagsAreWrittenAndAnOffRuleKeepsItsEnabledFlag) {
+  auto& rules = editor<VexloContentProjectTressloConfigRulesView>(ConfigKey::rules);
+  rules.chevronButton()->click();
+  ASSERT_EQ(rules.shownRules().size(), qsizetype(allRuleKeys.size()));
+  const RuleKey rule = RuleKey::NeverForceUnwrap;
+  EXPECT_FALSE(rules.enabledSwitch(rule)->isEnabled());
+
+  rules.onBox(rule)->click();
+  EXPECT_TRUE(file().value(u"rules"_s).toObject().contains(u"NeverForceUnwrap"_s));
+  rules.enabledSwitch(rule)->click();
+  const bool enabled = file().value(u"rules"_s).toObject().value(u"NeverForceUnwrap"_s).toBool();
+
+  rules.onBox(rule)->click();
+  rules.onBox(rule)->click();
+  EXPECT_EQ(file().value(u"rules"_s).toObject().value(u"NeverForceUnwrap"_s).toBool(), enabled);
+}
+
+TEST_F(EditorFlowTest, PreviewOpensOnTheUnformattedSampleWithInvisibles) {
+  auto& argument = editor<VexloContentProjectTressloConfigBoolView>(ConfigKey::lineBreakBeforeEachArgument);
+  argument.row()->infoButton()->click();
+  Popover* popover = argument.row()->popover();
+  ASSERT_NE(popover, nullptr);
+  auto* code = popover->findChild<VexloContentProjectTressloCodeView*>();
+  ASSERT_NE(code, nullptr);
+  EXPECT_TRUE(code->showInvisibles());
+  EXPECT_FALSE(code->showFormatted());
+  EXPECT_TRUE(code->textView()->toPlainText().contains(u"import·Foundation¬"_s));
+  popover->close();
+}
+
+TEST_F(EditorFlowTest, LinterOnlyRuleShowsItsNotice) {
+  auto& rules = editor<VexloContentProjectTressloConfigRulesView>(ConfigKey::rules);
+  rules.setExpanded(true);
+  const auto linterOnly = std::find_if(allRuleKeys.begin(), allRuleKeys.end(), isLinterOnly);
+  ASSERT_NE(linterOnly, allRuleKeys.end());
+  rules.infoButton(*linterOnly)->click();
+  EXPECT_EQ(rules.presentedRule(), *linterOnly);
+  auto* popover = rules.findChild<Popover*>();
+  ASSERT_NE(popover, nullptr);
+  EXPECT_EQ(popover->findChild<VexloContentProjectTressloCodeView*>(), nullptr);
+  popover->close();
+}
+
+TEST_F(EditorFlowTest, ListEntriesAreAddedAndDeleted) {
+  auto& list = editor<VexloContentProjectTressloConfigKeyListView>(ConfigKey::noAssignmentInExpressions);
+  EXPECT_FALSE(list.chevronButton()->isEnabled());
+  list.row()->checkBox()->click();
+  list.chevronButton()->click();
+  ASSERT_TRUE(list.expanded());
+  EXPECT_FALSE(list.deleteButton()->isEnabled());
+
+  list.addButton()->click();
+  ASSERT_NE(list.newEntryField(), nullptr);
+  EXPECT_FALSE(list.addEntryButton()->isEnabled());
+  QTest::keyClicks(list.newEntryField(), u" assertNoThrow"_s);
+  ASSERT_TRUE(list.addEntryButton()->isEnabled());
+  list.addEntryButton()->click();
+  const auto written = [this] {
+    QStringList names;
+    for (const auto& name :
+         file().value(u"noAssignmentInExpressions"_s).toObject().value(u"allowedFunctions"_s).toArray())
+      names.append(name.toString());
+    return names;
+  };
+  EXPECT_TRUE(written().contains(u" assertNoThrow"_s));
+
+  list.addButton()->click();
+  QTest::keyClicks(list.newEntryField(), u" assertNoThrow"_s);
+  EXPECT_FALSE(list.addEntryButton()->isEnabled()) << "a text already in the list";
+  list.newEntryField()->window()->close();
+
+  list.select(u" assertNoThrow"_s);
+  ASSERT_TRUE(list.deleteButton()->isEnabled());
+  list.deleteButton()->click();
+  answerAlert(u"Delete Entry?"_s, u"Delete"_s);
+  EXPECT_FALSE(written().contains(u" assertNoThrow"_s));
+  EXPECT_FALSE(list.selected().has_value());
+}
+
+TEST_F(EditorFlowTest, ResetAsksAndThenLeavesOnlyTheVersion) {
+  auto& lineLength = editor<VexloContentProjectTressloConfigNumView>(ConfigKey::lineLength);
+  lineLength.row()->checkBox()->click();
+  screen()->bottomView()->resetButton()->click();
+  answerAlert(u"Reset Configuration & Rules?"_s, u"Cancel"_s);
+  EXPECT_TRUE(file().contains(u"lineLength"_s));
+
+  screen()->bottomView()->resetButton()->click();
+  answerAlert(u"Reset Configuration & Rules?"_s, u"Reset"_s);
+  EXPECT_EQ(file().keys(), QStringList{u"version"_s});
+  EXPECT_FALSE(lineLength.on());
+  EXPECT_FALSE(lineLength.row()->checkBox()->isChecked());
+}
+
+TEST_F(EditorFlowTest, OutsideChangeReachesTheEditorAfterTheReload) {
+  auto& argument = editor<VexloContentProjectTressloConfigBoolView>(ConfigKey::lineBreakBeforeEachArgument);
+  writeFile(project_->tressloURL().toLocalFile(), R"({"lineBreakBeforeEachArgument": true, "version": 1})");
+  project_->reloadConfig();
+  EXPECT_TRUE(argument.on());
+  EXPECT_TRUE(argument.row()->checkBox()->isChecked());
+  EXPECT_TRUE(argument.valueSwitch()->isChecked());
+  EXPECT_TRUE(file().value(u"lineBreakBeforeEachArgument"_s).toBool());
+}
+
+TEST_F(EditorFlowTest, UnreadableFileIsShownWithTheReadersError) {
+  writeFile(project_->tressloURL().toLocalFile(), "{ not json");
+  project_->reloadConfig();
+  ASSERT_TRUE(project_->config().readError().has_value());
+  bool shown = false;
+  for (QLabel* label : screen()->findChildren<QLabel*>())
+    shown |= label->isVisibleTo(screen()) && label->text() == *project_->config().readError();
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(readFile(project_->tressloURL().toLocalFile()), QByteArray("{ not json"));
+}
+
+}  // namespace
+}  // namespace vexlo

@@ -1,0 +1,16 @@
+#include <QApplication>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+// Real widgets need a QApplication; test mode keeps the user's own settings, store and autostart entries
+// out of reach.
+int main(int argc, char** argv) {
+  QStandardPaths::setTestModeEnabled(true);
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  QApplication::setOrganizationName("VexloTests");
+  QApplication::setApplicationName("vexlo_ui_tests");
+  testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
