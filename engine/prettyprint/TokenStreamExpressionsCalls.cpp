@@ -17,7 +17,6 @@ using syntax::MacroExpansionDecl;
 using syntax::MacroExpansionExpr;
 using syntax::MemberAccessExpr;
 using syntax::MultipleTrailingClosureElement;
-using syntax::MultipleTrailingClosureElementList;
 using syntax::Node;
 using syntax::PostfixIfConfigExpr;
 using syntax::SubscriptCallExpr;

@@ -27,7 +27,6 @@ using syntax::TernaryExpr;
 using syntax::TokenKind;
 using syntax::TryExpr;
 using syntax::UnsafeExpr;
-using syntax::viewOf;
 
 namespace {
 
