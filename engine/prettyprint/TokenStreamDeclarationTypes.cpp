@@ -1,0 +1,212 @@
+// Generic parameter, argument and `where` clauses, inheritance clauses, type syntax and the patterns that
+// bind names.
+
+#include "prettyprint/TokenStreamCreator.h"
+#include "prettyprint/TokenStreamDeclarationShorthand.h"
+
+namespace tresslo {
+
+using namespace declarationLayout;
+
+void TokenStreamCreator::layoutListElement(syntax::Node* element, syntax::Token* trailingComma) {
+  queueBefore(element->firstPresentToken(), {open});
+  if (trailingComma)
+    queueAfter(trailingComma, {close, sameBreak});
+  else
+    queueAfter(element->lastPresentToken(), {close});
+}
+
+void TokenStreamCreator::layoutTupleParentheses(syntax::Token* leftParen, syntax::Token* rightParen) {
+  queueAfter(leftParen, {openBreakNoSpace, open});
+  queueBefore(rightParen, {closeBreakNoSpace, close});
+}
+
+// ---- Generic clauses --------------------------------------------------------------------------------------
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::GenericParameterClause node) {
+  queueAfter(node.leftAngle(), {openBreakNoSpace, argumentsOpen()});
+  queueBefore(node.rightAngle(), {closeBreakNoSpace, close});
+  // `<T where T: P>`: the clause's own `where` needs a break before it.
+  if (auto whereClause = node.genericWhereClause()) queueBefore(whereClause->firstPresentToken(), {sameBreak});
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::GenericParameterList node) {
+  markCommaRegion(node, false);
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::GenericParameter node) {
+  layoutAttributes(node.attributes());
+  queueAfter(node.specifier(), {continueBreak});
+  queueAfter(node.colon(), {continueBreak});
+  layoutListElement(node, node.trailingComma());
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::PrimaryAssociatedTypeClause node) {
+  queueAfter(node.leftAngle(), {openBreakNoSpace, argumentsOpen()});
+  queueBefore(node.rightAngle(), {closeBreakNoSpace, close});
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::PrimaryAssociatedType node) {
+  layoutListElement(node, node.trailingComma());
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::GenericArgumentClause node) {
+  queueAfter(node.leftAngle(), {openBreakNoSpace, open});
+  queueBefore(node.rightAngle(), {closeBreakNoSpace, close});
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::GenericArgument node) {
+  layoutListElement(node, node.trailingComma());
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::GenericWhereClause node) {
+  syntax::GenericRequirementList requirements = node.requirements();
+  if (!requirements->lastPresentToken()) {
+    // Incomplete code: reproduce it as written.
+    emitNodeVerbatim(node, Verbatim::IndentingBehavior::allLines);
+    return skipChildren;
+  }
+  queueAfter(node.whereKeyword(), {lineBreak(BreakKind::open())});
+  queueAfter(node->lastPresentToken(), {closeBreakNoSpace});
+  queueBefore(requirements->firstPresentToken(),
+              {config_.lineBreakBeforeEachGenericRequirement ? openConsistent : open});
+  queueAfter(requirements->lastPresentToken(), {close});
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::GenericRequirement node) {
+  layoutListElement(node, node.trailingComma());
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::SameTypeRequirement node) {
+  queueBefore(node.equal(), {continueBreak});
+  queueAfter(node.equal(), {space});
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::ConformanceRequirement node) {
+  queueAfter(node.colon(), {continueBreak});
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::InheritanceClause node) {
+  syntax::InheritedTypeList types = node.inheritedTypes();
+  // The list starts on the current line and breaks only if its first type would overflow.
+  queueBefore(types->firstPresentToken(), {open, lineBreak(BreakKind::open())});
+  queueAfter(types->lastPresentToken(), {closeBreakNoSpace, close});
+  for (syntax::Node* type : types->children())
+    queueAfter(syntax::InheritedType(type).trailingComma(), {sameBreak});
+  return visitChildren;
+}
+
+// ---- Types ------------------------------------------------------------------------------------------------
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::TupleType node) {
+  layoutTupleParentheses(node.leftParen(), node.rightParen());
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::TupleTypeElement node) {
+  layoutParameter(node, node.secondName(), node.colon(), node.trailingComma());
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::FunctionType node) {
+  layoutTupleParentheses(node.leftParen(), node.rightParen());
+  layoutEffectSpecifiers(node.effectSpecifiers());
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::InlineArrayType node) {
+  queueAfter(node.leftSquare(), {openBreakNoSpace, open});
+  queueBefore(node.separator(), {space});
+  queueAfter(node.separator(), {continueBreak});
+  queueBefore(node.rightSquare(), {closeBreakNoSpace, close});
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::DictionaryType node) {
+  queueAfter(node.colon(), {continueBreak});
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::MemberType node) {
+  queueBefore(node.period(), {lineBreak(BreakKind::continue_(), 0)});
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::CompositionTypeElement node) {
+  if (syntax::Token* ampersand = node.ampersand()) {
+    queueBefore(ampersand, {continueBreak});
+    queueAfter(ampersand, {space});
+  }
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::SomeOrAnyType node) {
+  queueAfter(node.someOrAnySpecifier(), {space});
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::PackElementType node) {
+  queueAfter(node.eachKeyword(), {space});
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::PackExpansionType node) {
+  queueAfter(node.repeatKeyword(), {continueBreak});
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::AttributedType node) {
+  queueBefore(node->firstPresentToken(), {open});
+  layoutAttributes(node.attributes());
+  for (syntax::Node* specifier : node.specifiers()->children())
+    queueAfter(specifier->firstPresentToken(), {continueIgnoringUserNewline});
+  queueAfter(node->lastPresentToken(), {close});
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::TypeAnnotation node) {
+  syntax::Node* type = node.type();
+  queueBefore(type->firstPresentToken(), {open});
+  queueAfter(type->lastPresentToken(), {close});
+  return visitChildren;
+}
+
+// ---- Patterns ---------------------------------------------------------------------------------------------
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::TuplePattern node) {
+  layoutTupleParentheses(node.leftParen(), node.rightParen());
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::TuplePatternElementList node) {
+  markCommaRegion(node, false);
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::TuplePatternElement node) {
+  queueAfter(node.trailingComma(), {sameBreak});
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::ValueBindingPattern node) {
+  queueAfter(node.bindingSpecifier(), {continueBreak});
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::IsTypePattern node) {
+  queueAfter(node.isKeyword(), {space});
+  return visitChildren;
+}
+
+}  // namespace tresslo
