@@ -243,18 +243,21 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::ThrowStmt node) {
   return visitChildren;
 }
 
+// The operands below must stay on their keyword's line: on the next line they would read as a statement of
+// their own.
+
 syntax::VisitAction TokenStreamCreator::visit(syntax::ThenStmt node) {
-  queueBefore(node.expression()->firstPresentToken(), {kBreak});
+  queueAfter(node.thenKeyword(), {kSpace});
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::BreakStmt node) {
-  queueBefore(node.label(), {kBreak});
+  queueBefore(node.label(), {kSpace});
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::ContinueStmt node) {
-  queueBefore(node.label(), {kBreak});
+  queueBefore(node.label(), {kSpace});
   return visitChildren;
 }
 

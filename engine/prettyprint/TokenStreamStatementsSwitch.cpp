@@ -12,6 +12,7 @@ namespace {
 
 constexpr Token kOpenBreak = BreakToken{BreakKind::open(), 1, NewlineBehavior::elective()};
 constexpr Token kCloseBreak = BreakToken{BreakKind::close(), 0, NewlineBehavior::elective()};
+constexpr Token kOpenSoftBreak = BreakToken{BreakKind::open(), 1, NewlineBehavior::soft()};
 
 }  // namespace
 
@@ -43,7 +44,9 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::SwitchExpr node) {
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::SwitchCase node) {
   bool indentLabel = config_.indentSwitchCaseLabels;
-  queueBefore(node->firstPresentToken(), {indentLabel ? kOpenBreak : kSameSoftBreak});
+  // Every case label starts a line: a case's body may share its label's line, and with a following label
+  // on that line the code would no longer parse.
+  queueBefore(node->firstPresentToken(), {indentLabel ? kOpenSoftBreak : kSameSoftBreak});
   if (syntax::Attribute attribute = node.attribute()) queueAfter(attribute->lastPresentToken(), {kSpace});
 
   syntax::Token* labelEnd = node.label()->lastPresentToken();

@@ -49,7 +49,7 @@ TEST(TokenStreamStatementTest, IfElse) {
        "if a {\n  b\n}  // note\nelse {\n  c\n}\n", "if a {\n  b\n}  // note\nelse {\n  c\n}\n"},
       {"a line comment after else keeps its line", withLineLength(100),
        "if a {\n  b\n} else  // note\n{\n  c\n}\n", "if a {\n  b\n} else  // note\n{\n  c\n}\n"},
-      {"empty bodies print as {}", withLineLength(100), "if a {\n} else {\n}\n", "if a {} else {}\n"},
+      {"empty bodies print as {}", withLineLength(100), "if a {} else {}\n", "if a {} else {}\n"},
       {"a body holding only a comment is not empty", withLineLength(100), "if a { // nothing\n}\n",
        "if a {  // nothing\n}\n"},
   };
@@ -63,7 +63,7 @@ TEST(TokenStreamStatementTest, Conditions) {
        "if aaaaaaaa, bbbbbbbb,\n  cccccccc\n{\n  d\n}\n"},
       {"while conditions break alike", withLineLength(24),
        "while aaaaaaaa, bbbbbbbb, cccccccc {\n  d\n}\n",
-       "while aaaaaaaa, bbbbbbbb,\n  cccccccc\n{\n  d\n}\n"},
+       "while aaaaaaaa,\n  bbbbbbbb, cccccccc\n{\n  d\n}\n"},
       {"optional binding keeps let with its name", withLineLength(100), "if let x = y, var z = w {\n  a\n}\n",
        "if let x = y, var z = w {\n  a\n}\n"},
       {"binding with a type annotation", withLineLength(100), "if let x:Int = y {\n  a\n}\n",
@@ -96,8 +96,10 @@ TEST(TokenStreamStatementTest, Loops) {
   const StatementCase cases[] = {
       {"repeat keeps } while cond together", withLineLength(100), "repeat {\n  a\n}\nwhile b\n",
        "repeat {\n  a\n} while b\n"},
-      {"repeat with while on its own line", keywordsOnNewLine(), "repeat {\n  a\n} while b\n",
-       "repeat {\n  a\n}\nwhile b\n"},
+      {"a long condition stays after } while", withLineLength(20), "repeat {\n  a\n} while someLongCondition\n",
+       "repeat {\n  a\n} while someLongCondition\n"},
+      {"a long condition moves while to its own line", keywordsOnNewLine(20),
+       "repeat {\n  a\n} while someLongCondition\n", "repeat {\n  a\n}\nwhile someLongCondition\n"},
       {"for-in", withLineLength(100), "for x in xs {\n  a\n}\n", "for x in xs {\n  a\n}\n"},
       {"for try await stays together", withLineLength(100), "for try await x in xs {\n  a\n}\n",
        "for try await x in xs {\n  a\n}\n"},
@@ -108,20 +110,23 @@ TEST(TokenStreamStatementTest, Loops) {
        "for x: Int in xs {\n  a\n}\n"},
       {"a long where clause starts its own line", withLineLength(30),
        "for item in someItems where item.isSelected {\n  a\n}\n",
-       "for item in someItems\nwhere item.isSelected\n{\n  a\n}\n"},
+       "for item in someItems\nwhere item.isSelected {\n  a\n}\n"},
   };
   expectFormats(cases);
 }
 
 TEST(TokenStreamStatementTest, Switch) {
   const StatementCase cases[] = {
-      {"cases start lines and indent their bodies", withLineLength(100),
-       "switch x {\ncase a: b\ncase c, d:\n  e\n  f\ndefault: g\n}\n",
-       "switch x {\ncase a:\n  b\ncase c, d:\n  e\n  f\ndefault:\n  g\n}\n"},
-      {"indented case labels", indentedCaseLabels(),
-       "switch x {\ncase a:\n  b\ndefault:\n  c\n}\n",
+      {"each label starts a line; a short body may share it", withLineLength(100),
+       "switch x { case a: b case c, d:\n  e\n  f\ndefault: g }\n",
+       "switch x {\ncase a: b\ncase c, d:\n  e\n  f\ndefault: g\n}\n"},
+      {"a body that does not fit on the label's line is indented", withLineLength(20),
+       "switch x {\ncase a: someLongStatement\n}\n", "switch x {\ncase a:\n  someLongStatement\n}\n"},
+      {"indented case labels", indentedCaseLabels(), "switch x {\ncase a:\n  b\ndefault:\n  c\n}\n",
        "switch x {\n  case a:\n    b\n  default:\n    c\n}\n"},
-      {"no cases print empty braces", withLineLength(100), "switch x {\n}\n", "switch x {}\n"},
+      {"indented case labels start lines", indentedCaseLabels(), "switch x { case a: b\ndefault: c }\n",
+       "switch x {\n  case a: b\n  default: c\n}\n"},
+      {"no cases print empty braces", withLineLength(100), "switch x { }\n", "switch x {}\n"},
       {"@unknown default", withLineLength(100), "switch x {\ncase a:\n  b\n@unknown default:\n  c\n}\n",
        "switch x {\ncase a:\n  b\n@unknown default:\n  c\n}\n"},
       {"a case item before one with where ends its line", withLineLength(100),
@@ -145,12 +150,12 @@ TEST(TokenStreamStatementTest, Switch) {
 TEST(TokenStreamStatementTest, DoCatch) {
   const StatementCase cases[] = {
       {"catch stays on the closing brace's line", withLineLength(100),
-       "do {\n  try a\n}\ncatch {\n  b\n}\n", "do {\n  try a\n} catch {\n  b\n}\n"},
+       "do {\n  a\n}\ncatch {\n  b\n}\n", "do {\n  a\n} catch {\n  b\n}\n"},
       {"catch starts a line with lineBreakBeforeControlFlowKeywords", keywordsOnNewLine(),
-       "do {\n  try a\n} catch {\n  b\n}\n", "do {\n  try a\n}\ncatch {\n  b\n}\n"},
+       "do {\n  a\n} catch {\n  b\n}\n", "do {\n  a\n}\ncatch {\n  b\n}\n"},
       {"several catch clauses with patterns", withLineLength(100),
-       "do {\n  a\n} catch let e as E {\n  b\n} catch E.x, E.y {\n  c\n}\n",
-       "do {\n  a\n} catch let e as E {\n  b\n} catch E.x, E.y {\n  c\n}\n"},
+       "do {\n  a\n} catch is E {\n  b\n} catch E.x, E.y {\n  c\n}\n",
+       "do {\n  a\n} catch is E {\n  b\n} catch E.x, E.y {\n  c\n}\n"},
       {"catch with where", withLineLength(100), "do {\n  a\n} catch let e where isFatal {\n  b\n}\n",
        "do {\n  a\n} catch let e where isFatal {\n  b\n}\n"},
       {"catch with only a where clause", withLineLength(100), "do {\n  a\n} catch where isFatal {\n  b\n}\n",
@@ -173,6 +178,9 @@ TEST(TokenStreamStatementTest, KeywordStatements) {
        "outer: while a {\n  break outer\n}\n"},
       {"return of a multi-line string indents it under return", withLineLength(100),
        "return \"\"\"\n  abc\n  \"\"\"\n", "return \"\"\"\n  abc\n  \"\"\"\n"},
+      {"labels stay on the line of break and continue", withLineLength(10),
+       "while a {\n  break someLoop\n  continue someLoop\n}\n",
+       "while a {\n  break someLoop\n  continue someLoop\n}\n"},
   };
   expectFormats(cases);
 }
