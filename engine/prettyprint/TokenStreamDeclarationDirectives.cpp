@@ -1,0 +1,106 @@
+// Imports, operator and precedence group declarations, and conditional compilation blocks.
+
+#include "prettyprint/LayoutTokenShorthand.h"
+#include "prettyprint/TokenStreamCreator.h"
+
+namespace tresslo {
+
+using namespace layout;
+
+namespace {
+
+const Token disableBreaking = PrinterControlToken{PrinterControlKind::disableBreaking(false)};
+const Token disableBreakingButKeepUserNewlines =
+    PrinterControlToken{PrinterControlKind::disableBreaking(true)};
+const Token enableBreaking = PrinterControlToken{PrinterControlKind::enableBreaking()};
+
+}  // namespace
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::ImportDecl node) {
+  // An import is never broken, whatever its length.
+  queueBefore(node->firstPresentToken(), {disableBreaking});
+  layoutAttributes(node.attributes());
+  queueAfter(node.importKeyword(), {space()});
+  queueAfter(node.importKindSpecifier(), {space()});
+  queueAfter(node->lastPresentToken(), {enableBreaking});
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::OperatorDecl node) {
+  queueAfter(node.fixitySpecifier(), {lineBreak()});
+  queueAfter(node.operatorKeyword(), {lineBreak()});
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::OperatorPrecedenceAndTypes node) {
+  queueBefore(node.colon(), {space()});
+  queueAfter(node.colon(), {lineBreak(BreakKind::open()), open()});
+  queueAfter(node->lastPresentToken(), {lineBreak(BreakKind::close(), 0), close()});
+  for (syntax::Node* designatedType : node.designatedTypes()->children())
+    queueAfter(syntax::DesignatedType(designatedType).leadingComma(), {lineBreak(BreakKind::same())});
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::PrecedenceGroupDecl node) {
+  queueAfter(node.precedencegroupKeyword(), {lineBreak()});
+  queueAfter(node.name(), {lineBreak(BreakKind::reset())});
+  queueAfter(node.leftBrace(), {lineBreak(BreakKind::open(), NewlineBehavior::soft())});
+  queueBefore(node.rightBrace(), {lineBreak(BreakKind::close())});
+  return visitChildren;
+}
+
+void TokenStreamCreator::layoutPrecedenceGroupAttribute(syntax::Token* colon, syntax::Node* attribute) {
+  queueAfter(colon, {lineBreak(BreakKind::open())});
+  queueAfter(attribute->lastPresentToken(), {lineBreak(BreakKind::close(), NewlineBehavior::soft())});
+}
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::PrecedenceGroupRelation node) {
+  layoutPrecedenceGroupAttribute(node.colon(), node);
+  for (syntax::Node* name : node.precedenceGroups()->children())
+    queueAfter(syntax::PrecedenceGroupName(name).trailingComma(), {lineBreak(BreakKind::same())});
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::PrecedenceGroupAssignment node) {
+  layoutPrecedenceGroupAttribute(node.colon(), node);
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::PrecedenceGroupAssociativity node) {
+  layoutPrecedenceGroupAttribute(node.colon(), node);
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::IfConfigDecl node) {
+  queueAfter(node.poundEndif(), {lineBreak(BreakKind::same(), 0)});
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::IfConfigClause node) {
+  syntax::Token* keyword = node.poundKeyword();
+  syntax::Node* condition = node.condition();
+  if (condition) queueAfter(keyword, {space()});
+
+  bool indents = config_.indentConditionalCompilationBlocks;
+  const Token bodyStart = lineBreak(indents ? BreakKind::open() : BreakKind::same());
+  const Token bodyEnd = lineBreak(indents ? BreakKind::close() : BreakKind::same(), NewlineBehavior::soft());
+  syntax::Token* header = condition ? condition->lastPresentToken() : keyword;
+  if (!header) header = keyword;
+  queueAfter(header, {bodyStart, open()});
+  // The body always starts and ends on its own line, even when it is empty.
+  if (syntax::Token* lastElement = node.elements() ? node.elements()->lastPresentToken() : nullptr)
+    queueAfter(lastElement, {bodyEnd, close()});
+  else if (syntax::Token* next = header->nextToken())
+    queueBefore(next, {bodyEnd, close()});
+  else
+    queueAfter(header, {bodyEnd, close()});
+
+  // Conditions are not broken but keep the user's line breaks.
+  if (condition && condition->firstPresentToken() && !isInPostfixIfConfig(node)) {
+    queueBefore(condition->firstPresentToken(), {disableBreakingButKeepUserNewlines});
+    queueAfter(condition->lastPresentToken(), {enableBreaking, lineBreak(BreakKind::reset(), 0)});
+  }
+  return visitChildren;
+}
+
+}  // namespace tresslo

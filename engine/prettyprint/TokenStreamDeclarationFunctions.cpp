@@ -1,0 +1,269 @@
+// Type declarations, functions, initializers, deinitializers, macros, subscripts, their parameters and
+// accessors. A declaration is one group; a second group keeps its introducer together; optional clauses are
+// groups that start with a break.
+
+#include "prettyprint/LayoutTokenShorthand.h"
+#include "prettyprint/TokenStreamCreator.h"
+
+namespace tresslo {
+
+using namespace layout;
+
+namespace {
+
+bool hasParameters(syntax::FunctionParameterClause clause) { return clause && !clause.parameters().empty(); }
+
+syntax::Token* firstTokenOrNull(syntax::Node* node) { return node ? node->firstPresentToken() : nullptr; }
+
+}  // namespace
+
+// ---- Type declarations ------------------------------------------------------------------------------------
+
+void TokenStreamCreator::layoutTypeDecl(syntax::Node* decl, const TypeDeclParts& parts) {
+  queueBefore(decl->firstPresentToken(), {open()});
+  layoutAttributes(parts.attributes, false, config_.lineBreakBetweenDeclarationAttributes);
+  syntax::Token* introducerStart = firstTokenOrNull(parts.modifiers);
+  queueBefore(introducerStart ? introducerStart : parts.keyword, {open()});
+  queueAfter(parts.keyword, {lineBreak()});
+
+  syntax::MemberBlock members = parts.memberBlock;
+  layoutBraces(members.leftBrace(), members.rightBrace(), members.members().empty());
+  if (parts.whereClause) {
+    queueBefore(parts.whereClause->firstPresentToken(), {lineBreak(BreakKind::same()), open()});
+    queueAfter(members.leftBrace(), {close()});
+  }
+
+  // The introducer ends before the brace. An extension whose type is missing from the source (a parse error)
+  // ends it after its keyword.
+  syntax::Token* introducerEnd = nullptr;
+  if (parts.inheritanceClause)
+    introducerEnd = parts.inheritanceClause.colon();
+  else if (parts.genericClause)
+    introducerEnd = parts.genericClause->lastPresentToken();
+  else if (parts.name)
+    introducerEnd = parts.name->lastPresentToken();
+  queueAfter(introducerEnd ? introducerEnd : parts.keyword, {close()});
+  queueAfter(decl->lastPresentToken(), {close()});
+}
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::ClassDecl node) {
+  layoutTypeDecl(node, {node.attributes(), node.modifiers(), node.classKeyword(), node.name(),
+                        node.genericParameterClause(), node.inheritanceClause(), node.genericWhereClause(),
+                        node.memberBlock()});
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::ActorDecl node) {
+  layoutTypeDecl(node, {node.attributes(), node.modifiers(), node.actorKeyword(), node.name(),
+                        node.genericParameterClause(), node.inheritanceClause(), node.genericWhereClause(),
+                        node.memberBlock()});
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::StructDecl node) {
+  layoutTypeDecl(node, {node.attributes(), node.modifiers(), node.structKeyword(), node.name(),
+                        node.genericParameterClause(), node.inheritanceClause(), node.genericWhereClause(),
+                        node.memberBlock()});
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::EnumDecl node) {
+  layoutTypeDecl(node, {node.attributes(), node.modifiers(), node.enumKeyword(), node.name(),
+                        node.genericParameterClause(), node.inheritanceClause(), node.genericWhereClause(),
+                        node.memberBlock()});
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::ProtocolDecl node) {
+  layoutTypeDecl(node, {node.attributes(), node.modifiers(), node.protocolKeyword(), node.name(),
+                        node.primaryAssociatedTypeClause(), node.inheritanceClause(),
+                        node.genericWhereClause(), node.memberBlock()});
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::ExtensionDecl node) {
+  layoutTypeDecl(node, {node.attributes(), node.modifiers(), node.extensionKeyword(), node.extendedType(),
+                        nullptr, node.inheritanceClause(), node.genericWhereClause(), node.memberBlock()});
+  return visitChildren;
+}
+
+// ---- Functions and the like -------------------------------------------------------------------------------
+
+void TokenStreamCreator::layoutFunctionLikeDecl(syntax::Node* decl, syntax::Node* attributes,
+                                                syntax::GenericWhereClause whereClause,
+                                                syntax::CodeBlock body) {
+  queueBefore(decl->firstPresentToken(), {open()});
+  layoutAttributes(attributes, false, config_.lineBreakBetweenDeclarationAttributes);
+  if (body) layoutBraces(body.leftBrace(), body.rightBrace(), body.statements().empty());
+  if (whereClause)
+    layoutDeclWhereClause(whereClause, body ? body.leftBrace() : whereClause->lastPresentToken());
+  queueAfter(decl->lastPresentToken(), {close()});
+}
+
+void TokenStreamCreator::layoutDeclWhereClause(syntax::GenericWhereClause whereClause,
+                                               syntax::Token* closeAfter) {
+  queueBefore(whereClause->firstPresentToken(), {lineBreak(BreakKind::same()), open()});
+  queueAfter(closeAfter, {close()});
+}
+
+void TokenStreamCreator::layoutIntroducer(syntax::Node* modifiers, syntax::Token* keyword,
+                                          syntax::FunctionParameterClause parameters, bool hasGenericClause) {
+  syntax::Token* introducerStart = firstTokenOrNull(modifiers);
+  queueBefore(introducerStart ? introducerStart : keyword, {open()});
+  if (hasParameters(parameters) || hasGenericClause)
+    queueAfter(parameters.leftParen(), {close()});
+  else
+    queueAfter(parameters.rightParen(), {close()});
+}
+
+void TokenStreamCreator::keepOutputTogether(syntax::FunctionParameterClause parameters,
+                                            syntax::Token* outputEnd) {
+  // The matching `open` goes before `)`, from the parameter clause.
+  if (hasParameters(parameters) && config_.prioritizeKeepingFunctionOutputTogether)
+    queueAfter(outputEnd, {close()});
+}
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::FunctionDecl node) {
+  syntax::FunctionSignature signature = node.signature();
+  syntax::FunctionParameterClause parameters = signature.parameterClause();
+  keepOutputTogether(parameters, signature->lastPresentToken());
+  layoutParameterClause(parameters, node.body() || signature.returnClause());
+  layoutIntroducer(node.modifiers(), node.funcKeyword(), parameters, node.genericParameterClause());
+  queueAfter(node.funcKeyword(), {lineBreak()});
+  // `static func == (lhs: T, rhs: T)`: an operator name keeps its space before the parentheses.
+  if (node.name()->tokenKind() == syntax::TokenKind::binaryOperator) queueAfter(node.name(), {space()});
+  layoutFunctionLikeDecl(node, node.attributes(), node.genericWhereClause(), node.body());
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::InitializerDecl node) {
+  syntax::FunctionSignature signature = node.signature();
+  syntax::FunctionParameterClause parameters = signature.parameterClause();
+  keepOutputTogether(parameters, signature->lastPresentToken());
+  layoutParameterClause(parameters, node.body());
+  layoutIntroducer(node.modifiers(), node.initKeyword(), parameters, node.genericParameterClause());
+  layoutFunctionLikeDecl(node, node.attributes(), node.genericWhereClause(), node.body());
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::DeinitializerDecl node) {
+  layoutFunctionLikeDecl(node, node.attributes(), {}, node.body());
+  layoutEffectSpecifiers(node.effectSpecifiers());
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::MacroDecl node) {
+  syntax::FunctionSignature signature = node.signature();
+  syntax::FunctionParameterClause parameters = signature.parameterClause();
+  queueBefore(node->firstPresentToken(), {open()});
+  layoutAttributes(node.attributes(), false, config_.lineBreakBeforeEachArgument);
+  keepOutputTogether(parameters, signature->lastPresentToken());
+  layoutParameterClause(parameters, signature.returnClause() || node.definition());
+  layoutIntroducer(node.modifiers(), node.macroKeyword(), parameters, node.genericParameterClause());
+  queueAfter(node.macroKeyword(), {lineBreak()});
+  if (auto whereClause = node.genericWhereClause())
+    layoutDeclWhereClause(whereClause, whereClause->lastPresentToken());
+  if (auto definition = node.definition()) {
+    queueAfter(definition.equal(), {open()});
+    queueAfter(definition->lastPresentToken(), {close()});
+  }
+  queueAfter(node->lastPresentToken(), {close()});
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::SubscriptDecl node) {
+  syntax::FunctionParameterClause parameters = node.parameterClause();
+  syntax::ReturnClause returnClause = node.returnClause();
+  queueBefore(node->firstPresentToken(), {open()});
+  if (!node.modifiers().empty())
+    layoutIntroducer(node.modifiers(), nullptr, parameters, node.genericParameterClause());
+  keepOutputTogether(parameters, returnClause->lastPresentToken());
+  layoutAttributes(node.attributes(), false, config_.lineBreakBetweenDeclarationAttributes);
+  if (auto whereClause = node.genericWhereClause())
+    layoutDeclWhereClause(whereClause, whereClause->lastPresentToken());
+  queueBefore(returnClause->firstPresentToken(), {lineBreak()});
+  queueAfter(node->lastPresentToken(), {close()});
+  layoutParameterClause(parameters, true);
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::FunctionSignature node) {
+  layoutEffectSpecifiers(node.effectSpecifiers());
+  if (auto returnClause = node.returnClause()) queueBefore(returnClause->firstPresentToken(), {lineBreak()});
+  return visitChildren;
+}
+
+// ---- Parameters and return clauses ------------------------------------------------------------------------
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::FunctionParameterClause node) {
+  // Pairs with the `close` that the declaration queues after its output.
+  if (!node.parameters().empty() && config_.prioritizeKeepingFunctionOutputTogether)
+    queueBefore(node.rightParen(), {open()});
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::FunctionParameterList node) {
+  markCommaRegion(node, false);
+  return visitChildren;
+}
+
+void TokenStreamCreator::layoutParameter(syntax::Node* parameter, syntax::Token* secondName,
+                                         syntax::Token* colon, syntax::Token* trailingComma) {
+  queueBefore(secondName, {lineBreak(BreakKind::continue_(), NewlineBehavior::elective(true))});
+  queueAfter(colon, {lineBreak()});
+  layoutListElement(parameter, trailingComma);
+}
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::FunctionParameter node) {
+  layoutAttributes(node.attributes());
+  layoutParameter(node, node.secondName(), node.colon(), node.trailingComma());
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::ReturnClause node) {
+  syntax::Node* returnType = node.type();
+  if (syntax::viewOf<syntax::FunctionType>(node->parent())) {
+    queueBefore(node.arrow(), {lineBreak()});
+    queueBefore(returnType->firstPresentToken(), {lineBreak()});
+  } else {
+    // The break before `->` comes from the signature.
+    queueAfter(node.arrow(), {space()});
+  }
+  // `A.B` stays together when it fits.
+  if (syntax::viewOf<syntax::MemberType>(returnType)) {
+    queueBefore(returnType->firstPresentToken(), {open()});
+    queueAfter(returnType->lastPresentToken(), {close()});
+  }
+  return visitChildren;
+}
+
+// ---- Accessors --------------------------------------------------------------------------------------------
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::AccessorBlock node) {
+  if (auto accessors = syntax::viewOf<syntax::AccessorDeclList>(node.accessors())) {
+    layoutAccessorBraces(node.leftBrace(), accessors, node.rightBrace());
+  } else {
+    // A getter body written directly.
+    layoutBraces(node.leftBrace(), node.rightBrace(), node.accessors()->childCount() == 0);
+  }
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::AccessorDeclList node) {
+  // Requirements such as `{ get set }` stay on one line when they fit; accessors with bodies do not.
+  for (std::uint32_t i = 0; i + 1 < node.size(); ++i) {
+    syntax::AccessorDecl accessor = node[i];
+    auto newlines = accessor.body() ? NewlineBehavior::soft() : NewlineBehavior::elective();
+    queueAfter(accessor->lastPresentToken(), {lineBreak(BreakKind::same(), newlines)});
+  }
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::AccessorDecl node) {
+  layoutAttributes(node.attributes(), false, config_.lineBreakBetweenDeclarationAttributes);
+  layoutEffectSpecifiers(node.effectSpecifiers());
+  if (auto body = node.body()) layoutBraces(body.leftBrace(), body.rightBrace(), body.statements().empty());
+  return visitChildren;
+}
+
+}  // namespace tresslo

@@ -1,0 +1,214 @@
+// Generic parameter, argument and `where` clauses, inheritance clauses, type syntax and the patterns that
+// bind names.
+
+#include "prettyprint/LayoutTokenShorthand.h"
+#include "prettyprint/TokenStreamCreator.h"
+
+namespace tresslo {
+
+using namespace layout;
+
+void TokenStreamCreator::layoutListElement(syntax::Node* element, syntax::Token* trailingComma) {
+  queueBefore(element->firstPresentToken(), {open()});
+  if (trailingComma)
+    queueAfter(trailingComma, {close(), lineBreak(BreakKind::same())});
+  else
+    queueAfter(element->lastPresentToken(), {close()});
+}
+
+void TokenStreamCreator::layoutTupleParentheses(syntax::Token* leftParen, syntax::Token* rightParen) {
+  queueAfter(leftParen, {lineBreak(BreakKind::open(), 0), open()});
+  queueBefore(rightParen, {lineBreak(BreakKind::close(), 0), close()});
+}
+
+// ---- Generic clauses --------------------------------------------------------------------------------------
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::GenericParameterClause node) {
+  queueAfter(node.leftAngle(), {lineBreak(BreakKind::open(), 0), openArgumentsGroup()});
+  queueBefore(node.rightAngle(), {lineBreak(BreakKind::close(), 0), close()});
+  // `<T where T: P>`: the clause's own `where` needs a break before it.
+  if (auto whereClause = node.genericWhereClause())
+    queueBefore(whereClause->firstPresentToken(), {lineBreak(BreakKind::same())});
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::GenericParameterList node) {
+  markCommaRegion(node, false);
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::GenericParameter node) {
+  layoutAttributes(node.attributes());
+  queueAfter(node.specifier(), {lineBreak()});
+  queueAfter(node.colon(), {lineBreak()});
+  layoutListElement(node, node.trailingComma());
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::PrimaryAssociatedTypeClause node) {
+  queueAfter(node.leftAngle(), {lineBreak(BreakKind::open(), 0), openArgumentsGroup()});
+  queueBefore(node.rightAngle(), {lineBreak(BreakKind::close(), 0), close()});
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::PrimaryAssociatedType node) {
+  layoutListElement(node, node.trailingComma());
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::GenericArgumentClause node) {
+  queueAfter(node.leftAngle(), {lineBreak(BreakKind::open(), 0), open()});
+  queueBefore(node.rightAngle(), {lineBreak(BreakKind::close(), 0), close()});
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::GenericArgument node) {
+  layoutListElement(node, node.trailingComma());
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::GenericWhereClause node) {
+  syntax::GenericRequirementList requirements = node.requirements();
+  if (!requirements->lastPresentToken()) {
+    // Incomplete code: reproduce it as written.
+    emitNodeVerbatim(node, Verbatim::IndentingBehavior::allLines);
+    return skipChildren;
+  }
+  queueAfter(node.whereKeyword(), {lineBreak(BreakKind::open())});
+  queueAfter(node->lastPresentToken(), {lineBreak(BreakKind::close(), 0)});
+  queueBefore(requirements->firstPresentToken(),
+              {config_.lineBreakBeforeEachGenericRequirement ? open(GroupBreakStyle::consistent) : open()});
+  queueAfter(requirements->lastPresentToken(), {close()});
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::GenericRequirement node) {
+  layoutListElement(node, node.trailingComma());
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::SameTypeRequirement node) {
+  queueBefore(node.equal(), {lineBreak()});
+  queueAfter(node.equal(), {space()});
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::ConformanceRequirement node) {
+  queueAfter(node.colon(), {lineBreak()});
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::InheritanceClause node) {
+  syntax::InheritedTypeList types = node.inheritedTypes();
+  // The list starts on the current line and breaks only if its first type would overflow.
+  queueBefore(types->firstPresentToken(), {open(), lineBreak(BreakKind::open())});
+  queueAfter(types->lastPresentToken(), {lineBreak(BreakKind::close(), 0), close()});
+  for (syntax::Node* type : types->children())
+    queueAfter(syntax::InheritedType(type).trailingComma(), {lineBreak(BreakKind::same())});
+  return visitChildren;
+}
+
+// ---- Types ------------------------------------------------------------------------------------------------
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::TupleType node) {
+  layoutTupleParentheses(node.leftParen(), node.rightParen());
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::TupleTypeElement node) {
+  layoutParameter(node, node.secondName(), node.colon(), node.trailingComma());
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::FunctionType node) {
+  layoutTupleParentheses(node.leftParen(), node.rightParen());
+  layoutEffectSpecifiers(node.effectSpecifiers());
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::InlineArrayType node) {
+  queueAfter(node.leftSquare(), {lineBreak(BreakKind::open(), 0), open()});
+  queueBefore(node.separator(), {space()});
+  queueAfter(node.separator(), {lineBreak()});
+  queueBefore(node.rightSquare(), {lineBreak(BreakKind::close(), 0), close()});
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::DictionaryType node) {
+  queueAfter(node.colon(), {lineBreak()});
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::MemberType node) {
+  queueBefore(node.period(), {lineBreak(BreakKind::continue_(), 0)});
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::CompositionTypeElement node) {
+  if (syntax::Token* ampersand = node.ampersand()) {
+    queueBefore(ampersand, {lineBreak()});
+    queueAfter(ampersand, {space()});
+  }
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::SomeOrAnyType node) {
+  queueAfter(node.someOrAnySpecifier(), {space()});
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::PackElementType node) {
+  queueAfter(node.eachKeyword(), {space()});
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::PackExpansionType node) {
+  queueAfter(node.repeatKeyword(), {lineBreak()});
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::AttributedType node) {
+  queueBefore(node->firstPresentToken(), {open()});
+  layoutAttributes(node.attributes());
+  for (syntax::Node* specifier : node.specifiers()->children())
+    queueAfter(specifier->firstPresentToken(),
+               {lineBreak(BreakKind::continue_(), NewlineBehavior::elective(true))});
+  queueAfter(node->lastPresentToken(), {close()});
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::TypeAnnotation node) {
+  syntax::Node* type = node.type();
+  queueBefore(type->firstPresentToken(), {open()});
+  queueAfter(type->lastPresentToken(), {close()});
+  return visitChildren;
+}
+
+// ---- Patterns ---------------------------------------------------------------------------------------------
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::TuplePattern node) {
+  layoutTupleParentheses(node.leftParen(), node.rightParen());
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::TuplePatternElementList node) {
+  markCommaRegion(node, false);
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::TuplePatternElement node) {
+  queueAfter(node.trailingComma(), {lineBreak(BreakKind::same())});
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::ValueBindingPattern node) {
+  queueAfter(node.bindingSpecifier(), {lineBreak()});
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::IsTypePattern node) {
+  queueAfter(node.isKeyword(), {space()});
+  return visitChildren;
+}
+
+}  // namespace tresslo

@@ -1,0 +1,108 @@
+// The declaration layouts that other construct families share: attribute lists, parameter clauses, effect
+// specifiers, accessor braces, and the test for the clauses of a postfix `#if`.
+
+#include "prettyprint/LayoutTokenShorthand.h"
+#include "prettyprint/TokenStreamCreator.h"
+
+namespace tresslo {
+
+using namespace layout;
+
+namespace {
+
+struct ParenthesizedParameters {
+  syntax::Token* leftParen = nullptr;
+  syntax::Node* parameters = nullptr;
+  syntax::Token* rightParen = nullptr;
+};
+
+template <class Clause>
+bool readParameters(syntax::Node* node, ParenthesizedParameters& result) {
+  auto clause = syntax::viewOf<Clause>(node);
+  if (!clause) return false;
+  result = {clause.leftParen(), clause.parameters(), clause.rightParen()};
+  return true;
+}
+
+// Function, enum case and closure parameter clauses share one shape.
+ParenthesizedParameters parametersOf(syntax::Node* clause) {
+  ParenthesizedParameters result;
+  readParameters<syntax::FunctionParameterClause>(clause, result) ||
+      readParameters<syntax::EnumCaseParameterClause>(clause, result) ||
+      readParameters<syntax::ClosureParameterClause>(clause, result);
+  return result;
+}
+
+}  // namespace
+
+bool TokenStreamCreator::isInPostfixIfConfig(syntax::Node* node) {
+  for (syntax::Node* ancestor = node; ancestor; ancestor = ancestor->parent()) {
+    if (syntax::viewOf<syntax::LabeledExpr>(ancestor)) return false;
+    if (syntax::viewOf<syntax::IfConfigDecl>(ancestor) &&
+        syntax::viewOf<syntax::PostfixIfConfigExpr>(ancestor->parent()))
+      return true;
+  }
+  return false;
+}
+
+void TokenStreamCreator::layoutAttributes(syntax::Node* attributes, bool suppressFinalBreak,
+                                          bool separateByLineBreaks) {
+  if (!attributes || !attributes->firstPresentToken()) return;
+  const Token separator = lineBreak(
+      BreakKind::same(), separateByLineBreaks ? NewlineBehavior::hard() : NewlineBehavior::elective());
+  // The attributes of each clause of a `#if` are a list of their own whose end the `#if` layout breaks.
+  auto layoutConditionalAttributes = [&](syntax::IfConfigDecl block) {
+    for (syntax::Node* clause : block.clauses()->children()) {
+      if (auto list = syntax::viewOf<syntax::AttributeList>(syntax::IfConfigClause(clause).elements()))
+        layoutAttributes(list, true, separateByLineBreaks);
+    }
+  };
+
+  queueBefore(attributes->firstPresentToken(), {open()});
+  auto elements = attributes->children();
+  if (auto onlyBlock = syntax::viewOf<syntax::IfConfigDecl>(elements.size() == 1 ? elements[0] : nullptr)) {
+    layoutConditionalAttributes(onlyBlock);
+  } else {
+    for (std::size_t i = 0; i + 1 < elements.size(); ++i) {
+      if (auto block = syntax::viewOf<syntax::IfConfigDecl>(elements[i]))
+        layoutConditionalAttributes(block);
+      else
+        queueAfter(elements[i]->lastPresentToken(), {separator});
+    }
+  }
+  if (suppressFinalBreak)
+    queueAfter(attributes->lastPresentToken(), {close()});
+  else
+    queueAfter(attributes->lastPresentToken(), {close(), separator});
+}
+
+void TokenStreamCreator::layoutParameterClause(syntax::Node* parameterClause,
+                                               bool forceBreakBeforeRightParen) {
+  ParenthesizedParameters clause = parametersOf(parameterClause);
+  if (!clause.parameters || clause.parameters->childCount() == 0) return;
+  queueAfter(clause.leftParen, {lineBreak(BreakKind::open(), 0), openArgumentsGroup()});
+  queueBefore(clause.rightParen, {lineBreak(BreakKind::close(forceBreakBeforeRightParen), 0), close()});
+}
+
+void TokenStreamCreator::layoutEffectSpecifiers(syntax::Node* effectSpecifiers) {
+  auto specifiers = syntax::viewOf<syntax::EffectSpecifiers>(effectSpecifiers);
+  if (!specifiers) return;
+  syntax::Token* asyncSpecifier = specifiers.asyncSpecifier();
+  syntax::ThrowsClause throwsClause = specifiers.throwsClause();
+  queueBefore(asyncSpecifier, {lineBreak()});
+  if (throwsClause) queueBefore(throwsClause.throwsSpecifier(), {lineBreak()});
+  // `async throws` stays together.
+  if (asyncSpecifier && throwsClause) {
+    queueBefore(asyncSpecifier, {open()});
+    queueAfter(throwsClause->lastPresentToken(), {close()});
+  }
+}
+
+void TokenStreamCreator::layoutAccessorBraces(syntax::Token* leftBrace, syntax::Node* accessors,
+                                              syntax::Token* rightBrace) {
+  // Unlike other brace blocks, a user's newline before the brace is honoured.
+  queueBefore(leftBrace, {lineBreak(BreakKind::reset())});
+  layoutBraces(leftBrace, rightBrace, !accessors || accessors->childCount() == 0, false);
+}
+
+}  // namespace tresslo
