@@ -27,19 +27,18 @@ class TokenCursor {
   syntax::Token* token_;
 };
 
-// String segments may gain or lose escaped line breaks when multi-line strings are reflowed.
-std::string withoutLineBreaks(std::string_view text) {
-  std::string result;
-  for (char c : text)
-    if (c != '\\' && c != '\n' && c != '\r' && c != ' ' && c != '\t') result += c;
-  return result;
+bool isStringSegment(const syntax::Token* token) {
+  return token && token->tokenKind() == syntax::TokenKind::stringSegment;
 }
 
-bool sameToken(const syntax::Token& a, const syntax::Token& b) {
-  if (a.tokenKind() != b.tokenKind()) return false;
-  if (a.tokenKind() == syntax::TokenKind::stringSegment)
-    return withoutLineBreaks(a.tokenText()) == withoutLineBreaks(b.tokenText());
-  return a.tokenText() == b.tokenText();
+// A run of string segments, read as one text: reflowing a multi-line string adds or removes escaped line
+// breaks, and so changes where the lexer splits the run into segments.
+std::string stringSegmentsWithoutLineBreaks(TokenCursor& cursor) {
+  std::string result;
+  for (; isStringSegment(cursor.current()); cursor.advance())
+    for (char c : cursor.current()->tokenText())
+      if (c != '\\' && c != '\n' && c != '\r' && c != ' ' && c != '\t') result += c;
+  return result;
 }
 
 }  // namespace
@@ -48,7 +47,14 @@ std::optional<std::size_t> firstChangedToken(syntax::Node* root, std::string_vie
   syntax::Tree reparsed = syntax::parse(printed);
   TokenCursor before(root), after(reparsed.root());
   while (before.current() && after.current()) {
-    if (!sameToken(*before.current(), *after.current())) return after.current()->textPosition();
+    std::size_t position = after.current()->textPosition();
+    if (isStringSegment(before.current()) && isStringSegment(after.current())) {
+      if (stringSegmentsWithoutLineBreaks(before) != stringSegmentsWithoutLineBreaks(after)) return position;
+      continue;
+    }
+    if (before.current()->tokenKind() != after.current()->tokenKind() ||
+        before.current()->tokenText() != after.current()->tokenText())
+      return position;
     before.advance();
     after.advance();
   }

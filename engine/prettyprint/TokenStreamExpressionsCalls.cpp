@@ -1,0 +1,232 @@
+// Layout of calls, subscripts, macro expansions, trailing closures and member access chains.
+
+#include "prettyprint/LayoutTokenShorthand.h"
+#include "prettyprint/TokenStreamCreator.h"
+
+namespace tresslo {
+
+using syntax::AwaitExpr;
+using syntax::DeclNameArguments;
+using syntax::DeclReferenceExpr;
+using syntax::FunctionCallExpr;
+using syntax::IfConfigClause;
+using syntax::IfConfigDecl;
+using syntax::LabeledExpr;
+using syntax::LabeledExprList;
+using syntax::MacroExpansionDecl;
+using syntax::MacroExpansionExpr;
+using syntax::MemberAccessExpr;
+using syntax::MultipleTrailingClosureElement;
+using syntax::Node;
+using syntax::PostfixIfConfigExpr;
+using syntax::SubscriptCallExpr;
+using syntax::TryExpr;
+using syntax::UnsafeExpr;
+using syntax::viewOf;
+
+namespace {
+
+bool isCallOrSubscript(const Node* node) {
+  return FunctionCallExpr::matches(node) || SubscriptCallExpr::matches(node);
+}
+
+bool isEffectExpression(const Node* node) {
+  return TryExpr::matches(node) || AwaitExpr::matches(node) || UnsafeExpr::matches(node);
+}
+
+// Whether `node` lies in a postfix `#if` of a member chain: an argument on the way up means it does not.
+bool isInsidePostfixIfConfig(const Node* node) {
+  for (const Node* current = node->parent(); current; current = current->parent()) {
+    if (LabeledExpr::matches(current)) return false;
+    if (IfConfigDecl::matches(current) && PostfixIfConfigExpr::matches(current->parent())) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+// ---- Calls and subscripts ---------------------------------------------------------------------------------
+
+// Calls with a closure after the parentheses keep `)` beside the closure's `{` unless the arguments broke.
+bool TokenStreamCreator::mustBreakBeforeClosingDelimiter(Node* callOrSubscript, Node* arguments) const {
+  Node* parent = callOrSubscript->parent();
+  return (MemberAccessExpr::matches(parent) || PostfixIfConfigExpr::matches(parent)) &&
+         !isCompactSingleArgument(arguments);
+}
+
+void TokenStreamCreator::layoutTrailingClosure(Node* trailingClosure) {
+  if (!trailingClosure) return;
+  queueBefore(trailingClosure->firstPresentToken(),
+              {layout::lineBreak(BreakKind::same(), NewlineBehavior::elective(true))});
+}
+
+syntax::VisitAction TokenStreamCreator::visit(FunctionCallExpr node) {
+  startChainPassIfNeeded(node);
+  if (auto additional = node.additionalTrailingClosures(); !additional.empty()) {
+    forcedBreakingClosures_.insert(node.trailingClosure());
+    for (std::uint32_t i = 0; i < additional.size(); ++i) forcedBreakingClosures_.insert(additional[i].closure());
+  }
+  // `foo.bar(` stays together, unless `try`, `await` or `unsafe` already keeps it with the keyword.
+  if (auto member = viewOf<MemberAccessExpr>(node.calledExpression());
+      member && DeclReferenceExpr::matches(member.base())) {
+    syntax::Token* before = node->firstPresentToken()->previousToken(true);
+    if (!before || !isEffectExpression(before->parent())) {
+      queueBefore(member.base()->firstPresentToken(), {layout::open()});
+      queueAfter(member.declName()->lastPresentToken(), {layout::close()});
+    }
+  }
+  bool force = (node.trailingClosure() && !isCompactSingleArgument(node.arguments())) ||
+               mustBreakBeforeClosingDelimiter(node, node.arguments());
+  layoutTrailingClosure(node.trailingClosure());
+  layoutCallArguments(node.arguments(), node.leftParen(), node.rightParen(), force);
+  return visitChildren;
+}
+
+void TokenStreamCreator::visitPost(FunctionCallExpr node) { finishChainPassIfRoot(node); }
+
+syntax::VisitAction TokenStreamCreator::visit(SubscriptCallExpr node) {
+  startChainPassIfNeeded(node);
+  if (auto member = viewOf<MemberAccessExpr>(node.calledExpression());
+      member && DeclReferenceExpr::matches(member.base())) {
+    queueBefore(member.base()->firstPresentToken(), {layout::open()});
+    queueAfter(member.declName()->lastPresentToken(), {layout::close()});
+  }
+  bool force = node.trailingClosure() || mustBreakBeforeClosingDelimiter(node, node.arguments());
+  layoutTrailingClosure(node.trailingClosure());
+  layoutCallArguments(node.arguments(), node.leftSquare(), node.rightSquare(), force);
+  return visitChildren;
+}
+
+void TokenStreamCreator::visitPost(SubscriptCallExpr node) { finishChainPassIfRoot(node); }
+
+syntax::VisitAction TokenStreamCreator::visit(MacroExpansionExpr node) {
+  bool force = (node.trailingClosure() && !isCompactSingleArgument(node.arguments())) ||
+               mustBreakBeforeClosingDelimiter(node, node.arguments());
+  layoutTrailingClosure(node.trailingClosure());
+  layoutCallArguments(node.arguments(), node.leftParen(), node.rightParen(), force);
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(MacroExpansionDecl node) {
+  layoutAttributes(node.attributes(), false, config_.lineBreakBetweenDeclarationAttributes);
+  layoutTrailingClosure(node.trailingClosure());
+  layoutCallArguments(node.arguments(), node.leftParen(), node.rightParen(), false);
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(MultipleTrailingClosureElement node) {
+  queueBefore(node.label(), {layout::space()});
+  queueAfter(node.colon(), {layout::space()});
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(LabeledExprList node) {
+  markCommaRegion(node, false);
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(DeclNameArguments node) {
+  queueAfter(node.leftParen(), {layout::lineBreak(BreakKind::open(), 0), openArgumentsGroup()});
+  queueBefore(node.rightParen(), {layout::lineBreak(BreakKind::close(false), 0), layout::close()});
+  queueBetweenElements(node.arguments(), {layout::lineBreak(BreakKind::same(), 0)});
+  return visitChildren;
+}
+
+// ---- Member chains ----------------------------------------------------------------------------------------
+
+syntax::VisitAction TokenStreamCreator::visit(MemberAccessExpr node) {
+  startChainPassIfNeeded(node);
+  return visitChildren;
+}
+
+void TokenStreamCreator::visitPost(MemberAccessExpr node) { finishChainPassIfRoot(node); }
+
+syntax::VisitAction TokenStreamCreator::visit(PostfixIfConfigExpr node) {
+  startChainPassIfNeeded(node);
+  return visitChildren;
+}
+
+void TokenStreamCreator::visitPost(PostfixIfConfigExpr node) { finishChainPassIfRoot(node); }
+
+// A chain is laid out once, from the outermost of its expressions that the walk enters.
+void TokenStreamCreator::startChainPassIfNeeded(Node* expression) {
+  if (preVisitedExprs_.contains(expression)) return;
+  rootExprs_.insert(expression);
+  insertChainBreaks(expression, true);
+}
+
+void TokenStreamCreator::finishChainPassIfRoot(Node* expression) {
+  if (rootExprs_.erase(expression)) preVisitedExprs_.clear();
+}
+
+void TokenStreamCreator::queueChainComponentBreak(MemberAccessExpr member) {
+  if (!member.base()) return;
+  BreakKind kind = isInsidePostfixIfConfig(member) ? BreakKind::same() : BreakKind::contextual();
+  queueBefore(member.period(), {layout::lineBreak(kind, 0)});
+}
+
+// Contextual breaks before the dots let the printer indent or align `.member` continuations per chain; with
+// lineBreakAroundMultilineExpressionChainComponents a component that breaks inside is a group of its own.
+TokenStreamCreator::ChainWalkResult TokenStreamCreator::insertChainBreaks(Node* expression, bool isTopLevel) {
+  preVisitedExprs_.insert(expression);
+  syntax::Token* first = expression->firstPresentToken();
+  syntax::Token* last = expression->lastPresentToken();
+
+  if (auto member = viewOf<MemberAccessExpr>(expression)) {
+    bool hasCompoundExpression = false;
+    if (Node* base = member.base()) {
+      if (!isCallOrSubscript(member->parent()))
+        queueBefore(member.period(), {layout::lineBreak(BreakKind::contextual(), 0)});
+      hasCompoundExpression = insertChainBreaks(base, false).hasCompoundExpression;
+    }
+    if (isTopLevel) {
+      queueBefore(first, {ContextualBreakingStartToken{}});
+      queueAfter(last, {ContextualBreakingEndToken{}});
+    }
+    return {hasCompoundExpression, true};
+  }
+
+  if (auto postfixIf = viewOf<PostfixIfConfigExpr>(expression); postfixIf && postfixIf.base()) {
+    queueBefore(first, {ContextualBreakingStartToken{}});
+    queueAfter(last, {ContextualBreakingEndToken{}});
+    IfConfigDecl config = postfixIf.config();
+    for (Node* clause : config.clauses()->children())
+      queueBefore(IfConfigClause(clause).poundKeyword(), {layout::lineBreak(BreakKind::contextual(), 0)});
+    queueBefore(config.poundEndif(), {layout::lineBreak(BreakKind::contextual(), 0)});
+    queueAfter(config.poundEndif(), {layout::lineBreak(BreakKind::same(), 0)});
+    return insertChainBreaks(postfixIf.base(), false);
+  }
+
+  if (isCallOrSubscript(expression)) {
+    Node* called = expression->child(0);
+    auto [hasCompoundExpression, hasMemberAccess] = insertChainBreaks(called, false);
+    bool shouldGroup = hasMemberAccess && (hasCompoundExpression || !isTopLevel) &&
+                       config_.lineBreakAroundMultilineExpressionChainComponents;
+    auto queueComponent = [&](syntax::Token* start) {
+      if (shouldGroup) {
+        queueBefore(start, {ContextualBreakingStartToken{}, layout::open()});
+        queueAfter(last, {ContextualBreakingEndToken{}, layout::close()});
+      } else {
+        queueBefore(start, {ContextualBreakingStartToken{}});
+        queueAfter(last, {ContextualBreakingEndToken{}});
+      }
+    };
+    if (auto member = viewOf<MemberAccessExpr>(called)) {
+      queueChainComponentBreak(member);
+      queueComponent(member.period());
+      if (isTopLevel) {
+        queueBefore(first, {ContextualBreakingStartToken{}});
+        queueAfter(last, {ContextualBreakingEndToken{}});
+      }
+    } else {
+      queueComponent(first);
+    }
+    return {true, hasMemberAccess};
+  }
+
+  queueBefore(first, {ContextualBreakingStartToken{}});
+  queueAfter(last, {ContextualBreakingEndToken{}});
+  return {!DeclReferenceExpr::matches(expression), false};
+}
+
+}  // namespace tresslo

@@ -1,0 +1,139 @@
+// Layout of tuples and parenthesized expressions, array and dictionary literals, and key paths.
+
+#include "prettyprint/LayoutTokenShorthand.h"
+#include "prettyprint/TokenStreamCreator.h"
+
+namespace tresslo {
+
+using syntax::ArrayElementList;
+using syntax::ArrayExpr;
+using syntax::DictionaryElement;
+using syntax::DictionaryElementList;
+using syntax::DictionaryExpr;
+using syntax::KeyPathComponent;
+using syntax::KeyPathExpr;
+using syntax::KeyPathSubscriptComponent;
+using syntax::LabeledExpr;
+using syntax::Node;
+using syntax::TriviaKind;
+using syntax::TriviaPiece;
+using syntax::TupleExpr;
+using syntax::viewOf;
+
+namespace {
+
+bool containsLineComment(syntax::Trivia trivia) {
+  for (TriviaPiece piece : trivia)
+    if (piece.kind == TriviaKind::lineComment) return true;
+  return false;
+}
+
+bool commentPrecedes(syntax::Token* token) {
+  if (!token) return false;
+  syntax::Token* previous = token->previousToken();
+  return token->leadingTrivia().containsComment() || (previous && previous->trailingTrivia().containsComment());
+}
+
+// The trailing comma of a list element: its last child, when that is a comma present in the source.
+syntax::Token* trailingCommaOf(Node* element) {
+  syntax::Token* last = syntax::asToken(element->child(element->childCount() - 1));
+  return last && last->isPresent() && last->tokenKind() == syntax::TokenKind::comma ? last : nullptr;
+}
+
+}  // namespace
+
+// ---- Tuples -----------------------------------------------------------------------------------------------
+
+syntax::VisitAction TokenStreamCreator::visit(TupleExpr node) {
+  auto elements = node.elements();
+  if (elements.size() == 1) {
+    queueAfter(node.leftParen(), {layout::open()});
+    queueBefore(node.rightParen(), {layout::close()});
+    closingDelimiterTokens_.insert(node.rightParen());
+    // A comment that ends the line of `(` may stay there.
+    syntax::Token* next = node.leftParen()->nextToken();
+    if (containsLineComment(node.leftParen()->trailingTrivia()) || (next && containsLineComment(next->leadingTrivia())))
+      queueAfter(node.leftParen(), {layout::lineBreak(BreakKind::continue_(), 0)});
+  } else if (elements.size() > 1) {
+    queueAfter(node.leftParen(), {layout::lineBreak(BreakKind::open(), 0), layout::open()});
+    queueBefore(node.rightParen(), {layout::lineBreak(BreakKind::close(), 0), layout::close()});
+    // Registered before the elements' closes, so each element's group closes ahead of the break.
+    queueBetweenElements(elements, {layout::lineBreak(BreakKind::same())});
+    for (std::uint32_t i = 0; i < elements.size(); ++i) {
+      LabeledExpr element = elements[i];
+      queueBefore(element->firstPresentToken(), {layout::open()});
+      queueAfter(element.colon(), {layout::lineBreak()});
+      queueAfter(element->lastPresentToken(), {layout::close()});
+      if (syntax::Token* comma = element.trailingComma()) closingDelimiterTokens_.insert(comma);
+    }
+  }
+  return visitChildren;
+}
+
+// ---- Arrays and dictionaries ------------------------------------------------------------------------------
+
+void TokenStreamCreator::layoutBracketedContents(syntax::Token* leftSquare, syntax::Token* rightSquare) {
+  queueAfter(leftSquare, {layout::lineBreak(BreakKind::open(), 0), layout::open()});
+  queueBefore(rightSquare, {layout::lineBreak(BreakKind::close(), 0), layout::close()});
+}
+
+void TokenStreamCreator::layoutCollectionElements(Node* elements) {
+  queueBetweenElements(elements, {layout::lineBreak(BreakKind::same())});
+  for (Node* element : elements->children()) {
+    queueBefore(element->firstPresentToken(), {layout::open()});
+    queueAfter(element->lastPresentToken(), {layout::close()});
+    if (syntax::Token* comma = trailingCommaOf(element)) closingDelimiterTokens_.insert(comma);
+  }
+  markCommaRegion(elements, true);
+}
+
+syntax::VisitAction TokenStreamCreator::visit(ArrayExpr node) {
+  if (!bracesAreEmpty(node.rightSquare(), node.elements().empty()))
+    layoutBracketedContents(node.leftSquare(), node.rightSquare());
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(ArrayElementList node) {
+  layoutCollectionElements(node);
+  return visitChildren;
+}
+
+// `[:]` has a colon for content; a comment before it or before `]` still opens the brackets.
+syntax::VisitAction TokenStreamCreator::visit(DictionaryExpr node) {
+  auto elements = viewOf<DictionaryElementList>(node.content());
+  bool hasElements = elements && !elements.empty();
+  if (hasElements || commentPrecedes(node.content()->firstPresentToken()) || commentPrecedes(node.rightSquare()))
+    layoutBracketedContents(node.leftSquare(), node.rightSquare());
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(DictionaryElementList node) {
+  for (Node* element : node->children()) queueAfter(DictionaryElement(element).colon(), {layout::lineBreak()});
+  layoutCollectionElements(node);
+  return visitChildren;
+}
+
+// ---- Key paths --------------------------------------------------------------------------------------------
+
+syntax::VisitAction TokenStreamCreator::visit(KeyPathExpr node) {
+  queueBefore(node.backslash(), {layout::open()});
+  queueAfter(node->lastPresentToken(), {layout::close()});
+  return visitChildren;
+}
+
+// `\.name` is never split after the backslash.
+syntax::VisitAction TokenStreamCreator::visit(KeyPathComponent node) {
+  auto keyPath = viewOf<KeyPathExpr>(node->parent()->parent());
+  bool leadsRootlessPath = node->indexInParent() == 0 && keyPath && !keyPath.root();
+  if (!leadsRootlessPath) queueBefore(node.period(), {layout::lineBreak(BreakKind::continue_(), 0)});
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(KeyPathSubscriptComponent node) {
+  Node* component = node->parent();
+  bool isLastComponent = component->indexInParent() + 1 == component->parent()->childCount();
+  layoutCallArguments(node.arguments(), node.leftSquare(), node.rightSquare(), !isLastComponent);
+  return visitChildren;
+}
+
+}  // namespace tresslo

@@ -1,0 +1,236 @@
+// Layout of binary operators and assignments, ternaries, casts, `try`/`await`/`unsafe` and the small keyword
+// expressions.
+
+#include "prettyprint/FatalError.h"
+#include "prettyprint/LayoutTokenShorthand.h"
+#include "prettyprint/TokenStreamCreator.h"
+
+namespace tresslo {
+
+using syntax::ArrowExpr;
+using syntax::AsExpr;
+using syntax::AwaitExpr;
+using syntax::ConsumeExpr;
+using syntax::CopyExpr;
+using syntax::DeclReferenceExpr;
+using syntax::FunctionCallExpr;
+using syntax::InfixOperatorExpr;
+using syntax::IsExpr;
+using syntax::MemberAccessExpr;
+using syntax::Node;
+using syntax::NodeKind;
+using syntax::PackElementExpr;
+using syntax::PackExpansionExpr;
+using syntax::SequenceExpr;
+using syntax::SubscriptCallExpr;
+using syntax::TernaryExpr;
+using syntax::TokenKind;
+using syntax::TryExpr;
+using syntax::UnsafeExpr;
+
+namespace {
+
+bool isEffectExpression(const Node* node) {
+  return TryExpr::matches(node) || AwaitExpr::matches(node) || UnsafeExpr::matches(node);
+}
+
+}  // namespace
+
+syntax::VisitAction TokenStreamCreator::visit(SequenceExpr) {
+  fatalError("Found an unfolded sequence expression. Operators must be folded before the token stream is built.");
+}
+
+// ---- Binary operators -------------------------------------------------------------------------------------
+
+// Lines break before binary operators and after assignment operators.
+syntax::VisitAction TokenStreamCreator::visit(InfixOperatorExpr node) {
+  Node* operatorNode = node.operation();
+  if (ArrowExpr::matches(operatorNode)) return visitChildren;
+  groupSubexpression(node.rightOperand(), operatorNode);
+  if (!operatorNeedsSpaces(operatorNode)) return visitChildren;
+  if (isAssigningOperator(operatorNode)) {
+    layoutAssignment(operatorNode, node.rightOperand());
+  } else {
+    layoutInfixOperator(operatorNode, node.rightOperand());
+  }
+  return visitChildren;
+}
+
+void TokenStreamCreator::groupSubexpression(Node* rightOperand, Node* operatorNode) {
+  bool grouped = MemberAccessExpr::matches(rightOperand) || SubscriptCallExpr::matches(rightOperand) ||
+                 (FunctionCallExpr::matches(rightOperand) && !isAssigningOperator(operatorNode));
+  if (!grouped) return;
+  queueBefore(rightOperand->firstPresentToken(), {layout::open()});
+  queueAfter(rightOperand->lastPresentToken(), {layout::close()});
+}
+
+// Removing the spaces around a range operator must not change how its neighbours lex.
+bool TokenStreamCreator::operatorNeedsSpaces(Node* operatorNode) const {
+  if (config_.spacesAroundRangeFormationOperators || infixOperatorGroupName(operatorNode) != "RangeFormationPrecedence")
+    return true;
+  syntax::Token* before = operatorNode->firstPresentToken()->previousToken(true);
+  syntax::Token* after = operatorNode->lastPresentToken()->nextToken(true);
+  bool postfixBefore = before && (before->tokenKind() == TokenKind::postfixOperator ||
+                                  before->tokenKind() == TokenKind::exclamationMark ||
+                                  before->tokenKind() == TokenKind::postfixQuestionMark);
+  bool prefixOrPeriodAfter =
+      after && (after->tokenKind() == TokenKind::prefixOperator || after->tokenKind() == TokenKind::period ||
+                after->tokenKind() == TokenKind::prefixAmpersand);
+  return postfixBefore || prefixOrPeriodAfter;
+}
+
+void TokenStreamCreator::layoutAssignment(Node* operatorNode, Node* rightOperand) {
+  syntax::Token* operatorToken = operatorNode->lastPresentToken();
+  auto stacking = rhsStacking(operatorNode, rightOperand);
+  bool groupsStacking = stacking && stacking->shouldGroup;
+  bool groupsCompound = isCompoundExpression(rightOperand) && !leftmostMultilineString(rightOperand);
+  Token afterBreak =
+      stacking ? layout::lineBreak(BreakKind::open(stacking->openBreakKind)) : layout::lineBreak();
+  if (groupsStacking && groupsCompound) {
+    queueAfter(operatorToken, {afterBreak, layout::open(), layout::open()});
+  } else if (groupsStacking || groupsCompound) {
+    queueAfter(operatorToken, {afterBreak, layout::open()});
+  } else {
+    queueAfter(operatorToken, {afterBreak});
+  }
+  if (stacking) queueStackingEnd(stacking->unindentingNode->lastPresentToken(), false, groupsStacking);
+  if (groupsCompound) queueAfter(rightOperand->lastPresentToken(), {layout::close()});
+  queueBefore(operatorNode->firstPresentToken(), {layout::space()});
+}
+
+void TokenStreamCreator::layoutInfixOperator(Node* operatorNode, Node* rightOperand) {
+  if (auto stacking = rhsStacking(operatorNode, rightOperand)) {
+    Token openBreak = layout::lineBreak(BreakKind::open(stacking->openBreakKind));
+    if (stacking->shouldGroup) {
+      queueBefore(operatorNode->firstPresentToken(), {openBreak, layout::open()});
+    } else {
+      queueBefore(operatorNode->firstPresentToken(), {openBreak});
+    }
+    queueStackingEnd(stacking->unindentingNode->lastPresentToken(), stacking->shouldReset, stacking->shouldGroup);
+  } else {
+    queueBefore(operatorNode->firstPresentToken(), {layout::lineBreak()});
+  }
+  queueAfter(operatorNode->lastPresentToken(), {layout::space()});
+}
+
+// The tokens that end a stacked right-hand side, after its unindenting node.
+void TokenStreamCreator::queueStackingEnd(syntax::Token* token, bool reset, bool group) {
+  Token closeBreak = layout::lineBreak(BreakKind::close(false), 0);
+  Token resetBreak = layout::lineBreak(BreakKind::reset(), 0);
+  if (reset && group) {
+    queueAfter(token, {resetBreak, closeBreak, layout::close()});
+  } else if (reset) {
+    queueAfter(token, {resetBreak, closeBreak});
+  } else if (group) {
+    queueAfter(token, {closeBreak, layout::close()});
+  } else {
+    queueAfter(token, {closeBreak});
+  }
+}
+
+// The arrow of a function type written as an expression, `(A) -> B`.
+syntax::VisitAction TokenStreamCreator::visit(ArrowExpr node) {
+  queueBefore(node.arrow(), {layout::lineBreak()});
+  queueAfter(node.arrow(), {layout::space()});
+  return visitChildren;
+}
+
+// ---- Ternaries and casts ----------------------------------------------------------------------------------
+
+syntax::VisitAction TokenStreamCreator::visit(TernaryExpr node) {
+  Token openBreak = layout::lineBreak(BreakKind::open(OpenBreakKind::continuation));
+  Token closeBreak = layout::lineBreak(BreakKind::close(false), 0);
+  queueBefore(node.questionMark(), {openBreak, layout::open()});
+  queueAfter(node.questionMark(), {layout::space()});
+  queueBefore(node.colon(), {closeBreak, openBreak, layout::open()});
+  queueAfter(node.colon(), {layout::space()});
+  Node* enclosing = enclosingParenNode(node.elseExpression());
+  Node* end = enclosing ? enclosing : node.elseExpression().node();
+  queueAfter(end->lastPresentToken(), {closeBreak, layout::close(), layout::close()});
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(AsExpr node) {
+  queueBefore(node.asKeyword(), {layout::lineBreak(), layout::open()});
+  queueBefore(node.type()->firstPresentToken(), {layout::space()});
+  queueAfter(node->lastPresentToken(), {layout::close()});
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(IsExpr node) {
+  queueBefore(node.isKeyword(), {layout::lineBreak(), layout::open()});
+  queueBefore(node.type()->firstPresentToken(), {layout::space()});
+  queueAfter(node->lastPresentToken(), {layout::close()});
+  return visitChildren;
+}
+
+// ---- try, await, unsafe -----------------------------------------------------------------------------------
+
+syntax::VisitAction TokenStreamCreator::visit(TryExpr node) {
+  layoutEffectKeyword(node, node.tryKeyword(), node.expression());
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(AwaitExpr node) {
+  layoutEffectKeyword(node, node.awaitKeyword(), node.expression());
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(UnsafeExpr node) {
+  layoutEffectKeyword(node, node.unsafeKeyword(), node.expression());
+  return visitChildren;
+}
+
+// `try foo.bar()` keeps the keyword with the name it applies to.
+void TokenStreamCreator::layoutEffectKeyword(Node* expression, syntax::Token* keyword, Node* operand) {
+  Token beforeOperand = UnsafeExpr::matches(expression)
+                            ? layout::space()
+                            : layout::lineBreak(BreakKind::continue_(), NewlineBehavior::elective(true));
+  queueBefore(operand->firstPresentToken(), {beforeOperand});
+  if (isEffectExpression(expression->parent())) return;
+  if (syntax::Token* anchor = keywordAnchorToken(operand)) {
+    queueBefore(keyword, {layout::open()});
+    queueAfter(anchor, {layout::close()});
+  }
+}
+
+syntax::Token* TokenStreamCreator::keywordAnchorToken(Node* operand) {
+  switch (operand->kind()) {
+    case NodeKind::TryExpr: return keywordAnchorToken(TryExpr(operand).expression());
+    case NodeKind::AwaitExpr: return keywordAnchorToken(AwaitExpr(operand).expression());
+    case NodeKind::UnsafeExpr: return keywordAnchorToken(UnsafeExpr(operand).expression());
+    case NodeKind::FunctionCallExpr: return keywordAnchorToken(FunctionCallExpr(operand).calledExpression());
+    case NodeKind::SubscriptCallExpr: return keywordAnchorToken(SubscriptCallExpr(operand).calledExpression());
+    case NodeKind::MemberAccessExpr: {
+      MemberAccessExpr member(operand);
+      if (DeclReferenceExpr::matches(member.base())) return member.declName()->lastPresentToken();
+      return member.base() ? keywordAnchorToken(member.base()) : nullptr;
+    }
+    case NodeKind::DeclReferenceExpr: return operand->lastPresentToken();
+    default: return nullptr;
+  }
+}
+
+// ---- Small keyword expressions ----------------------------------------------------------------------------
+
+syntax::VisitAction TokenStreamCreator::visit(ConsumeExpr node) {
+  queueAfter(node.consumeKeyword(), {layout::space()});
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(CopyExpr node) {
+  queueAfter(node.copyKeyword(), {layout::space()});
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(PackElementExpr node) {
+  queueAfter(node.eachKeyword(), {layout::space()});
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(PackExpansionExpr node) {
+  queueAfter(node.repeatKeyword(), {layout::lineBreak()});
+  return visitChildren;
+}
+
+}  // namespace tresslo

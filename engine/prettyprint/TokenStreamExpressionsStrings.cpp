@@ -1,0 +1,197 @@
+// Layout of string literals. A multi-line literal's line breaks become hard breaks, so its lines take the
+// printer's indentation: the indentation the source shares with the closing delimiter is left out of each
+// line, and the newline after the opening delimiter and the one before the closing delimiter are the breaks
+// queued at the delimiters. Reflowable text is split into words joined by escaped breaks.
+
+#include "prettyprint/LayoutTokenShorthand.h"
+#include "prettyprint/TokenStreamCreator.h"
+#include "syntax/Unicode.h"
+
+namespace tresslo {
+
+using syntax::ExpressionSegment;
+using syntax::Node;
+using syntax::StringLiteralExpr;
+using syntax::StringSegment;
+using syntax::TokenKind;
+using syntax::viewOf;
+
+namespace {
+
+bool endsWithNewline(std::string_view text) { return !text.empty() && text.back() == '\n'; }
+
+std::string_view withoutNewline(std::string_view text) {
+  if (endsWithNewline(text)) text.remove_suffix(1);
+  if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+  return text;
+}
+
+bool isHorizontalSpace(std::string_view text) { return text.find_first_not_of(" \t") == std::string_view::npos; }
+
+std::string_view segmentText(Node* segment) {
+  auto string = viewOf<StringSegment>(segment);
+  return string ? string.content()->tokenText() : std::string_view();
+}
+
+// The shape of a multi-line literal as the lexer splits it: the first segment is the newline after the
+// opening delimiter; a last segment of spaces or tabs on its own line is the closing delimiter's indentation.
+struct MultilineStringShape {
+  bool wellFormed = false;
+  std::string_view closingIndentation;
+  bool hasClosingIndentationSegment = false;
+  bool hasContent = false;
+};
+
+MultilineStringShape shapeOf(StringLiteralExpr literal) {
+  MultilineStringShape shape;
+  auto segments = literal.segments();
+  if (segments.empty() || literal.closingQuote()->isMissing() || withoutNewline(segmentText(segments[0])) != "" ||
+      !endsWithNewline(segmentText(segments[0])))
+    return shape;
+  shape.wellFormed = true;
+  std::uint32_t contentEnd = segments.size();
+  std::string_view last = segmentText(segments.last());
+  if (segments.size() >= 2 && StringSegment::matches(segments.last()) && isHorizontalSpace(last) &&
+      endsWithNewline(segmentText(segments[segments.size() - 2]))) {
+    shape.closingIndentation = last;
+    shape.hasClosingIndentationSegment = true;
+    --contentEnd;
+  }
+  shape.hasContent = contentEnd > 1;
+  return shape;
+}
+
+bool isMultiline(StringLiteralExpr literal) {
+  return literal.openingQuote()->tokenKind() == TokenKind::multilineStringQuote;
+}
+
+bool isWhitespace(char32_t c) {
+  return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
+}
+
+// An odd run of backslashes at the end escapes the newline; an even run is escaped backslashes.
+bool endsWithLineContinuation(std::string_view line) {
+  std::size_t backslashes = 0;
+  while (backslashes < line.size() && line[line.size() - 1 - backslashes] == '\\') ++backslashes;
+  return backslashes % 2 == 1;
+}
+
+}  // namespace
+
+syntax::VisitAction TokenStreamCreator::visit(StringLiteralExpr node) {
+  if (!isMultiline(node)) return visitChildren;
+  if (hasIgnoreDirective(node, false)) {
+    emitIgnoredNode(node);
+    return skipChildren;
+  }
+  MultilineStringShape shape = shapeOf(node);
+  if (!shape.wellFormed) return visitChildren;
+  BreakKind kind = BreakKind::same();
+  if (auto it = pendingMultilineStringBreakKinds_.find(node); it != pendingMultilineStringBreakKinds_.end())
+    kind = it->second;
+  queueAfter(node.openingQuote(), {layout::lineBreak(kind, 0, NewlineBehavior::hard())});
+  if (shape.hasContent) queueBefore(node.closingQuote(), {layout::lineBreak(kind, NewlineBehavior::hard())});
+  return visitChildren;
+}
+
+BreakKind TokenStreamCreator::multilineStringBreakKind(Node* literal) const {
+  auto it = pendingMultilineStringBreakKinds_.find(literal);
+  return it == pendingMultilineStringBreakKinds_.end() ? BreakKind::same() : it->second;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(StringSegment node) {
+  syntax::Token* content = node.content();
+  std::string_view text = content->tokenText();
+  enterSelectionIfNeeded(content->textPosition(), content->textEndPosition());
+  auto literal = viewOf<StringLiteralExpr>(node->parent()->parent());
+  MultilineStringShape shape = literal && isMultiline(literal) ? shapeOf(literal) : MultilineStringShape{};
+  if (!shape.wellFormed) {
+    if (!text.empty()) emit(SyntaxToken{text});
+    leaveSelectionIfNeeded(content->textEndPosition());
+    return skipChildren;
+  }
+
+  auto segments = literal.segments();
+  std::uint32_t index = node->indexInParent();
+  bool isOpeningNewline = index == 0;
+  bool isClosingIndentation = shape.hasClosingIndentationSegment && index + 1 == segments.size();
+  if (!isOpeningNewline && !isClosingIndentation) {
+    BreakKind kind = multilineStringBreakKind(literal);
+    if (endsWithNewline(segmentText(segments[index - 1]))) {
+      // The line's indentation comes from the printer; only what goes beyond the delimiter's is kept.
+      if (text.starts_with(shape.closingIndentation)) {
+        text.remove_prefix(shape.closingIndentation.size());
+      } else if (isHorizontalSpace(withoutNewline(text))) {
+        text.remove_prefix(withoutNewline(text).size());
+      }
+    }
+    bool endsLine = endsWithNewline(text);
+    // The newline before the closing delimiter is the break queued there.
+    bool endsLastLine = endsLine && (index + 1 == segments.size() ||
+                                     (shape.hasClosingIndentationSegment && index + 2 == segments.size()));
+    std::string_view line = withoutNewline(text);
+    bool reflowable = !literal.openingPounds() &&
+                      config_.reflowMultilineStringLiterals != MultilineStringReflowBehavior::never;
+    if (reflowable && endsLine && endsWithLineContinuation(line)) {
+      std::string_view backslash = line.substr(line.size() - 1);
+      emitStringWords(line.substr(0, line.size() - 1), kind);
+      // Reflowing everything joins continued lines; the printer breaks them again where they overflow.
+      if (config_.reflowMultilineStringLiterals == MultilineStringReflowBehavior::always) {
+        leaveSelectionIfNeeded(content->textEndPosition());
+        return skipChildren;
+      }
+      emit(SyntaxToken{backslash});
+    } else if (reflowable) {
+      emitStringWords(line, kind);
+    } else if (!line.empty()) {
+      emit(SyntaxToken{line});
+    }
+    if (endsLine && !endsLastLine) emit(layout::lineBreak(kind, NewlineBehavior::hard()));
+  }
+  leaveSelectionIfNeeded(content->textEndPosition());
+  return skipChildren;
+}
+
+void TokenStreamCreator::emitStringWords(std::string_view text, BreakKind kind) {
+  std::size_t runStart = 0;
+  bool inWhitespace = false;
+  auto finishRun = [&](std::size_t end) {
+    if (end == runStart) return;
+    emit(SyntaxToken{text.substr(runStart, end - runStart)});
+    if (inWhitespace) emit(layout::lineBreak(kind, 0, NewlineBehavior::escaped()));
+    runStart = end;
+  };
+  for (std::size_t position = 0; position < text.size();) {
+    syntax::CodePoint codePoint = syntax::decodeUtf8(text, position);
+    std::size_t length = codePoint.length == 0 ? 1 : codePoint.length;
+    bool whitespace = codePoint.length != 0 && isWhitespace(codePoint.value);
+    if (whitespace != inWhitespace) {
+      finishRun(position);
+      inWhitespace = whitespace;
+    }
+    position += length;
+  }
+  finishRun(text.size());
+}
+
+// An interpolation is printed as written: its text never breaks.
+syntax::VisitAction TokenStreamCreator::visit(ExpressionSegment node) {
+  syntax::Token* first = node->firstPresentToken();
+  syntax::Token* last = node->lastPresentToken();
+  if (!first) return skipChildren;
+  if (auto it = beforeMap_.find(first); it != beforeMap_.end()) {
+    for (const Token& queued : it->second) emit(queued);
+    beforeMap_.erase(it);
+  }
+  enterSelectionIfNeeded(first->textPosition(), last->textEndPosition());
+  for (syntax::Token* token = first;; token = token->nextToken(true)) {
+    emit(SyntaxToken{token == first ? token->tokenText() : token->fullText()});
+    if (token == last) break;
+  }
+  leaveSelectionIfNeeded(last->textEndPosition());
+  emitAfterGroupsAndEndOfLineComment(last);
+  return skipChildren;
+}
+
+}  // namespace tresslo
