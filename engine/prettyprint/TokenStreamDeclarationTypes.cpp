@@ -1,5 +1,4 @@
-// Generic parameter, argument and `where` clauses, inheritance clauses, type syntax and the patterns that
-// bind names.
+// Generic parameter, argument and `where` clauses, inheritance clauses, type syntax and tuple patterns.
 
 #include "prettyprint/LayoutTokenShorthand.h"
 #include "prettyprint/TokenStreamCreator.h"
@@ -198,16 +197,6 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::TuplePatternElementList no
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::TuplePatternElement node) {
   queueAfter(node.trailingComma(), {lineBreak(BreakKind::same())});
-  return visitChildren;
-}
-
-syntax::VisitAction TokenStreamCreator::visit(syntax::ValueBindingPattern node) {
-  queueAfter(node.bindingSpecifier(), {lineBreak()});
-  return visitChildren;
-}
-
-syntax::VisitAction TokenStreamCreator::visit(syntax::IsTypePattern node) {
-  queueAfter(node.isKeyword(), {space()});
   return visitChildren;
 }
 
