@@ -105,6 +105,8 @@ TEST(ParserTest, ParsesEachConstructIntoItsShape) {
        "ExpressionStmt(DictionaryExpr([ : ]))"},
       {"Array<Int>.init()",
        "ExpressionStmt(FunctionCallExpr(MemberAccessExpr(GenericSpecializationExpr(DeclReferenceExpr(Array) GenericArgumentClause(< GenericArgumentList(GenericArgument(IdentifierType(Int))) >)) . DeclReferenceExpr(init)) ( )))"},
+      {"Array<\n  Int\n>.init()",
+       "ExpressionStmt(FunctionCallExpr(MemberAccessExpr(GenericSpecializationExpr(DeclReferenceExpr(Array) GenericArgumentClause(< GenericArgumentList(GenericArgument(IdentifierType(Int))) >)) . DeclReferenceExpr(init)) ( )))"},
       {"_ = consume x",
        "ExpressionStmt(InfixOperatorExpr(DiscardAssignmentExpr(_) AssignmentExpr(=) ConsumeExpr(consume DeclReferenceExpr(x))))"},
       {"#selector(foo(_:))",
