@@ -105,6 +105,8 @@ TEST(ParserTest, ParsesEachConstructIntoItsShape) {
        "ExpressionStmt(DictionaryExpr([ : ]))"},
       {"Array<Int>.init()",
        "ExpressionStmt(FunctionCallExpr(MemberAccessExpr(GenericSpecializationExpr(DeclReferenceExpr(Array) GenericArgumentClause(< GenericArgumentList(GenericArgument(IdentifierType(Int))) >)) . DeclReferenceExpr(init)) ( )))"},
+      {"typealias F = (Int)\n  async -> Void",
+       "TypeAliasDecl(typealias F TypeInitializerClause(= FunctionType(( TupleTypeElementList(TupleTypeElement(IdentifierType(Int))) ) EffectSpecifiers(async) ReturnClause(-> IdentifierType(Void)))))"},
       {"Array<\n  Int\n>.init()",
        "ExpressionStmt(FunctionCallExpr(MemberAccessExpr(GenericSpecializationExpr(DeclReferenceExpr(Array) GenericArgumentClause(< GenericArgumentList(GenericArgument(IdentifierType(Int))) >)) . DeclReferenceExpr(init)) ( )))"},
       {"_ = consume x",
