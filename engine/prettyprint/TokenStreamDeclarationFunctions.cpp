@@ -41,31 +41,35 @@ void TokenStreamCreator::layoutTypeDecl(syntax::Node* decl, const TypeDeclParts&
   queueAfter(decl->lastPresentToken(), {close()});
 }
 
+template <class Decl>
+TokenStreamCreator::TypeDeclParts TokenStreamCreator::nominalTypeParts(Decl decl, syntax::Token* keyword) {
+  return {decl.attributes(),
+          decl.modifiers(),
+          keyword,
+          decl.name(),
+          decl.genericParameterClause(),
+          decl.inheritanceClause(),
+          decl.genericWhereClause(),
+          decl.memberBlock()};
+}
+
 syntax::VisitAction TokenStreamCreator::visit(syntax::ClassDecl node) {
-  layoutTypeDecl(node, {node.attributes(), node.modifiers(), node.classKeyword(), node.name(),
-                        node.genericParameterClause(), node.inheritanceClause(), node.genericWhereClause(),
-                        node.memberBlock()});
+  layoutTypeDecl(node, nominalTypeParts(node, node.classKeyword()));
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::ActorDecl node) {
-  layoutTypeDecl(node, {node.attributes(), node.modifiers(), node.actorKeyword(), node.name(),
-                        node.genericParameterClause(), node.inheritanceClause(), node.genericWhereClause(),
-                        node.memberBlock()});
+  layoutTypeDecl(node, nominalTypeParts(node, node.actorKeyword()));
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::StructDecl node) {
-  layoutTypeDecl(node, {node.attributes(), node.modifiers(), node.structKeyword(), node.name(),
-                        node.genericParameterClause(), node.inheritanceClause(), node.genericWhereClause(),
-                        node.memberBlock()});
+  layoutTypeDecl(node, nominalTypeParts(node, node.structKeyword()));
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::EnumDecl node) {
-  layoutTypeDecl(node, {node.attributes(), node.modifiers(), node.enumKeyword(), node.name(),
-                        node.genericParameterClause(), node.inheritanceClause(), node.genericWhereClause(),
-                        node.memberBlock()});
+  layoutTypeDecl(node, nominalTypeParts(node, node.enumKeyword()));
   return visitChildren;
 }
 
