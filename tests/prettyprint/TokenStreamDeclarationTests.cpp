@@ -137,9 +137,25 @@ TEST(TokenStreamDeclarations, Attributes) {
        "@backDeployed(before: iOS 17, macOS 14) func f() {}\n"},
       {"func f(_ g: @escaping @Sendable () -> Void, h: inout Int) {}\n",
        "func f(_ g: @escaping @Sendable () -> Void, h: inout Int) {}\n"},
+      {"@_specialize(exported: true, where T == Int) func f<T>(_ x: T) {}\n",
+       "@_specialize(\n  exported: true, where T == Int\n) func f<T>(_ x: T) {}\n", 40},
+      {"#sourceLocation(file: \"a.swift\", line: 10)\n", "#sourceLocation(file: \"a.swift\", line: 10)\n", 10},
       // Parameters keep elective separators whatever the setting.
       {"func f(_ g: @escaping @Sendable () -> Void) {}\n", "func f(_ g: @escaping @Sendable () -> Void) {}\n", 100,
        separateLines},
+  });
+}
+
+// Macro declarations separate their attributes by the argument setting instead.
+TEST(TokenStreamDeclarations, MacroAttributes) {
+  auto eachArgument = [](Configuration& configuration) { configuration.lineBreakBeforeEachArgument = true; };
+  auto separateLines = [](Configuration& configuration) {
+    configuration.lineBreakBetweenDeclarationAttributes = true;
+  };
+  const std::string_view source = "@freestanding(expression) @available(*) macro m() = #externalMacro\n";
+  verifyCases({
+      {source, "@freestanding(expression)\n@available(*)\nmacro m() = #externalMacro\n", 100, eachArgument},
+      {source, "@freestanding(expression) @available(*) macro m() = #externalMacro\n", 100, separateLines},
   });
 }
 
