@@ -27,7 +27,8 @@ void verifyCases(const std::vector<LayoutCase>& cases) {
 TEST(TokenStreamDeclarations, TypeDeclarations) {
   verifyCases({
       // The `where` clause breaks first, then the inheritance list; the introducer stays together.
-      {"public final class Foo<T>: Bar where T: Baz {}\n", "public final class Foo<T>: Bar\nwhere T: Baz {}\n", 30},
+      {"public final class Foo<T>: Bar where T: Baz {}\n",
+       "public final class Foo<T>: Bar\nwhere T: Baz {}\n", 30},
       {"public final class Foo: Barrrrrrr, Bazzzzzzz where T: Baz {}\n",
        "public final class Foo:\n  Barrrrrrr, Bazzzzzzz\nwhere T: Baz {}\n", 30},
       {"struct   A{}\n", "struct A {}\n"},
@@ -50,7 +51,8 @@ TEST(TokenStreamDeclarations, ExtensionWithoutTypeNeverFails) {
 TEST(TokenStreamDeclarations, Functions) {
   verifyCases({
       // A body puts `)` on its own line once the parameters break; a requirement without output does not.
-      {"func function(first: Int, second: Int) {}\n", "func function(\n  first: Int,\n  second: Int\n) {}\n", 20},
+      {"func function(first: Int, second: Int) {}\n", "func function(\n  first: Int,\n  second: Int\n) {}\n",
+       20},
       {"protocol P { func f(aaaaaa: Int, bbbbbb: Int) }\n",
        "protocol P {\n  func f(\n    aaaaaa: Int, bbbbbb: Int)\n}\n", 30},
       {"struct S { static func == (lhs: S, rhs: S) -> Bool { x } }\n",
@@ -59,23 +61,26 @@ TEST(TokenStreamDeclarations, Functions) {
       {"func f<T>(_ value: T, named name: String = x) async throws -> Int {}\n",
        "func f<T>(_ value: T, named name: String = x) async throws -> Int {}\n"},
       {"func f<T, U>(a: T) where T: P, U: Q {}\n", "func f<T, U>(a: T)\nwhere T: P, U: Q {}\n", 25},
-      {"func ffff(aaaa: Int) async throws -> Result {}\n", "func ffff(aaaa: Int)\n  async throws -> Result\n{}\n",
-       30},
+      {"func ffff(aaaa: Int) async throws -> Result {}\n",
+       "func ffff(aaaa: Int)\n  async throws -> Result\n{}\n", 30},
       {"init?<T>(aaaaa: T, bbbbb: Int) {}\ndeinit {}\n",
        "init?<T>(\n  aaaaa: T,\n  bbbbb: Int\n) {}\ndeinit {}\n", 20},
       {"subscript(index: Int) -> Element { x }\n", "subscript(\n  index: Int\n) -> Element { x }\n", 20},
       {"public subscript<T>(key: T) -> T { get { x } set { y } }\n",
        "public subscript<T>(key: T) -> T {\n  get { x }\n  set { y }\n}\n"},
       {"macro m(_ value: Int) -> Int = #externalMacro\n", "macro m(_ value: Int) -> Int = #externalMacro\n"},
-      {"macro m(_ value: Int) -> Int = #externalMacro\n", "macro m(_ value: Int)\n  -> Int = #externalMacro\n", 25},
+      {"macro m(_ value: Int) -> Int = #externalMacro\n",
+       "macro m(_ value: Int)\n  -> Int = #externalMacro\n", 25},
   });
 }
 
 TEST(TokenStreamDeclarations, FunctionOutputKeptTogether) {
-  auto prioritize = [](Configuration& configuration) { configuration.prioritizeKeepingFunctionOutputTogether = true; };
+  auto prioritize = [](Configuration& configuration) {
+    configuration.prioritizeKeepingFunctionOutputTogether = true;
+  };
   verifyCases({
-      {"func ffff(aaaa: Int) async throws -> Result {}\n", "func ffff(\n  aaaa: Int\n) async throws -> Result {}\n", 30,
-       prioritize},
+      {"func ffff(aaaa: Int) async throws -> Result {}\n",
+       "func ffff(\n  aaaa: Int\n) async throws -> Result {}\n", 30, prioritize},
       {"func foo(a: Int, b: Int) -> Int\n", "func foo(\n  a: Int, b: Int\n) -> Int\n", 30, prioritize},
       // Without parameters there is nothing to break inside.
       {"func f() -> Int {}\n", "func f()\n  -> Int\n{}\n", 10, prioritize},
@@ -85,10 +90,12 @@ TEST(TokenStreamDeclarations, FunctionOutputKeptTogether) {
 TEST(TokenStreamDeclarations, ArgumentStyleLists) {
   auto eachArgument = [](Configuration& configuration) { configuration.lineBreakBeforeEachArgument = true; };
   verifyCases({
-      {"func f(aaaa: Int, bbbb: Int, cccc: Int) {}\n", "func f(\n  aaaa: Int, bbbb: Int,\n  cccc: Int\n) {}\n", 25},
-      {"func f(aaaa: Int, bbbb: Int, cccc: Int) {}\n", "func f(\n  aaaa: Int,\n  bbbb: Int,\n  cccc: Int\n) {}\n", 25,
+      {"func f(aaaa: Int, bbbb: Int, cccc: Int) {}\n",
+       "func f(\n  aaaa: Int, bbbb: Int,\n  cccc: Int\n) {}\n", 25},
+      {"func f(aaaa: Int, bbbb: Int, cccc: Int) {}\n",
+       "func f(\n  aaaa: Int,\n  bbbb: Int,\n  cccc: Int\n) {}\n", 25, eachArgument},
+      {"struct S<Aaaaaa, Bbbbbb, Cccccc> {}\n", "struct S<\n  Aaaaaa,\n  Bbbbbb,\n  Cccccc\n> {}\n", 20,
        eachArgument},
-      {"struct S<Aaaaaa, Bbbbbb, Cccccc> {}\n", "struct S<\n  Aaaaaa,\n  Bbbbbb,\n  Cccccc\n> {}\n", 20, eachArgument},
       {"enum E { case aaaa(xxxx: Int, yyyy: String), bbbb = 1 }\n",
        "enum E {\n  case aaaa(\n    xxxx: Int,\n    yyyy: String),\n    bbbb = 1\n}\n", 20},
   });
@@ -116,7 +123,8 @@ TEST(TokenStreamDeclarations, VariablesAndAccessors) {
       // The second binding is indented when it wraps.
       {"let aaaa = 1, bbbb = 2\n", "let aaaa = 1,\n  bbbb = 2\n", 15},
       {"let aaaaaaaaaa: Int = 1\n", "let aaaaaaaaaa:\n  Int = 1\n", 15},
-      {"private(set) static var x = y\nasync let z = w\n", "private(set) static var x = y\nasync let z = w\n"},
+      {"private(set) static var x = y\nasync let z = w\n",
+       "private(set) static var x = y\nasync let z = w\n"},
       {"let (a, b): (Int, Int) = c\n", "let (a, b): (Int, Int) = c\n"},
   });
 }
@@ -139,10 +147,11 @@ TEST(TokenStreamDeclarations, Attributes) {
        "func f(_ g: @escaping @Sendable () -> Void, h: inout Int) {}\n"},
       {"@_specialize(exported: true, where T == Int) func f<T>(_ x: T) {}\n",
        "@_specialize(\n  exported: true, where T == Int\n) func f<T>(_ x: T) {}\n", 40},
-      {"#sourceLocation(file: \"a.swift\", line: 10)\n", "#sourceLocation(file: \"a.swift\", line: 10)\n", 10},
+      {"#sourceLocation(file: \"a.swift\", line: 10)\n", "#sourceLocation(file: \"a.swift\", line: 10)\n",
+       10},
       // Parameters keep elective separators whatever the setting.
-      {"func f(_ g: @escaping @Sendable () -> Void) {}\n", "func f(_ g: @escaping @Sendable () -> Void) {}\n", 100,
-       separateLines},
+      {"func f(_ g: @escaping @Sendable () -> Void) {}\n", "func f(_ g: @escaping @Sendable () -> Void) {}\n",
+       100, separateLines},
   });
 }
 
@@ -172,7 +181,8 @@ TEST(TokenStreamDeclarations, ConditionalCompilation) {
   verifyCases({
       {source, "#if os(macOS)\n  let a = b\n#elseif DEBUG\n#else\n  let a = c\n#endif\n"},
       {source, "#if os(macOS)\nlet a = b\n#elseif DEBUG\n#else\nlet a = c\n#endif\n", 100, flush},
-      {"struct S {\n#if DEBUG\nvar x: Int\n#endif\n}\n", "struct S {\n  #if DEBUG\n    var x: Int\n  #endif\n}\n"},
+      {"struct S {\n#if DEBUG\nvar x: Int\n#endif\n}\n",
+       "struct S {\n  #if DEBUG\n    var x: Int\n  #endif\n}\n"},
       // Attributes inside a `#if` keep their own lines.
       {"#if DEBUG\n@MainActor\n#endif\nfunc f() {}\n", "#if DEBUG\n  @MainActor\n#endif\nfunc f() {}\n"},
   });
