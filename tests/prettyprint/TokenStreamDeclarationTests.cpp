@@ -183,6 +183,9 @@ TEST(TokenStreamDeclarations, ConditionalCompilation) {
       {source, "#if os(macOS)\nlet a = b\n#elseif DEBUG\n#else\nlet a = c\n#endif\n", 100, flush},
       {"struct S {\n#if DEBUG\nvar x: Int\n#endif\n}\n",
        "struct S {\n  #if DEBUG\n    var x: Int\n  #endif\n}\n"},
+      // The condition is never broken.
+      {"#if os(macOS) || os(Linux)\nlet a = b\n#endif\n",
+       "#if os(macOS) || os(Linux)\n  let a =\n    b\n#endif\n", 10},
       // Attributes inside a `#if` keep their own lines.
       {"#if DEBUG\n@MainActor\n#endif\nfunc f() {}\n", "#if DEBUG\n  @MainActor\n#endif\nfunc f() {}\n"},
   });
