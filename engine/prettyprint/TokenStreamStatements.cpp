@@ -1,12 +1,11 @@
-// Layout of control flow: conditions, if/guard/while/repeat/for, do/catch, the keyword statements and the
-// patterns they bind.
+// Layout of control flow: conditions, if/guard/while/repeat/for, do/catch and the keyword statements.
 
-#include "prettyprint/TokenStreamStatementsShorthand.h"
+#include "prettyprint/LayoutTokenShorthand.h"
 #include "prettyprint/TokenStreamCreator.h"
 
 namespace tresslo {
 
-using namespace statement_layout;
+using namespace layout;
 
 namespace {
 
@@ -31,28 +30,9 @@ void TokenStreamCreator::layoutCodeBlock(syntax::CodeBlock block, bool resetBefo
 
 void TokenStreamCreator::layoutContinuedTypeAnnotation(syntax::TypeAnnotation annotation) {
   if (!annotation) return;
-  queueAfter(annotation.colon(), {BreakToken{BreakKind::open(OpenBreakKind::continuation), 1,
-                                             NewlineBehavior::elective(true)}});
-  queueAfter(annotation->lastPresentToken(), {kUnforcedCloseBreak});
-}
-
-void TokenStreamCreator::layoutBindingInitializer(syntax::InitializerClause initializer) {
-  if (!initializer) return;
-  syntax::Token* equal = initializer.equal();
-  auto decision = rhsStacking(nullptr, initializer.value());
-  if (!decision) {
-    queueAfter(equal, {kBreak});
-    return;
-  }
-  Token openBreak = BreakToken{BreakKind::open(decision->openBreakKind)};
-  syntax::Token* unindentingEnd = decision->unindentingNode->lastPresentToken();
-  if (decision->shouldGroup) {
-    queueAfter(equal, {openBreak, kOpen});
-    queueAfter(unindentingEnd, {kUnforcedCloseBreak, kClose});
-  } else {
-    queueAfter(equal, {openBreak});
-    queueAfter(unindentingEnd, {kUnforcedCloseBreak});
-  }
+  queueAfter(annotation.colon(),
+             {lineBreak(BreakKind::open(OpenBreakKind::continuation), NewlineBehavior::elective(true))});
+  queueAfter(annotation->lastPresentToken(), {lineBreak(BreakKind::close(false), 0)});
 }
 
 // ---- Conditions -------------------------------------------------------------------------------------------
@@ -62,74 +42,68 @@ void TokenStreamCreator::layoutBindingInitializer(syntax::InitializerClause init
 syntax::VisitAction TokenStreamCreator::visit(syntax::ConditionElementList node) {
   for (std::uint32_t index = 0; index < node.size(); ++index) {
     syntax::ConditionElement element = node[index];
-    syntax::Token* first = element->firstPresentToken();
-    syntax::Token* last = element->lastPresentToken();
-    queueBefore(first, {kOpen});
-    if (syntax::Token* comma = element.trailingComma()) {
-      queueAfter(comma, {kClose, kSameBreak});
-      closingDelimiterTokens_.insert(comma);
-    } else {
-      queueAfter(last, {kClose});
-    }
+    syntax::Token* comma = element.trailingComma();
+    layoutListElement(element, comma);
+    if (comma) closingDelimiterTokens_.insert(comma);
     if (index > 0) {
-      queueBefore(first, {BreakToken{BreakKind::open(OpenBreakKind::continuation), 0}});
-      queueAfter(last, {kUnforcedCloseBreak});
+      queueBefore(element->firstPresentToken(), {lineBreak(BreakKind::open(OpenBreakKind::continuation), 0)});
+      queueAfter(element->lastPresentToken(), {lineBreak(BreakKind::close(false), 0)});
     }
   }
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::OptionalBindingCondition node) {
-  queueAfter(node.bindingSpecifier(), {kBreak});
+  queueAfter(node.bindingSpecifier(), {lineBreak()});
   layoutContinuedTypeAnnotation(node.typeAnnotation());
-  layoutBindingInitializer(node.initializer());
+  if (syntax::InitializerClause initializer = node.initializer()) layoutInitializerValue(initializer);
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::MatchingPatternCondition node) {
-  queueBefore(node->firstPresentToken(), {kOpen});
-  queueAfter(node.caseKeyword(), {kBreak});
-  queueAfter(node->lastPresentToken(), {kClose});
+  queueBefore(node->firstPresentToken(), {open()});
+  queueAfter(node.caseKeyword(), {lineBreak()});
+  queueAfter(node->lastPresentToken(), {close()});
   return visitChildren;
 }
 
 // ---- Branches and loops -----------------------------------------------------------------------------------
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::IfExpr node) {
-  queueAfter(node.ifKeyword(), {kSpace});
+  queueAfter(node.ifKeyword(), {space()});
   // One group around the conditions, so a multi-line if does not force breaks inside them.
-  queueBefore(node.conditions()->firstPresentToken(), {kOpen});
-  queueAfter(node.conditions()->lastPresentToken(), {kClose});
+  queueBefore(node.conditions()->firstPresentToken(), {open()});
+  queueAfter(node.conditions()->lastPresentToken(), {close()});
   layoutCodeBlock(node.body());
 
   syntax::Token* elseKeyword = node.elseKeyword();
   if (!elseKeyword) return visitChildren;
   if (config_.lineBreakBeforeControlFlowKeywords) {
-    queueBefore(elseKeyword, {kSameSoftBreak});
+    queueBefore(elseKeyword, {lineBreak(BreakKind::same(), NewlineBehavior::soft())});
   } else {
-    queueBefore(elseKeyword, {lineCommentPrecedes(elseKeyword) ? kSameBreak : kSpace});
+    queueBefore(elseKeyword, {lineCommentPrecedes(elseKeyword) ? lineBreak(BreakKind::same()) : space()});
   }
   syntax::Node* elseBody = node.elseBody();
   if (lineCommentPrecedes(elseKeyword->nextToken(true))) {
-    queueAfter(elseKeyword, {kSameBreak});
+    queueAfter(elseKeyword, {lineBreak(BreakKind::same())});
   } else if (syntax::IfExpr::matches(elseBody)) {
-    queueAfter(elseKeyword, {kSpace});
+    queueAfter(elseKeyword, {space()});
   }
   layoutCodeBlock(syntax::viewOf<syntax::CodeBlock>(elseBody));
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::GuardStmt node) {
-  queueAfter(node.guardKeyword(), {kSpace});
-  queueBefore(node.elseKeyword(), {BreakToken{BreakKind::reset()}, kOpen});
-  queueAfter(node.elseKeyword(), {kSpace});
-  if (syntax::CodeBlock body = node.body()) queueBefore(body.leftBrace(), {kClose});
+  queueAfter(node.guardKeyword(), {space()});
+  queueBefore(node.elseKeyword(), {lineBreak(BreakKind::reset()), open()});
+  queueAfter(node.elseKeyword(), {space()});
+  if (syntax::CodeBlock body = node.body()) queueBefore(body.leftBrace(), {close()});
   layoutCodeBlock(node.body(), false);
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::WhileStmt node) {
-  queueAfter(node.whileKeyword(), {kSpace});
+  queueAfter(node.whileKeyword(), {space()});
   layoutCodeBlock(node.body());
   return visitChildren;
 }
@@ -138,37 +112,37 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::RepeatStmt node) {
   syntax::CodeBlock body = node.body();
   layoutCodeBlock(body);
   if (config_.lineBreakBeforeControlFlowKeywords) {
-    queueBefore(node.whileKeyword(), {kSameBreak, kOpen});
+    queueBefore(node.whileKeyword(), {lineBreak(BreakKind::same()), open()});
   } else {
     // The closing brace, `while` and the condition form one group: a long condition moves to lines of its
     // own rather than separating `} while`.
-    queueBefore(node.whileKeyword(), {kSpace});
-    queueBefore(body.rightBrace(), {kOpen});
+    queueBefore(node.whileKeyword(), {space()});
+    queueBefore(body.rightBrace(), {open()});
   }
-  queueAfter(node.condition()->lastPresentToken(), {kClose});
-  queueAfter(node.whileKeyword(), {kSpace});
+  queueAfter(node.condition()->lastPresentToken(), {close()});
+  queueAfter(node.whileKeyword(), {space()});
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::ForStmt node) {
   syntax::Token* tryKeyword = node.tryKeyword();
   if (syntax::Token* awaitKeyword = node.awaitKeyword()) {
-    queueAfter(node.forKeyword(), {kBreak});
+    queueAfter(node.forKeyword(), {lineBreak()});
     if (tryKeyword) {
       // `try await` stays together.
-      queueBefore(tryKeyword, {kOpen});
-      queueAfter(tryKeyword, {kBreak});
-      queueAfter(awaitKeyword, {kClose, kBreak});
+      queueBefore(tryKeyword, {open()});
+      queueAfter(tryKeyword, {lineBreak()});
+      queueAfter(awaitKeyword, {close(), lineBreak()});
     } else {
-      queueAfter(awaitKeyword, {kBreak});
+      queueAfter(awaitKeyword, {lineBreak()});
     }
   } else {
-    queueAfter(node.forKeyword(), {kSpace});
-    queueAfter(tryKeyword, {kSpace});
+    queueAfter(node.forKeyword(), {space()});
+    queueAfter(tryKeyword, {space()});
   }
-  queueAfter(node.caseKeyword(), {kSpace});
-  queueBefore(node.inKeyword(), {kBreak});
-  queueAfter(node.inKeyword(), {kSpace});
+  queueAfter(node.caseKeyword(), {space()});
+  queueBefore(node.inKeyword(), {lineBreak()});
+  queueAfter(node.inKeyword(), {space()});
   layoutContinuedTypeAnnotation(node.typeAnnotation());
   layoutCodeBlock(node.body());
   return visitChildren;
@@ -180,20 +154,21 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::WhereClause node) {
   auto catchItem = syntax::viewOf<syntax::CatchItem>(node->parent());
   if (catchItem && !catchItem.pattern()) {
     // `catch where …`: the catch clause already separates the keywords.
-    queueBefore(whereKeyword, {kOpen});
+    queueBefore(whereKeyword, {open()});
   } else {
     bool continues = catchItem && !config_.lineBreakBeforeControlFlowKeywords;
-    queueBefore(whereKeyword, {continues ? kBreak : kSameBreak, kOpen});
+    queueBefore(whereKeyword, {continues ? lineBreak() : lineBreak(BreakKind::same()), open()});
   }
-  queueAfter(whereKeyword, {kBreak});
-  queueAfter(node->lastPresentToken(), {kClose});
+  queueAfter(whereKeyword, {lineBreak()});
+  queueAfter(node->lastPresentToken(), {close()});
   return visitChildren;
 }
 
-// ---- do / catch, defer --------------------------------------------------------------------------------------
+// ---- do / catch, defer
+// --------------------------------------------------------------------------------------
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::DoStmt node) {
-  if (node.throwsClause()) queueAfter(node.doKeyword(), {kSameBreak});
+  if (node.throwsClause()) queueAfter(node.doKeyword(), {lineBreak(BreakKind::same())});
   layoutCodeBlock(node.body());
   return visitChildren;
 }
@@ -204,14 +179,17 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::DoExpr node) {
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::CatchClause node) {
-  queueBefore(node.catchKeyword(), {config_.lineBreakBeforeControlFlowKeywords ? kSameSoftBreak : kSpace});
+  queueBefore(node.catchKeyword(), {config_.lineBreakBeforeControlFlowKeywords
+                                        ? lineBreak(BreakKind::same(), NewlineBehavior::soft())
+                                        : space()});
   syntax::CatchItemList items = node.catchItems();
   if (items.size() == 1) {
-    queueBefore(items[0]->firstPresentToken(), {kSpace});
+    queueBefore(items[0]->firstPresentToken(), {space()});
   } else {
     for (std::uint32_t index = 0; index < items.size(); ++index) {
-      queueBefore(items[index]->firstPresentToken(), {BreakToken{BreakKind::open(OpenBreakKind::continuation)}});
-      queueAfter(items[index]->lastPresentToken(), {kUnforcedCloseBreak});
+      queueBefore(items[index]->firstPresentToken(),
+                  {lineBreak(BreakKind::open(OpenBreakKind::continuation))});
+      queueAfter(items[index]->lastPresentToken(), {lineBreak(BreakKind::close(false), 0)});
     }
   }
   layoutCodeBlock(node.body());
@@ -230,16 +208,16 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::ReturnStmt node) {
   if (!expression) return visitChildren;
   if (leftmostMultilineString(expression)) {
     // The string's lines are indented under `return`.
-    queueBefore(expression->firstPresentToken(), {BreakToken{BreakKind::open()}});
-    queueAfter(expression->lastPresentToken(), {BreakToken{BreakKind::close(false)}});
+    queueBefore(expression->firstPresentToken(), {lineBreak(BreakKind::open())});
+    queueAfter(expression->lastPresentToken(), {lineBreak(BreakKind::close(false))});
   } else {
-    queueBefore(expression->firstPresentToken(), {kBreak});
+    queueBefore(expression->firstPresentToken(), {lineBreak()});
   }
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::ThrowStmt node) {
-  queueBefore(node.expression()->firstPresentToken(), {kBreak});
+  queueBefore(node.expression()->firstPresentToken(), {lineBreak()});
   return visitChildren;
 }
 
@@ -247,44 +225,32 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::ThrowStmt node) {
 // their own.
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::ThenStmt node) {
-  queueAfter(node.thenKeyword(), {kSpace});
+  queueAfter(node.thenKeyword(), {space()});
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::BreakStmt node) {
-  queueBefore(node.label(), {kSpace});
+  queueBefore(node.label(), {space()});
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::ContinueStmt node) {
-  queueBefore(node.label(), {kSpace});
+  queueBefore(node.label(), {space()});
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::YieldStmt node) {
-  queueAfter(node.yieldKeyword(), {kSpace});
+  queueAfter(node.yieldKeyword(), {space()});
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::DiscardStmt node) {
-  queueAfter(node.discardKeyword(), {kSpace});
+  queueAfter(node.discardKeyword(), {space()});
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::LabeledStmt node) {
-  queueAfter(node.colon(), {kSpace});
-  return visitChildren;
-}
-
-// ---- Patterns ---------------------------------------------------------------------------------------------
-
-syntax::VisitAction TokenStreamCreator::visit(syntax::ValueBindingPattern node) {
-  queueAfter(node.bindingSpecifier(), {kBreak});
-  return visitChildren;
-}
-
-syntax::VisitAction TokenStreamCreator::visit(syntax::IsTypePattern node) {
-  queueAfter(node.isKeyword(), {kSpace});
+  queueAfter(node.colon(), {space()});
   return visitChildren;
 }
 

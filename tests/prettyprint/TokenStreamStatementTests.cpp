@@ -38,8 +38,8 @@ Configuration indentedCaseLabels(int lineLength = 100) {
 TEST(TokenStreamStatementTest, IfElse) {
   const StatementCase cases[] = {
       {"short if stays on one line", withLineLength(100), "if a {b}\n", "if a { b }\n"},
-      {"else stays on the closing brace's line", withLineLength(100),
-       "if a {\nb\n}\nelse {\nc\n}\n", "if a {\n  b\n} else {\n  c\n}\n"},
+      {"else stays on the closing brace's line", withLineLength(100), "if a {\nb\n}\nelse {\nc\n}\n",
+       "if a {\n  b\n} else {\n  c\n}\n"},
       {"else starts a line with lineBreakBeforeControlFlowKeywords", keywordsOnNewLine(),
        "if a {\n  b\n} else if c {\n  d\n} else {\n  e\n}\n",
        "if a {\n  b\n}\nelse if c {\n  d\n}\nelse {\n  e\n}\n"},
@@ -59,10 +59,8 @@ TEST(TokenStreamStatementTest, IfElse) {
 TEST(TokenStreamStatementTest, Conditions) {
   const StatementCase cases[] = {
       {"conditions that do not fit break after commas, continuing indented", withLineLength(24),
-       "if aaaaaaaa, bbbbbbbb, cccccccc {\n  d\n}\n",
-       "if aaaaaaaa, bbbbbbbb,\n  cccccccc\n{\n  d\n}\n"},
-      {"while conditions break alike", withLineLength(24),
-       "while aaaaaaaa, bbbbbbbb, cccccccc {\n  d\n}\n",
+       "if aaaaaaaa, bbbbbbbb, cccccccc {\n  d\n}\n", "if aaaaaaaa, bbbbbbbb,\n  cccccccc\n{\n  d\n}\n"},
+      {"while conditions break alike", withLineLength(24), "while aaaaaaaa, bbbbbbbb, cccccccc {\n  d\n}\n",
        "while aaaaaaaa,\n  bbbbbbbb, cccccccc\n{\n  d\n}\n"},
       {"optional binding keeps let with its name", withLineLength(100), "if let x = y, var z = w {\n  a\n}\n",
        "if let x = y, var z = w {\n  a\n}\n"},
@@ -96,8 +94,8 @@ TEST(TokenStreamStatementTest, Loops) {
   const StatementCase cases[] = {
       {"repeat keeps } while cond together", withLineLength(100), "repeat {\n  a\n}\nwhile b\n",
        "repeat {\n  a\n} while b\n"},
-      {"a long condition stays after } while", withLineLength(20), "repeat {\n  a\n} while someLongCondition\n",
-       "repeat {\n  a\n} while someLongCondition\n"},
+      {"a long condition stays after } while", withLineLength(20),
+       "repeat {\n  a\n} while someLongCondition\n", "repeat {\n  a\n} while someLongCondition\n"},
       {"a long condition moves while to its own line", keywordsOnNewLine(20),
        "repeat {\n  a\n} while someLongCondition\n", "repeat {\n  a\n}\nwhile someLongCondition\n"},
       {"for-in", withLineLength(100), "for x in xs {\n  a\n}\n", "for x in xs {\n  a\n}\n"},
@@ -149,8 +147,8 @@ TEST(TokenStreamStatementTest, Switch) {
 
 TEST(TokenStreamStatementTest, DoCatch) {
   const StatementCase cases[] = {
-      {"catch stays on the closing brace's line", withLineLength(100),
-       "do {\n  a\n}\ncatch {\n  b\n}\n", "do {\n  a\n} catch {\n  b\n}\n"},
+      {"catch stays on the closing brace's line", withLineLength(100), "do {\n  a\n}\ncatch {\n  b\n}\n",
+       "do {\n  a\n} catch {\n  b\n}\n"},
       {"catch starts a line with lineBreakBeforeControlFlowKeywords", keywordsOnNewLine(),
        "do {\n  a\n} catch {\n  b\n}\n", "do {\n  a\n}\ncatch {\n  b\n}\n"},
       {"several catch clauses with patterns", withLineLength(100),
@@ -170,8 +168,10 @@ TEST(TokenStreamStatementTest, DoCatch) {
 TEST(TokenStreamStatementTest, KeywordStatements) {
   const StatementCase cases[] = {
       {"return, throw, break and continue keep their operands", withLineLength(100),
-       "for x in xs {\n  if a { break outer }\n  if b { continue outer }\n  if c { return x }\n  throw e\n}\n",
-       "for x in xs {\n  if a { break outer }\n  if b { continue outer }\n  if c { return x }\n  throw e\n}\n"},
+       "for x in xs {\n  if a { break outer }\n  if b { continue outer }\n  if c { return x }\n  throw "
+       "e\n}\n",
+       "for x in xs {\n  if a { break outer }\n  if b { continue outer }\n  if c { return x }\n  throw "
+       "e\n}\n"},
       {"a long return value continues on the next line", withLineLength(20),
        "return someRatherLongValueName\n", "return\n  someRatherLongValueName\n"},
       {"labeled statement", withLineLength(100), "outer: while a {\n  break outer\n}\n",
