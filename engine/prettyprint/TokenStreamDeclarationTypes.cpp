@@ -1,4 +1,5 @@
-// Generic parameter, argument and `where` clauses, inheritance clauses, type syntax and tuple patterns.
+// Generic parameter, argument and `where` clauses, inheritance clauses, type syntax, and the tuple, value
+// binding and `is` patterns.
 
 #include "prettyprint/LayoutTokenShorthand.h"
 #include "prettyprint/TokenStreamCreator.h"
@@ -197,6 +198,16 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::TuplePatternElementList no
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::TuplePatternElement node) {
   queueAfter(node.trailingComma(), {lineBreak(BreakKind::same())});
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::ValueBindingPattern node) {
+  queueAfter(node.bindingSpecifier(), {lineBreak()});
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::IsTypePattern node) {
+  queueAfter(node.isKeyword(), {space()});
   return visitChildren;
 }
 

@@ -25,6 +25,22 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::VariableDecl node) {
   return visitChildren;
 }
 
+void TokenStreamCreator::layoutInitializerValue(syntax::InitializerClause initializer) {
+  syntax::Node* value = initializer.value();
+  if (auto stacking = rhsStacking(nullptr, value)) {
+    if (stacking->shouldGroup) {
+      queueAfter(initializer.equal(), {lineBreak(BreakKind::open(stacking->openBreakKind)), open()});
+      queueAfter(stacking->unindentingNode->lastPresentToken(),
+                 {lineBreak(BreakKind::close(false), 0), close()});
+    } else {
+      queueAfter(initializer.equal(), {lineBreak(BreakKind::open(stacking->openBreakKind))});
+      queueAfter(stacking->unindentingNode->lastPresentToken(), {lineBreak(BreakKind::close(false), 0)});
+    }
+  } else {
+    queueAfter(initializer.equal(), {lineBreak()});
+  }
+}
+
 syntax::VisitAction TokenStreamCreator::visit(syntax::PatternBinding node) {
   syntax::Token* closePoint = nullptr;
   bool closesContinuation = false;
@@ -35,7 +51,7 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::PatternBinding node) {
     closePoint = annotation->lastPresentToken();
   }
   if (auto initializer = node.initializer()) {
-    layoutBindingInitializer(initializer);
+    layoutInitializerValue(initializer);
     closePoint = initializer->lastPresentToken();
     syntax::Node* value = initializer.value();
     if (isCompoundExpression(value) && !leftmostMultilineString(value)) {
@@ -75,7 +91,7 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::EnumCaseDecl node) {
 syntax::VisitAction TokenStreamCreator::visit(syntax::EnumCaseElement node) {
   queueAfter(node.trailingComma(), {lineBreak()});
   layoutParameterClause(node.parameterClause(), false);
-  if (auto rawValue = node.rawValue()) layoutBindingInitializer(rawValue);
+  if (auto rawValue = node.rawValue()) layoutInitializerValue(rawValue);
   return visitChildren;
 }
 
