@@ -1,11 +1,11 @@
 // Attributes and the argument forms the grammar gives them.
 
+#include "prettyprint/LayoutTokenShorthand.h"
 #include "prettyprint/TokenStreamCreator.h"
-#include "prettyprint/TokenStreamDeclarationShorthand.h"
 
 namespace tresslo {
 
-using namespace declarationLayout;
+using namespace layout;
 
 namespace {
 
@@ -17,63 +17,63 @@ bool isMultilineString(syntax::Node* node) {
 }  // namespace
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::Attribute node) {
-  queueBefore(node->firstPresentToken(), {open});
+  queueBefore(node->firstPresentToken(), {open()});
   if (auto arguments = syntax::viewOf<syntax::LabeledExprList>(node.arguments())) {
     layoutCallArguments(arguments, node.leftParen(), node.rightParen(), false);
   } else if (node.arguments()) {
-    queueAfter(node.leftParen(), {openBreakNoSpace, argumentsOpen()});
-    queueBefore(node.rightParen(), {closeBreakNoSpace, close});
+    queueAfter(node.leftParen(), {lineBreak(BreakKind::open(), 0), openArgumentsGroup()});
+    queueBefore(node.rightParen(), {lineBreak(BreakKind::close(), 0), close()});
   }
-  queueAfter(node->lastPresentToken(), {close});
+  queueAfter(node->lastPresentToken(), {close()});
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::AvailabilityArgumentList node) {
-  queueBetweenElements(node, {sameBreak});
+  queueBetweenElements(node, {lineBreak(BreakKind::same())});
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::AvailabilityLabeledArgument node) {
-  queueBefore(node.label(), {open});
+  queueBefore(node.label(), {open()});
   syntax::Node* value = node.value();
   if (isMultilineString(value)) {
     queueAfter(node.colon(), {lineBreak(BreakKind::open(), NewlineBehavior::elective(true))});
-    queueAfter(value->lastPresentToken(), {lineBreak(BreakKind::close(false), 0), close});
+    queueAfter(value->lastPresentToken(), {lineBreak(BreakKind::close(false), 0), close()});
   } else {
-    queueAfter(node.colon(), {continueIgnoringUserNewline});
-    queueAfter(value->lastPresentToken(), {close});
+    queueAfter(node.colon(), {lineBreak(BreakKind::continue_(), NewlineBehavior::elective(true))});
+    queueAfter(value->lastPresentToken(), {close()});
   }
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::PlatformVersion node) {
-  queueBefore(node->firstPresentToken(), {open});
-  if (node.version()) queueAfter(node.platform(), {continueBreak});
-  queueAfter(node->lastPresentToken(), {close});
+  queueBefore(node->firstPresentToken(), {open()});
+  if (node.version()) queueAfter(node.platform(), {lineBreak()});
+  queueAfter(node->lastPresentToken(), {close()});
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::PlatformVersionItemList node) {
-  queueBetweenElements(node, {sameBreak});
+  queueBetweenElements(node, {lineBreak(BreakKind::same())});
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::BackDeployedAttributeArguments node) {
   syntax::Node* platforms = node.platforms();
-  queueBefore(platforms->firstPresentToken(), {lineBreak(BreakKind::open()), argumentsOpen()});
-  queueAfter(platforms->lastPresentToken(), {closeBreakNoSpace, close});
+  queueBefore(platforms->firstPresentToken(), {lineBreak(BreakKind::open()), openArgumentsGroup()});
+  queueAfter(platforms->lastPresentToken(), {lineBreak(BreakKind::close(), 0), close()});
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::OriginallyDefinedInAttributeArguments node) {
-  queueAfter(node.colon(), {sameBreak});
-  queueAfter(node.comma(), {sameBreak});
+  queueAfter(node.colon(), {lineBreak(BreakKind::same())});
+  queueAfter(node.comma(), {lineBreak(BreakKind::same())});
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::DocumentationAttributeArgument node) {
-  queueAfter(node.colon(), {sameBreak});
-  queueAfter(node.trailingComma(), {sameBreak});
+  queueAfter(node.colon(), {lineBreak(BreakKind::same())});
+  queueAfter(node.trailingComma(), {lineBreak(BreakKind::same())});
   return visitChildren;
 }
 
@@ -83,41 +83,67 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::ObjCSelectorPieceList node
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::DifferentiableAttributeArguments node) {
-  queueAfter(node.kindSpecifierComma(), {sameBreak});
-  queueAfter(node.argumentsComma(), {sameBreak});
+  queueAfter(node.kindSpecifierComma(), {lineBreak(BreakKind::same())});
+  queueAfter(node.argumentsComma(), {lineBreak(BreakKind::same())});
   if (auto whereClause = node.genericWhereClause()) {
     // The commas above already end their lines; anything else before `where` needs a break of its own.
     syntax::Token* previous = whereClause->firstPresentToken()->previousToken(true);
     if (previous && previous->tokenKind() != syntax::TokenKind::comma &&
         previous->tokenKind() != syntax::TokenKind::leftParen)
-      queueBefore(whereClause->firstPresentToken(), {sameBreak});
-    queueBefore(whereClause->firstPresentToken(), {open});
-    queueAfter(whereClause->lastPresentToken(), {close});
+      queueBefore(whereClause->firstPresentToken(), {lineBreak(BreakKind::same())});
+    queueBefore(whereClause->firstPresentToken(), {open()});
+    queueAfter(whereClause->lastPresentToken(), {close()});
   }
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::DifferentiabilityArguments node) {
-  queueAfter(node.leftParen(), {openBreakNoSpace, open});
-  queueBefore(node.rightParen(), {closeBreakNoSpace, close});
+  queueAfter(node.leftParen(), {lineBreak(BreakKind::open(), 0), open()});
+  queueBefore(node.rightParen(), {lineBreak(BreakKind::close(), 0), close()});
   for (syntax::Node* argument : node.arguments()->children())
-    queueAfter(syntax::DifferentiabilityArgument(argument).trailingComma(), {sameBreak});
+    queueAfter(syntax::DifferentiabilityArgument(argument).trailingComma(), {lineBreak(BreakKind::same())});
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::DifferentiabilityWithRespectToArgument node) {
-  queueAfter(node.colon(), {continueIgnoringUserNewline});
+  queueAfter(node.colon(), {lineBreak(BreakKind::continue_(), NewlineBehavior::elective(true))});
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::DerivativeAttributeArguments node) {
-  queueBefore(node.ofLabel(), {open});
-  queueAfter(node.colon(), {continueIgnoringUserNewline});
-  queueAfter(node.comma() ? node.comma() : node.originalDeclName()->lastPresentToken(), {close});
+  queueBefore(node.ofLabel(), {open()});
+  queueAfter(node.colon(), {lineBreak(BreakKind::continue_(), NewlineBehavior::elective(true))});
+  queueAfter(node.comma() ? node.comma() : node.originalDeclName()->lastPresentToken(), {close()});
   if (auto withRespectTo = node.arguments()) {
-    queueBefore(withRespectTo->firstPresentToken(), {sameBreak, open});
-    queueAfter(withRespectTo->lastPresentToken(), {close});
+    queueBefore(withRespectTo->firstPresentToken(), {lineBreak(BreakKind::same()), open()});
+    queueAfter(withRespectTo->lastPresentToken(), {close()});
   }
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::SpecializeAttributeArgumentList node) {
+  queueBetweenElements(node, {lineBreak(BreakKind::same())});
+  // As in `@differentiable`, the `where` clause is one group.
+  for (syntax::Node* argument : node->children()) {
+    if (!syntax::viewOf<syntax::GenericWhereClause>(argument)) continue;
+    queueBefore(argument->firstPresentToken(), {open()});
+    queueAfter(argument->lastPresentToken(), {close()});
+  }
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::LabeledSpecializeArgument node) {
+  queueBefore(node.label(), {open()});
+  queueAfter(node.colon(), {lineBreak(BreakKind::continue_(), NewlineBehavior::elective(true))});
+  queueAfter(node.value()->lastPresentToken(), {close()});
+  return visitChildren;
+}
+
+// `#sourceLocation(file: "…", line: n)` is a directive: it stays on one line.
+syntax::VisitAction TokenStreamCreator::visit(syntax::PoundSourceLocationArguments node) {
+  queueAfter(node.fileColon(), {space()});
+  queueAfter(node.comma(), {space()});
+  queueAfter(node.lineColon(), {space()});
   return visitChildren;
 }
 

@@ -1,16 +1,17 @@
 // Imports, operator and precedence group declarations, and conditional compilation blocks.
 
+#include "prettyprint/LayoutTokenShorthand.h"
 #include "prettyprint/TokenStreamCreator.h"
-#include "prettyprint/TokenStreamDeclarationShorthand.h"
 
 namespace tresslo {
 
-using namespace declarationLayout;
+using namespace layout;
 
 namespace {
 
 const Token disableBreaking = PrinterControlToken{PrinterControlKind::disableBreaking(false)};
-const Token disableBreakingButKeepUserNewlines = PrinterControlToken{PrinterControlKind::disableBreaking(true)};
+const Token disableBreakingButKeepUserNewlines =
+    PrinterControlToken{PrinterControlKind::disableBreaking(true)};
 const Token enableBreaking = PrinterControlToken{PrinterControlKind::enableBreaking()};
 
 }  // namespace
@@ -19,29 +20,29 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::ImportDecl node) {
   // An import is never broken, whatever its length.
   queueBefore(node->firstPresentToken(), {disableBreaking});
   layoutAttributes(node.attributes());
-  queueAfter(node.importKeyword(), {space});
-  queueAfter(node.importKindSpecifier(), {space});
+  queueAfter(node.importKeyword(), {space()});
+  queueAfter(node.importKindSpecifier(), {space()});
   queueAfter(node->lastPresentToken(), {enableBreaking});
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::OperatorDecl node) {
-  queueAfter(node.fixitySpecifier(), {continueBreak});
-  queueAfter(node.operatorKeyword(), {continueBreak});
+  queueAfter(node.fixitySpecifier(), {lineBreak()});
+  queueAfter(node.operatorKeyword(), {lineBreak()});
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::OperatorPrecedenceAndTypes node) {
-  queueBefore(node.colon(), {space});
-  queueAfter(node.colon(), {lineBreak(BreakKind::open()), open});
-  queueAfter(node->lastPresentToken(), {closeBreakNoSpace, close});
+  queueBefore(node.colon(), {space()});
+  queueAfter(node.colon(), {lineBreak(BreakKind::open()), open()});
+  queueAfter(node->lastPresentToken(), {lineBreak(BreakKind::close(), 0), close()});
   for (syntax::Node* designatedType : node.designatedTypes()->children())
-    queueAfter(syntax::DesignatedType(designatedType).leadingComma(), {sameBreak});
+    queueAfter(syntax::DesignatedType(designatedType).leadingComma(), {lineBreak(BreakKind::same())});
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::PrecedenceGroupDecl node) {
-  queueAfter(node.precedencegroupKeyword(), {continueBreak});
+  queueAfter(node.precedencegroupKeyword(), {lineBreak()});
   queueAfter(node.name(), {lineBreak(BreakKind::reset())});
   queueAfter(node.leftBrace(), {lineBreak(BreakKind::open(), NewlineBehavior::soft())});
   queueBefore(node.rightBrace(), {lineBreak(BreakKind::close())});
@@ -56,7 +57,7 @@ void TokenStreamCreator::layoutPrecedenceGroupAttribute(syntax::Token* colon, sy
 syntax::VisitAction TokenStreamCreator::visit(syntax::PrecedenceGroupRelation node) {
   layoutPrecedenceGroupAttribute(node.colon(), node);
   for (syntax::Node* name : node.precedenceGroups()->children())
-    queueAfter(syntax::PrecedenceGroupName(name).trailingComma(), {sameBreak});
+    queueAfter(syntax::PrecedenceGroupName(name).trailingComma(), {lineBreak(BreakKind::same())});
   return visitChildren;
 }
 
@@ -78,21 +79,21 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::IfConfigDecl node) {
 syntax::VisitAction TokenStreamCreator::visit(syntax::IfConfigClause node) {
   syntax::Token* keyword = node.poundKeyword();
   syntax::Node* condition = node.condition();
-  if (condition) queueAfter(keyword, {space});
+  if (condition) queueAfter(keyword, {space()});
 
   bool indents = config_.indentConditionalCompilationBlocks;
   const Token bodyStart = lineBreak(indents ? BreakKind::open() : BreakKind::same());
   const Token bodyEnd = lineBreak(indents ? BreakKind::close() : BreakKind::same(), NewlineBehavior::soft());
   syntax::Token* header = condition ? condition->lastPresentToken() : keyword;
   if (!header) header = keyword;
-  queueAfter(header, {bodyStart, open});
+  queueAfter(header, {bodyStart, open()});
   // The body always starts and ends on its own line, even when it is empty.
   if (syntax::Token* lastElement = node.elements() ? node.elements()->lastPresentToken() : nullptr)
-    queueAfter(lastElement, {bodyEnd, close});
+    queueAfter(lastElement, {bodyEnd, close()});
   else if (syntax::Token* next = header->nextToken())
-    queueBefore(next, {bodyEnd, close});
+    queueBefore(next, {bodyEnd, close()});
   else
-    queueAfter(header, {bodyEnd, close});
+    queueAfter(header, {bodyEnd, close()});
 
   // Conditions are not broken but keep the user's line breaks.
   if (condition && condition->firstPresentToken() && !isInPostfixIfConfig(node)) {

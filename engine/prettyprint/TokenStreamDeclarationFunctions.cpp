@@ -2,12 +2,12 @@
 // accessors. A declaration is one group; a second group keeps its introducer together; optional clauses are
 // groups that start with a break.
 
+#include "prettyprint/LayoutTokenShorthand.h"
 #include "prettyprint/TokenStreamCreator.h"
-#include "prettyprint/TokenStreamDeclarationShorthand.h"
 
 namespace tresslo {
 
-using namespace declarationLayout;
+using namespace layout;
 
 namespace {
 
@@ -20,102 +20,106 @@ syntax::Token* firstTokenOrNull(syntax::Node* node) { return node ? node->firstP
 // ---- Type declarations ------------------------------------------------------------------------------------
 
 void TokenStreamCreator::layoutTypeDecl(syntax::Node* decl, const TypeDeclParts& parts) {
-  queueBefore(decl->firstPresentToken(), {open});
+  queueBefore(decl->firstPresentToken(), {open()});
   layoutAttributes(parts.attributes, false, config_.lineBreakBetweenDeclarationAttributes);
   syntax::Token* introducerStart = firstTokenOrNull(parts.modifiers);
-  queueBefore(introducerStart ? introducerStart : parts.keyword, {open});
-  queueAfter(parts.keyword, {continueBreak});
+  queueBefore(introducerStart ? introducerStart : parts.keyword, {open()});
+  // A name missing from the source (a parse error, such as an extension without its type) gets no break
+  // before it, and the keyword ends the introducer.
+  syntax::Token* nameEnd = parts.name ? parts.name->lastPresentToken() : nullptr;
+  if (nameEnd) queueAfter(parts.keyword, {lineBreak()});
 
   syntax::MemberBlock members = parts.memberBlock;
   layoutBraces(members.leftBrace(), members.rightBrace(), members.members().empty());
-  if (parts.whereClause) {
-    queueBefore(parts.whereClause->firstPresentToken(), {sameBreak, open});
-    queueAfter(members.leftBrace(), {close});
-  }
+  if (parts.whereClause) layoutDeclWhereClause(parts.whereClause, members.leftBrace());
 
-  // The introducer ends before the brace. An extension whose type is missing from the source (a parse error)
-  // ends it after its keyword.
-  syntax::Token* introducerEnd = nullptr;
-  if (parts.inheritanceClause)
-    introducerEnd = parts.inheritanceClause.colon();
-  else if (parts.genericClause)
-    introducerEnd = parts.genericClause->lastPresentToken();
-  else if (parts.name)
-    introducerEnd = parts.name->lastPresentToken();
-  queueAfter(introducerEnd ? introducerEnd : parts.keyword, {close});
-  queueAfter(decl->lastPresentToken(), {close});
+  // The introducer ends before the brace.
+  syntax::Token* introducerEnd = parts.inheritanceClause ? parts.inheritanceClause.colon() : nullptr;
+  if (!introducerEnd && parts.genericClause) introducerEnd = parts.genericClause->lastPresentToken();
+  if (!introducerEnd) introducerEnd = nameEnd ? nameEnd : parts.keyword;
+  queueAfter(introducerEnd, {close()});
+  queueAfter(decl->lastPresentToken(), {close()});
+}
+
+template <class Decl>
+TokenStreamCreator::TypeDeclParts TokenStreamCreator::nominalTypeParts(Decl decl, syntax::Token* keyword) {
+  return {decl.attributes(),
+          decl.modifiers(),
+          keyword,
+          decl.name(),
+          decl.genericParameterClause(),
+          decl.inheritanceClause(),
+          decl.genericWhereClause(),
+          decl.memberBlock()};
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::ClassDecl node) {
-  layoutTypeDecl(node, {node.attributes(), node.modifiers(), node.classKeyword(), node.name(),
-                        node.genericParameterClause(), node.inheritanceClause(), node.genericWhereClause(),
-                        node.memberBlock()});
+  layoutTypeDecl(node, nominalTypeParts(node, node.classKeyword()));
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::ActorDecl node) {
-  layoutTypeDecl(node, {node.attributes(), node.modifiers(), node.actorKeyword(), node.name(),
-                        node.genericParameterClause(), node.inheritanceClause(), node.genericWhereClause(),
-                        node.memberBlock()});
+  layoutTypeDecl(node, nominalTypeParts(node, node.actorKeyword()));
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::StructDecl node) {
-  layoutTypeDecl(node, {node.attributes(), node.modifiers(), node.structKeyword(), node.name(),
-                        node.genericParameterClause(), node.inheritanceClause(), node.genericWhereClause(),
-                        node.memberBlock()});
+  layoutTypeDecl(node, nominalTypeParts(node, node.structKeyword()));
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::EnumDecl node) {
-  layoutTypeDecl(node, {node.attributes(), node.modifiers(), node.enumKeyword(), node.name(),
-                        node.genericParameterClause(), node.inheritanceClause(), node.genericWhereClause(),
-                        node.memberBlock()});
+  layoutTypeDecl(node, nominalTypeParts(node, node.enumKeyword()));
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::ProtocolDecl node) {
   layoutTypeDecl(node, {node.attributes(), node.modifiers(), node.protocolKeyword(), node.name(),
-                        node.primaryAssociatedTypeClause(), node.inheritanceClause(), node.genericWhereClause(),
-                        node.memberBlock()});
+                        node.primaryAssociatedTypeClause(), node.inheritanceClause(),
+                        node.genericWhereClause(), node.memberBlock()});
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::ExtensionDecl node) {
-  layoutTypeDecl(node, {node.attributes(), node.modifiers(), node.extensionKeyword(), node.extendedType(), nullptr,
-                        node.inheritanceClause(), node.genericWhereClause(), node.memberBlock()});
+  layoutTypeDecl(node, {node.attributes(), node.modifiers(), node.extensionKeyword(), node.extendedType(),
+                        nullptr, node.inheritanceClause(), node.genericWhereClause(), node.memberBlock()});
   return visitChildren;
 }
 
 // ---- Functions and the like -------------------------------------------------------------------------------
 
 void TokenStreamCreator::layoutFunctionLikeDecl(syntax::Node* decl, syntax::Node* attributes,
-                                                syntax::GenericWhereClause whereClause, syntax::CodeBlock body) {
-  queueBefore(decl->firstPresentToken(), {open});
+                                                syntax::GenericWhereClause whereClause,
+                                                syntax::CodeBlock body) {
+  queueBefore(decl->firstPresentToken(), {open()});
   layoutAttributes(attributes, false, config_.lineBreakBetweenDeclarationAttributes);
   if (body) layoutBraces(body.leftBrace(), body.rightBrace(), body.statements().empty());
-  if (whereClause) layoutDeclWhereClause(whereClause, body ? body.leftBrace() : whereClause->lastPresentToken());
-  queueAfter(decl->lastPresentToken(), {close});
+  if (whereClause)
+    layoutDeclWhereClause(whereClause, body ? body.leftBrace() : whereClause->lastPresentToken());
+  queueAfter(decl->lastPresentToken(), {close()});
 }
 
-void TokenStreamCreator::layoutDeclWhereClause(syntax::GenericWhereClause whereClause, syntax::Token* closeAfter) {
-  queueBefore(whereClause->firstPresentToken(), {sameBreak, open});
-  queueAfter(closeAfter, {close});
+void TokenStreamCreator::layoutDeclWhereClause(syntax::GenericWhereClause whereClause,
+                                               syntax::Token* closeAfter) {
+  queueBefore(whereClause->firstPresentToken(), {lineBreak(BreakKind::same()), open()});
+  queueAfter(closeAfter, {close()});
 }
 
 void TokenStreamCreator::layoutIntroducer(syntax::Node* modifiers, syntax::Token* keyword,
                                           syntax::FunctionParameterClause parameters, bool hasGenericClause) {
   syntax::Token* introducerStart = firstTokenOrNull(modifiers);
-  queueBefore(introducerStart ? introducerStart : keyword, {open});
+  queueBefore(introducerStart ? introducerStart : keyword, {open()});
   if (hasParameters(parameters) || hasGenericClause)
-    queueAfter(parameters.leftParen(), {close});
+    queueAfter(parameters.leftParen(), {close()});
   else
-    queueAfter(parameters.rightParen(), {close});
+    queueAfter(parameters.rightParen(), {close()});
 }
 
-void TokenStreamCreator::keepOutputTogether(syntax::FunctionParameterClause parameters, syntax::Token* outputEnd) {
+void TokenStreamCreator::keepOutputTogether(syntax::FunctionParameterClause parameters,
+                                            syntax::Token* outputEnd) {
   // The matching `open` goes before `)`, from the parameter clause.
-  if (hasParameters(parameters) && config_.prioritizeKeepingFunctionOutputTogether) queueAfter(outputEnd, {close});
+  if (hasParameters(parameters) && config_.prioritizeKeepingFunctionOutputTogether)
+    queueAfter(outputEnd, {close()});
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::FunctionDecl node) {
@@ -124,9 +128,9 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::FunctionDecl node) {
   keepOutputTogether(parameters, signature->lastPresentToken());
   layoutParameterClause(parameters, node.body() || signature.returnClause());
   layoutIntroducer(node.modifiers(), node.funcKeyword(), parameters, node.genericParameterClause());
-  queueAfter(node.funcKeyword(), {continueBreak});
+  queueAfter(node.funcKeyword(), {lineBreak()});
   // `static func == (lhs: T, rhs: T)`: an operator name keeps its space before the parentheses.
-  if (node.name()->tokenKind() == syntax::TokenKind::binaryOperator) queueAfter(node.name(), {space});
+  if (node.name()->tokenKind() == syntax::TokenKind::binaryOperator) queueAfter(node.name(), {space()});
   layoutFunctionLikeDecl(node, node.attributes(), node.genericWhereClause(), node.body());
   return visitChildren;
 }
@@ -150,38 +154,41 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::DeinitializerDecl node) {
 syntax::VisitAction TokenStreamCreator::visit(syntax::MacroDecl node) {
   syntax::FunctionSignature signature = node.signature();
   syntax::FunctionParameterClause parameters = signature.parameterClause();
-  queueBefore(node->firstPresentToken(), {open});
+  queueBefore(node->firstPresentToken(), {open()});
   layoutAttributes(node.attributes(), false, config_.lineBreakBeforeEachArgument);
   keepOutputTogether(parameters, signature->lastPresentToken());
   layoutParameterClause(parameters, signature.returnClause() || node.definition());
   layoutIntroducer(node.modifiers(), node.macroKeyword(), parameters, node.genericParameterClause());
-  queueAfter(node.macroKeyword(), {continueBreak});
-  if (auto whereClause = node.genericWhereClause()) layoutDeclWhereClause(whereClause, whereClause->lastPresentToken());
+  queueAfter(node.macroKeyword(), {lineBreak()});
+  if (auto whereClause = node.genericWhereClause())
+    layoutDeclWhereClause(whereClause, whereClause->lastPresentToken());
   if (auto definition = node.definition()) {
-    queueAfter(definition.equal(), {open});
-    queueAfter(definition->lastPresentToken(), {close});
+    queueAfter(definition.equal(), {open()});
+    queueAfter(definition->lastPresentToken(), {close()});
   }
-  queueAfter(node->lastPresentToken(), {close});
+  queueAfter(node->lastPresentToken(), {close()});
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::SubscriptDecl node) {
   syntax::FunctionParameterClause parameters = node.parameterClause();
   syntax::ReturnClause returnClause = node.returnClause();
-  queueBefore(node->firstPresentToken(), {open});
-  if (!node.modifiers().empty()) layoutIntroducer(node.modifiers(), nullptr, parameters, node.genericParameterClause());
+  queueBefore(node->firstPresentToken(), {open()});
+  if (!node.modifiers().empty())
+    layoutIntroducer(node.modifiers(), nullptr, parameters, node.genericParameterClause());
   keepOutputTogether(parameters, returnClause->lastPresentToken());
   layoutAttributes(node.attributes(), false, config_.lineBreakBetweenDeclarationAttributes);
-  if (auto whereClause = node.genericWhereClause()) layoutDeclWhereClause(whereClause, whereClause->lastPresentToken());
-  queueBefore(returnClause->firstPresentToken(), {continueBreak});
-  queueAfter(node->lastPresentToken(), {close});
+  if (auto whereClause = node.genericWhereClause())
+    layoutDeclWhereClause(whereClause, whereClause->lastPresentToken());
+  queueBefore(returnClause->firstPresentToken(), {lineBreak()});
+  queueAfter(node->lastPresentToken(), {close()});
   layoutParameterClause(parameters, true);
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::FunctionSignature node) {
   layoutEffectSpecifiers(node.effectSpecifiers());
-  if (auto returnClause = node.returnClause()) queueBefore(returnClause->firstPresentToken(), {continueBreak});
+  if (auto returnClause = node.returnClause()) queueBefore(returnClause->firstPresentToken(), {lineBreak()});
   return visitChildren;
 }
 
@@ -190,7 +197,7 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::FunctionSignature node) {
 syntax::VisitAction TokenStreamCreator::visit(syntax::FunctionParameterClause node) {
   // Pairs with the `close` that the declaration queues after its output.
   if (!node.parameters().empty() && config_.prioritizeKeepingFunctionOutputTogether)
-    queueBefore(node.rightParen(), {open});
+    queueBefore(node.rightParen(), {open()});
   return visitChildren;
 }
 
@@ -199,10 +206,10 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::FunctionParameterList node
   return visitChildren;
 }
 
-void TokenStreamCreator::layoutParameter(syntax::Node* parameter, syntax::Token* secondName, syntax::Token* colon,
-                                         syntax::Token* trailingComma) {
-  queueBefore(secondName, {continueIgnoringUserNewline});
-  queueAfter(colon, {continueBreak});
+void TokenStreamCreator::layoutParameter(syntax::Node* parameter, syntax::Token* secondName,
+                                         syntax::Token* colon, syntax::Token* trailingComma) {
+  queueBefore(secondName, {lineBreak(BreakKind::continue_(), NewlineBehavior::elective(true))});
+  queueAfter(colon, {lineBreak()});
   layoutListElement(parameter, trailingComma);
 }
 
@@ -215,16 +222,16 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::FunctionParameter node) {
 syntax::VisitAction TokenStreamCreator::visit(syntax::ReturnClause node) {
   syntax::Node* returnType = node.type();
   if (syntax::viewOf<syntax::FunctionType>(node->parent())) {
-    queueBefore(node.arrow(), {continueBreak});
-    queueBefore(returnType->firstPresentToken(), {continueBreak});
+    queueBefore(node.arrow(), {lineBreak()});
+    queueBefore(returnType->firstPresentToken(), {lineBreak()});
   } else {
     // The break before `->` comes from the signature.
-    queueAfter(node.arrow(), {space});
+    queueAfter(node.arrow(), {space()});
   }
   // `A.B` stays together when it fits.
   if (syntax::viewOf<syntax::MemberType>(returnType)) {
-    queueBefore(returnType->firstPresentToken(), {open});
-    queueAfter(returnType->lastPresentToken(), {close});
+    queueBefore(returnType->firstPresentToken(), {open()});
+    queueAfter(returnType->lastPresentToken(), {close()});
   }
   return visitChildren;
 }

@@ -1,33 +1,34 @@
-// Generic parameter, argument and `where` clauses, inheritance clauses, type syntax and the patterns that
-// bind names.
+// Generic parameter, argument and `where` clauses, inheritance clauses, type syntax, and the tuple, value
+// binding and `is` patterns.
 
+#include "prettyprint/LayoutTokenShorthand.h"
 #include "prettyprint/TokenStreamCreator.h"
-#include "prettyprint/TokenStreamDeclarationShorthand.h"
 
 namespace tresslo {
 
-using namespace declarationLayout;
+using namespace layout;
 
 void TokenStreamCreator::layoutListElement(syntax::Node* element, syntax::Token* trailingComma) {
-  queueBefore(element->firstPresentToken(), {open});
+  queueBefore(element->firstPresentToken(), {open()});
   if (trailingComma)
-    queueAfter(trailingComma, {close, sameBreak});
+    queueAfter(trailingComma, {close(), lineBreak(BreakKind::same())});
   else
-    queueAfter(element->lastPresentToken(), {close});
+    queueAfter(element->lastPresentToken(), {close()});
 }
 
 void TokenStreamCreator::layoutTupleParentheses(syntax::Token* leftParen, syntax::Token* rightParen) {
-  queueAfter(leftParen, {openBreakNoSpace, open});
-  queueBefore(rightParen, {closeBreakNoSpace, close});
+  queueAfter(leftParen, {lineBreak(BreakKind::open(), 0), open()});
+  queueBefore(rightParen, {lineBreak(BreakKind::close(), 0), close()});
 }
 
 // ---- Generic clauses --------------------------------------------------------------------------------------
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::GenericParameterClause node) {
-  queueAfter(node.leftAngle(), {openBreakNoSpace, argumentsOpen()});
-  queueBefore(node.rightAngle(), {closeBreakNoSpace, close});
+  queueAfter(node.leftAngle(), {lineBreak(BreakKind::open(), 0), openArgumentsGroup()});
+  queueBefore(node.rightAngle(), {lineBreak(BreakKind::close(), 0), close()});
   // `<T where T: P>`: the clause's own `where` needs a break before it.
-  if (auto whereClause = node.genericWhereClause()) queueBefore(whereClause->firstPresentToken(), {sameBreak});
+  if (auto whereClause = node.genericWhereClause())
+    queueBefore(whereClause->firstPresentToken(), {lineBreak(BreakKind::same())});
   return visitChildren;
 }
 
@@ -38,15 +39,15 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::GenericParameterList node)
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::GenericParameter node) {
   layoutAttributes(node.attributes());
-  queueAfter(node.specifier(), {continueBreak});
-  queueAfter(node.colon(), {continueBreak});
+  queueAfter(node.specifier(), {lineBreak()});
+  queueAfter(node.colon(), {lineBreak()});
   layoutListElement(node, node.trailingComma());
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::PrimaryAssociatedTypeClause node) {
-  queueAfter(node.leftAngle(), {openBreakNoSpace, argumentsOpen()});
-  queueBefore(node.rightAngle(), {closeBreakNoSpace, close});
+  queueAfter(node.leftAngle(), {lineBreak(BreakKind::open(), 0), openArgumentsGroup()});
+  queueBefore(node.rightAngle(), {lineBreak(BreakKind::close(), 0), close()});
   return visitChildren;
 }
 
@@ -56,8 +57,8 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::PrimaryAssociatedType node
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::GenericArgumentClause node) {
-  queueAfter(node.leftAngle(), {openBreakNoSpace, open});
-  queueBefore(node.rightAngle(), {closeBreakNoSpace, close});
+  queueAfter(node.leftAngle(), {lineBreak(BreakKind::open(), 0), open()});
+  queueBefore(node.rightAngle(), {lineBreak(BreakKind::close(), 0), close()});
   return visitChildren;
 }
 
@@ -74,10 +75,10 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::GenericWhereClause node) {
     return skipChildren;
   }
   queueAfter(node.whereKeyword(), {lineBreak(BreakKind::open())});
-  queueAfter(node->lastPresentToken(), {closeBreakNoSpace});
+  queueAfter(node->lastPresentToken(), {lineBreak(BreakKind::close(), 0)});
   queueBefore(requirements->firstPresentToken(),
-              {config_.lineBreakBeforeEachGenericRequirement ? openConsistent : open});
-  queueAfter(requirements->lastPresentToken(), {close});
+              {config_.lineBreakBeforeEachGenericRequirement ? open(GroupBreakStyle::consistent) : open()});
+  queueAfter(requirements->lastPresentToken(), {close()});
   return visitChildren;
 }
 
@@ -87,23 +88,23 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::GenericRequirement node) {
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::SameTypeRequirement node) {
-  queueBefore(node.equal(), {continueBreak});
-  queueAfter(node.equal(), {space});
+  queueBefore(node.equal(), {lineBreak()});
+  queueAfter(node.equal(), {space()});
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::ConformanceRequirement node) {
-  queueAfter(node.colon(), {continueBreak});
+  queueAfter(node.colon(), {lineBreak()});
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::InheritanceClause node) {
   syntax::InheritedTypeList types = node.inheritedTypes();
   // The list starts on the current line and breaks only if its first type would overflow.
-  queueBefore(types->firstPresentToken(), {open, lineBreak(BreakKind::open())});
-  queueAfter(types->lastPresentToken(), {closeBreakNoSpace, close});
+  queueBefore(types->firstPresentToken(), {open(), lineBreak(BreakKind::open())});
+  queueAfter(types->lastPresentToken(), {lineBreak(BreakKind::close(), 0), close()});
   for (syntax::Node* type : types->children())
-    queueAfter(syntax::InheritedType(type).trailingComma(), {sameBreak});
+    queueAfter(syntax::InheritedType(type).trailingComma(), {lineBreak(BreakKind::same())});
   return visitChildren;
 }
 
@@ -126,15 +127,15 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::FunctionType node) {
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::InlineArrayType node) {
-  queueAfter(node.leftSquare(), {openBreakNoSpace, open});
-  queueBefore(node.separator(), {space});
-  queueAfter(node.separator(), {continueBreak});
-  queueBefore(node.rightSquare(), {closeBreakNoSpace, close});
+  queueAfter(node.leftSquare(), {lineBreak(BreakKind::open(), 0), open()});
+  queueBefore(node.separator(), {space()});
+  queueAfter(node.separator(), {lineBreak()});
+  queueBefore(node.rightSquare(), {lineBreak(BreakKind::close(), 0), close()});
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::DictionaryType node) {
-  queueAfter(node.colon(), {continueBreak});
+  queueAfter(node.colon(), {lineBreak()});
   return visitChildren;
 }
 
@@ -145,40 +146,41 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::MemberType node) {
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::CompositionTypeElement node) {
   if (syntax::Token* ampersand = node.ampersand()) {
-    queueBefore(ampersand, {continueBreak});
-    queueAfter(ampersand, {space});
+    queueBefore(ampersand, {lineBreak()});
+    queueAfter(ampersand, {space()});
   }
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::SomeOrAnyType node) {
-  queueAfter(node.someOrAnySpecifier(), {space});
+  queueAfter(node.someOrAnySpecifier(), {space()});
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::PackElementType node) {
-  queueAfter(node.eachKeyword(), {space});
+  queueAfter(node.eachKeyword(), {space()});
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::PackExpansionType node) {
-  queueAfter(node.repeatKeyword(), {continueBreak});
+  queueAfter(node.repeatKeyword(), {lineBreak()});
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::AttributedType node) {
-  queueBefore(node->firstPresentToken(), {open});
+  queueBefore(node->firstPresentToken(), {open()});
   layoutAttributes(node.attributes());
   for (syntax::Node* specifier : node.specifiers()->children())
-    queueAfter(specifier->firstPresentToken(), {continueIgnoringUserNewline});
-  queueAfter(node->lastPresentToken(), {close});
+    queueAfter(specifier->firstPresentToken(),
+               {lineBreak(BreakKind::continue_(), NewlineBehavior::elective(true))});
+  queueAfter(node->lastPresentToken(), {close()});
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::TypeAnnotation node) {
   syntax::Node* type = node.type();
-  queueBefore(type->firstPresentToken(), {open});
-  queueAfter(type->lastPresentToken(), {close});
+  queueBefore(type->firstPresentToken(), {open()});
+  queueAfter(type->lastPresentToken(), {close()});
   return visitChildren;
 }
 
@@ -195,17 +197,17 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::TuplePatternElementList no
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::TuplePatternElement node) {
-  queueAfter(node.trailingComma(), {sameBreak});
+  queueAfter(node.trailingComma(), {lineBreak(BreakKind::same())});
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::ValueBindingPattern node) {
-  queueAfter(node.bindingSpecifier(), {continueBreak});
+  queueAfter(node.bindingSpecifier(), {lineBreak()});
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::IsTypePattern node) {
-  queueAfter(node.isKeyword(), {space});
+  queueAfter(node.isKeyword(), {space()});
   return visitChildren;
 }
 

@@ -1,27 +1,27 @@
 // Variables and their bindings, enum cases, type aliases, associated types and modifiers.
 
+#include "prettyprint/LayoutTokenShorthand.h"
 #include "prettyprint/TokenStreamCreator.h"
-#include "prettyprint/TokenStreamDeclarationShorthand.h"
 
 namespace tresslo {
 
-using namespace declarationLayout;
+using namespace layout;
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::VariableDecl node) {
   layoutAttributes(node.attributes(), false, config_.lineBreakBetweenDeclarationAttributes);
   syntax::PatternBindingList bindings = node.bindings();
   if (bindings.size() <= 1) {
     // No break between the keyword and the name.
-    queueAfter(node.bindingSpecifier(), {space});
+    queueAfter(node.bindingSpecifier(), {space()});
     return visitChildren;
   }
   queueAfter(node.bindingSpecifier(), {lineBreak(BreakKind::open())});
   for (syntax::Node* binding : bindings->children()) {
-    queueBefore(binding->firstPresentToken(), {open});
-    queueAfter(syntax::PatternBinding(binding).trailingComma(), {sameBreak});
-    queueAfter(binding->lastPresentToken(), {close});
+    queueBefore(binding->firstPresentToken(), {open()});
+    queueAfter(syntax::PatternBinding(binding).trailingComma(), {lineBreak(BreakKind::same())});
+    queueAfter(binding->lastPresentToken(), {close()});
   }
-  queueAfter(node->lastPresentToken(), {closeBreakNoSpace});
+  queueAfter(node->lastPresentToken(), {lineBreak(BreakKind::close(), 0)});
   return visitChildren;
 }
 
@@ -29,14 +29,15 @@ void TokenStreamCreator::layoutInitializerValue(syntax::InitializerClause initia
   syntax::Node* value = initializer.value();
   if (auto stacking = rhsStacking(nullptr, value)) {
     if (stacking->shouldGroup) {
-      queueAfter(initializer.equal(), {lineBreak(BreakKind::open(stacking->openBreakKind)), open});
-      queueAfter(stacking->unindentingNode->lastPresentToken(), {lineBreak(BreakKind::close(false), 0), close});
+      queueAfter(initializer.equal(), {lineBreak(BreakKind::open(stacking->openBreakKind)), open()});
+      queueAfter(stacking->unindentingNode->lastPresentToken(),
+                 {lineBreak(BreakKind::close(false), 0), close()});
     } else {
       queueAfter(initializer.equal(), {lineBreak(BreakKind::open(stacking->openBreakKind))});
       queueAfter(stacking->unindentingNode->lastPresentToken(), {lineBreak(BreakKind::close(false), 0)});
     }
   } else {
-    queueAfter(initializer.equal(), {continueBreak});
+    queueAfter(initializer.equal(), {lineBreak()});
   }
 }
 
@@ -54,8 +55,8 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::PatternBinding node) {
     closePoint = initializer->lastPresentToken();
     syntax::Node* value = initializer.value();
     if (isCompoundExpression(value) && !leftmostMultilineString(value)) {
-      queueBefore(value->firstPresentToken(), {open});
-      queueAfter(value->lastPresentToken(), {close});
+      queueBefore(value->firstPresentToken(), {open()});
+      queueAfter(value->lastPresentToken(), {close()});
     }
   }
   if (!node.accessorBlock()) {
@@ -64,31 +65,31 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::PatternBinding node) {
       closingDelimiterTokens_.insert(comma);
     }
   }
-  if (closesContinuation && closePoint) queueAfter(closePoint, {closeBreakNoSpace});
+  if (closesContinuation && closePoint) queueAfter(closePoint, {lineBreak(BreakKind::close(), 0)});
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::InitializerClause node) {
-  queueBefore(node.equal(), {space});
+  queueBefore(node.equal(), {space()});
   // Bindings, optional binding conditions and raw values of enum cases place their own break after `=`.
   syntax::Node* owner = node->parent();
   bool ownerPlacesBreak = syntax::viewOf<syntax::PatternBinding>(owner) ||
                           syntax::viewOf<syntax::OptionalBindingCondition>(owner) ||
                           syntax::viewOf<syntax::EnumCaseElement>(owner);
-  if (!ownerPlacesBreak) queueAfter(node.equal(), {continueBreak});
+  if (!ownerPlacesBreak) queueAfter(node.equal(), {lineBreak()});
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::EnumCaseDecl node) {
-  queueBefore(node->firstPresentToken(), {open});
+  queueBefore(node->firstPresentToken(), {open()});
   layoutAttributes(node.attributes(), false, config_.lineBreakBetweenDeclarationAttributes);
-  queueAfter(node.caseKeyword(), {continueBreak});
-  queueAfter(node->lastPresentToken(), {close});
+  queueAfter(node.caseKeyword(), {lineBreak()});
+  queueAfter(node->lastPresentToken(), {close()});
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::EnumCaseElement node) {
-  queueAfter(node.trailingComma(), {continueBreak});
+  queueAfter(node.trailingComma(), {lineBreak()});
   layoutParameterClause(node.parameterClause(), false);
   if (auto rawValue = node.rawValue()) layoutInitializerValue(rawValue);
   return visitChildren;
@@ -104,30 +105,34 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::EnumCaseParameter node) {
   return visitChildren;
 }
 
+void TokenStreamCreator::layoutTypeAliasLikeDecl(syntax::Node* decl, syntax::Node* attributes,
+                                                 syntax::Token* keyword,
+                                                 syntax::GenericWhereClause whereClause) {
+  layoutAttributes(attributes, false, config_.lineBreakBetweenDeclarationAttributes);
+  queueAfter(keyword, {lineBreak()});
+  if (whereClause) layoutDeclWhereClause(whereClause, decl->lastPresentToken());
+}
+
 syntax::VisitAction TokenStreamCreator::visit(syntax::TypeAliasDecl node) {
-  layoutAttributes(node.attributes(), false, config_.lineBreakBetweenDeclarationAttributes);
-  queueAfter(node.typealiasKeyword(), {continueBreak});
-  if (auto whereClause = node.genericWhereClause()) layoutDeclWhereClause(whereClause, node->lastPresentToken());
+  layoutTypeAliasLikeDecl(node, node.attributes(), node.typealiasKeyword(), node.genericWhereClause());
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::AssociatedTypeDecl node) {
-  layoutAttributes(node.attributes(), false, config_.lineBreakBetweenDeclarationAttributes);
-  queueAfter(node.associatedtypeKeyword(), {continueBreak});
-  if (auto whereClause = node.genericWhereClause()) layoutDeclWhereClause(whereClause, node->lastPresentToken());
+  layoutTypeAliasLikeDecl(node, node.attributes(), node.associatedtypeKeyword(), node.genericWhereClause());
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::TypeInitializerClause node) {
-  queueBefore(node.equal(), {space});
-  queueAfter(node.equal(), {continueBreak});
+  queueBefore(node.equal(), {space()});
+  queueAfter(node.equal(), {lineBreak()});
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::DeclModifier node) {
   // `async let` keeps its keywords on one line.
   bool isAsync = node.name()->tokenText() == "async";
-  queueAfter(node->lastPresentToken(), {isAsync ? space : continueBreak});
+  queueAfter(node->lastPresentToken(), {isAsync ? space() : lineBreak()});
   return visitChildren;
 }
 

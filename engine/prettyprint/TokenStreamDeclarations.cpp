@@ -1,12 +1,12 @@
 // The declaration layouts that other construct families share: attribute lists, parameter clauses, effect
 // specifiers, accessor braces, and the test for the clauses of a postfix `#if`.
 
+#include "prettyprint/LayoutTokenShorthand.h"
 #include "prettyprint/TokenStreamCreator.h"
-#include "prettyprint/TokenStreamDeclarationShorthand.h"
 
 namespace tresslo {
 
-using namespace declarationLayout;
+using namespace layout;
 
 namespace {
 
@@ -35,10 +35,6 @@ ParenthesizedParameters parametersOf(syntax::Node* clause) {
 
 }  // namespace
 
-Token TokenStreamCreator::argumentsOpen() const {
-  return config_.lineBreakBeforeEachArgument ? openConsistent : open;
-}
-
 bool TokenStreamCreator::isInPostfixIfConfig(syntax::Node* node) {
   for (syntax::Node* ancestor = node; ancestor; ancestor = ancestor->parent()) {
     if (syntax::viewOf<syntax::LabeledExpr>(ancestor)) return false;
@@ -52,8 +48,8 @@ bool TokenStreamCreator::isInPostfixIfConfig(syntax::Node* node) {
 void TokenStreamCreator::layoutAttributes(syntax::Node* attributes, bool suppressFinalBreak,
                                           bool separateByLineBreaks) {
   if (!attributes || !attributes->firstPresentToken()) return;
-  const Token separator =
-      lineBreak(BreakKind::same(), separateByLineBreaks ? NewlineBehavior::hard() : NewlineBehavior::elective());
+  const Token separator = lineBreak(
+      BreakKind::same(), separateByLineBreaks ? NewlineBehavior::hard() : NewlineBehavior::elective());
   // The attributes of each clause of a `#if` are a list of their own whose end the `#if` layout breaks.
   auto layoutConditionalAttributes = [&](syntax::IfConfigDecl block) {
     for (syntax::Node* clause : block.clauses()->children()) {
@@ -62,7 +58,7 @@ void TokenStreamCreator::layoutAttributes(syntax::Node* attributes, bool suppres
     }
   };
 
-  queueBefore(attributes->firstPresentToken(), {open});
+  queueBefore(attributes->firstPresentToken(), {open()});
   auto elements = attributes->children();
   if (auto onlyBlock = syntax::viewOf<syntax::IfConfigDecl>(elements.size() == 1 ? elements[0] : nullptr)) {
     layoutConditionalAttributes(onlyBlock);
@@ -75,16 +71,17 @@ void TokenStreamCreator::layoutAttributes(syntax::Node* attributes, bool suppres
     }
   }
   if (suppressFinalBreak)
-    queueAfter(attributes->lastPresentToken(), {close});
+    queueAfter(attributes->lastPresentToken(), {close()});
   else
-    queueAfter(attributes->lastPresentToken(), {close, separator});
+    queueAfter(attributes->lastPresentToken(), {close(), separator});
 }
 
-void TokenStreamCreator::layoutParameterClause(syntax::Node* parameterClause, bool forceBreakBeforeRightParen) {
+void TokenStreamCreator::layoutParameterClause(syntax::Node* parameterClause,
+                                               bool forceBreakBeforeRightParen) {
   ParenthesizedParameters clause = parametersOf(parameterClause);
   if (!clause.parameters || clause.parameters->childCount() == 0) return;
-  queueAfter(clause.leftParen, {openBreakNoSpace, argumentsOpen()});
-  queueBefore(clause.rightParen, {lineBreak(BreakKind::close(forceBreakBeforeRightParen), 0), close});
+  queueAfter(clause.leftParen, {lineBreak(BreakKind::open(), 0), openArgumentsGroup()});
+  queueBefore(clause.rightParen, {lineBreak(BreakKind::close(forceBreakBeforeRightParen), 0), close()});
 }
 
 void TokenStreamCreator::layoutEffectSpecifiers(syntax::Node* effectSpecifiers) {
@@ -92,12 +89,12 @@ void TokenStreamCreator::layoutEffectSpecifiers(syntax::Node* effectSpecifiers) 
   if (!specifiers) return;
   syntax::Token* asyncSpecifier = specifiers.asyncSpecifier();
   syntax::ThrowsClause throwsClause = specifiers.throwsClause();
-  queueBefore(asyncSpecifier, {continueBreak});
-  if (throwsClause) queueBefore(throwsClause.throwsSpecifier(), {continueBreak});
+  queueBefore(asyncSpecifier, {lineBreak()});
+  if (throwsClause) queueBefore(throwsClause.throwsSpecifier(), {lineBreak()});
   // `async throws` stays together.
   if (asyncSpecifier && throwsClause) {
-    queueBefore(asyncSpecifier, {open});
-    queueAfter(throwsClause->lastPresentToken(), {close});
+    queueBefore(asyncSpecifier, {open()});
+    queueAfter(throwsClause->lastPresentToken(), {close()});
   }
 }
 

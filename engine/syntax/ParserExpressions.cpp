@@ -191,16 +191,17 @@ Node* Parser::parsePostfixSuffixes(Node* base) {
         base = make(NodeKind::OptionalChainingExpr, {base, consume()});
         continue;
       case TokenKind::postfixOperator:
-        base = make(NodeKind::PostfixOperatorExpr, {base, consume()});
-        continue;
       case TokenKind::binaryOperator:
+        // A `<` that ends its line lexes as a postfix operator, yet it may open generic arguments all the same.
         if (text() == "<" && atAdjacent() &&
             (base->is(NodeKind::DeclReferenceExpr) || base->is(NodeKind::MemberAccessExpr)) &&
             atGenericArgumentsInExpression()) {
           base = make(NodeKind::GenericSpecializationExpr, {base, parseGenericArgumentClause()});
           continue;
         }
-        return base;
+        if (!at(TokenKind::postfixOperator)) return base;
+        base = make(NodeKind::PostfixOperatorExpr, {base, consume()});
+        continue;
       case TokenKind::poundIf:
         if (atStartOfLine() && atPostfixIfConfig()) {
           base = make(NodeKind::PostfixIfConfigExpr, {base, parseIfConfigDecl(IfConfigContent::postfixExpression)});

@@ -142,9 +142,12 @@ Node* Parser::parseStatement() {
       return parseDoStmt();
     case TokenKind::kw_return: {
       Token* returnKeyword = consume();
-      bool hasValue = !atStartOfLine() && !at(TokenKind::rightBrace) && !at(TokenKind::semicolon) &&
-                      !at(TokenKind::endOfFile) && !at(TokenKind::kw_case) && !at(TokenKind::kw_default) &&
-                      !at(TokenKind::poundEndif) && !at(TokenKind::poundElse) && !at(TokenKind::poundElseif);
+      // As in Swift, the value may start on the next line unless a statement or declaration starts there.
+      bool hasValue = !at(TokenKind::rightBrace) && !at(TokenKind::semicolon) && !at(TokenKind::endOfFile) &&
+                      !at(TokenKind::kw_case) && !at(TokenKind::kw_default) && !at(TokenKind::poundEndif) &&
+                      !at(TokenKind::poundElse) && !at(TokenKind::poundElseif) &&
+                      (!atStartOfLine() || !(atStatementKeyword() || at(TokenKind::poundIf) ||
+                                             atLabeledStatement() || atDeclStart(false)));
       return make(NodeKind::ReturnStmt, {returnKeyword, hasValue ? parseExpression() : nullptr});
     }
     case TokenKind::kw_throw: {

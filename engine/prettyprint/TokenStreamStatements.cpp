@@ -1,0 +1,257 @@
+// Layout of control flow: conditions, if/guard/while/repeat/for, do/catch and the keyword statements.
+
+#include "prettyprint/LayoutTokenShorthand.h"
+#include "prettyprint/TokenStreamCreator.h"
+
+namespace tresslo {
+
+using namespace layout;
+
+namespace {
+
+// Whether a line comment sits between `token` and the token before it.
+bool lineCommentPrecedes(syntax::Token* token) {
+  if (!token) return false;
+  auto hasLineComment = [](syntax::Trivia trivia) {
+    for (syntax::TriviaPiece piece : trivia)
+      if (piece.kind == syntax::TriviaKind::lineComment) return true;
+    return false;
+  };
+  syntax::Token* previous = token->previousToken(true);
+  return (previous && hasLineComment(previous->trailingTrivia())) || hasLineComment(token->leadingTrivia());
+}
+
+}  // namespace
+
+void TokenStreamCreator::layoutCodeBlock(syntax::CodeBlock block, bool resetBeforeLeftBrace) {
+  if (!block) return;
+  layoutBraces(block.leftBrace(), block.rightBrace(), block.statements().empty(), resetBeforeLeftBrace);
+}
+
+void TokenStreamCreator::layoutContinuedTypeAnnotation(syntax::TypeAnnotation annotation) {
+  if (!annotation) return;
+  queueAfter(annotation.colon(),
+             {lineBreak(BreakKind::open(OpenBreakKind::continuation), NewlineBehavior::elective(true))});
+  queueAfter(annotation->lastPresentToken(), {lineBreak(BreakKind::close(false), 0)});
+}
+
+// ---- Conditions -------------------------------------------------------------------------------------------
+
+// Each condition is a group; conditions after the first open a continuation scope of their own, so lines
+// continuing inside a condition stack on the continuation between conditions.
+syntax::VisitAction TokenStreamCreator::visit(syntax::ConditionElementList node) {
+  for (std::uint32_t index = 0; index < node.size(); ++index) {
+    syntax::ConditionElement element = node[index];
+    syntax::Token* comma = element.trailingComma();
+    layoutListElement(element, comma);
+    if (comma) closingDelimiterTokens_.insert(comma);
+    if (index > 0) {
+      queueBefore(element->firstPresentToken(), {lineBreak(BreakKind::open(OpenBreakKind::continuation), 0)});
+      queueAfter(element->lastPresentToken(), {lineBreak(BreakKind::close(false), 0)});
+    }
+  }
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::OptionalBindingCondition node) {
+  queueAfter(node.bindingSpecifier(), {lineBreak()});
+  layoutContinuedTypeAnnotation(node.typeAnnotation());
+  if (syntax::InitializerClause initializer = node.initializer()) layoutInitializerValue(initializer);
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::MatchingPatternCondition node) {
+  queueBefore(node->firstPresentToken(), {open()});
+  queueAfter(node.caseKeyword(), {lineBreak()});
+  queueAfter(node->lastPresentToken(), {close()});
+  return visitChildren;
+}
+
+// ---- Branches and loops -----------------------------------------------------------------------------------
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::IfExpr node) {
+  queueAfter(node.ifKeyword(), {space()});
+  // One group around the conditions, so a multi-line if does not force breaks inside them.
+  queueBefore(node.conditions()->firstPresentToken(), {open()});
+  queueAfter(node.conditions()->lastPresentToken(), {close()});
+  layoutCodeBlock(node.body());
+
+  syntax::Token* elseKeyword = node.elseKeyword();
+  if (!elseKeyword) return visitChildren;
+  if (config_.lineBreakBeforeControlFlowKeywords) {
+    queueBefore(elseKeyword, {lineBreak(BreakKind::same(), NewlineBehavior::soft())});
+  } else {
+    queueBefore(elseKeyword, {lineCommentPrecedes(elseKeyword) ? lineBreak(BreakKind::same()) : space()});
+  }
+  syntax::Node* elseBody = node.elseBody();
+  if (lineCommentPrecedes(elseKeyword->nextToken(true))) {
+    queueAfter(elseKeyword, {lineBreak(BreakKind::same())});
+  } else if (syntax::IfExpr::matches(elseBody)) {
+    queueAfter(elseKeyword, {space()});
+  }
+  layoutCodeBlock(syntax::viewOf<syntax::CodeBlock>(elseBody));
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::GuardStmt node) {
+  queueAfter(node.guardKeyword(), {space()});
+  queueBefore(node.elseKeyword(), {lineBreak(BreakKind::reset()), open()});
+  queueAfter(node.elseKeyword(), {space()});
+  if (syntax::CodeBlock body = node.body()) queueBefore(body.leftBrace(), {close()});
+  layoutCodeBlock(node.body(), false);
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::WhileStmt node) {
+  queueAfter(node.whileKeyword(), {space()});
+  layoutCodeBlock(node.body());
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::RepeatStmt node) {
+  syntax::CodeBlock body = node.body();
+  layoutCodeBlock(body);
+  if (config_.lineBreakBeforeControlFlowKeywords) {
+    queueBefore(node.whileKeyword(), {lineBreak(BreakKind::same()), open()});
+  } else {
+    // The closing brace, `while` and the condition form one group: a long condition moves to lines of its
+    // own rather than separating `} while`.
+    queueBefore(node.whileKeyword(), {space()});
+    queueBefore(body.rightBrace(), {open()});
+  }
+  queueAfter(node.condition()->lastPresentToken(), {close()});
+  queueAfter(node.whileKeyword(), {space()});
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::ForStmt node) {
+  syntax::Token* tryKeyword = node.tryKeyword();
+  if (syntax::Token* awaitKeyword = node.awaitKeyword()) {
+    queueAfter(node.forKeyword(), {lineBreak()});
+    if (tryKeyword) {
+      // `try await` stays together.
+      queueBefore(tryKeyword, {open()});
+      queueAfter(tryKeyword, {lineBreak()});
+      queueAfter(awaitKeyword, {close(), lineBreak()});
+    } else {
+      queueAfter(awaitKeyword, {lineBreak()});
+    }
+  } else {
+    queueAfter(node.forKeyword(), {space()});
+    queueAfter(tryKeyword, {space()});
+  }
+  queueAfter(node.caseKeyword(), {space()});
+  queueBefore(node.inKeyword(), {lineBreak()});
+  queueAfter(node.inKeyword(), {space()});
+  layoutContinuedTypeAnnotation(node.typeAnnotation());
+  layoutCodeBlock(node.body());
+  return visitChildren;
+}
+
+// `where` of for-in loops, switch case items and catch items.
+syntax::VisitAction TokenStreamCreator::visit(syntax::WhereClause node) {
+  syntax::Token* whereKeyword = node.whereKeyword();
+  auto catchItem = syntax::viewOf<syntax::CatchItem>(node->parent());
+  if (catchItem && !catchItem.pattern()) {
+    // `catch where …`: the catch clause already separates the keywords.
+    queueBefore(whereKeyword, {open()});
+  } else {
+    bool continues = catchItem && !config_.lineBreakBeforeControlFlowKeywords;
+    queueBefore(whereKeyword, {continues ? lineBreak() : lineBreak(BreakKind::same()), open()});
+  }
+  queueAfter(whereKeyword, {lineBreak()});
+  queueAfter(node->lastPresentToken(), {close()});
+  return visitChildren;
+}
+
+// ---- do / catch, defer
+// --------------------------------------------------------------------------------------
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::DoStmt node) {
+  if (node.throwsClause()) queueAfter(node.doKeyword(), {lineBreak(BreakKind::same())});
+  layoutCodeBlock(node.body());
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::DoExpr node) {
+  layoutCodeBlock(node.body());
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::CatchClause node) {
+  queueBefore(node.catchKeyword(), {config_.lineBreakBeforeControlFlowKeywords
+                                        ? lineBreak(BreakKind::same(), NewlineBehavior::soft())
+                                        : space()});
+  syntax::CatchItemList items = node.catchItems();
+  if (items.size() == 1) {
+    queueBefore(items[0]->firstPresentToken(), {space()});
+  } else {
+    for (std::uint32_t index = 0; index < items.size(); ++index) {
+      queueBefore(items[index]->firstPresentToken(),
+                  {lineBreak(BreakKind::open(OpenBreakKind::continuation))});
+      queueAfter(items[index]->lastPresentToken(), {lineBreak(BreakKind::close(false), 0)});
+    }
+  }
+  layoutCodeBlock(node.body());
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::DeferStmt node) {
+  layoutCodeBlock(node.body());
+  return visitChildren;
+}
+
+// ---- Keyword statements -----------------------------------------------------------------------------------
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::ReturnStmt node) {
+  syntax::Node* expression = node.expression();
+  if (!expression) return visitChildren;
+  if (leftmostMultilineString(expression)) {
+    // The string's lines are indented under `return`.
+    queueBefore(expression->firstPresentToken(), {lineBreak(BreakKind::open())});
+    queueAfter(expression->lastPresentToken(), {lineBreak(BreakKind::close(false))});
+  } else {
+    queueBefore(expression->firstPresentToken(), {lineBreak()});
+  }
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::ThrowStmt node) {
+  queueBefore(node.expression()->firstPresentToken(), {lineBreak()});
+  return visitChildren;
+}
+
+// The operands below must stay on their keyword's line: on the next line they would read as a statement of
+// their own.
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::ThenStmt node) {
+  queueAfter(node.thenKeyword(), {space()});
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::BreakStmt node) {
+  queueBefore(node.label(), {space()});
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::ContinueStmt node) {
+  queueBefore(node.label(), {space()});
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::YieldStmt node) {
+  queueAfter(node.yieldKeyword(), {space()});
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::DiscardStmt node) {
+  queueAfter(node.discardKeyword(), {space()});
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::LabeledStmt node) {
+  queueAfter(node.colon(), {space()});
+  return visitChildren;
+}
+
+}  // namespace tresslo

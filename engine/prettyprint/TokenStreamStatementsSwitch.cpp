@@ -1,0 +1,94 @@
+// Layout of switch statements and expressions: the braces, each case with its label and body, and `#if`
+// blocks among the cases.
+
+#include "prettyprint/LayoutTokenShorthand.h"
+#include "prettyprint/TokenStreamCreator.h"
+
+namespace tresslo {
+
+using namespace layout;
+
+// The braces of a switch open no scope of their own: each case indents its body, and with
+// indentSwitchCaseLabels also its label.
+syntax::VisitAction TokenStreamCreator::visit(syntax::SwitchExpr node) {
+  queueBefore(node.switchKeyword(), {open()});
+  queueAfter(node.switchKeyword(), {space()});
+  queueBefore(node.leftBrace(), {lineBreak(BreakKind::reset())});
+  queueAfter(node.leftBrace(), {close()});
+
+  syntax::SwitchCaseList cases = node.cases();
+  for (std::uint32_t index = 0; index < cases.size(); ++index) {
+    auto block = syntax::viewOf<syntax::IfConfigDecl>(cases[index]);
+    if (!block) continue;
+    if (config_.indentSwitchCaseLabels) {
+      queueBefore(block->firstPresentToken(), {lineBreak(BreakKind::open())});
+      queueAfter(block->lastPresentToken(), {lineBreak(BreakKind::close(), 0)});
+    } else {
+      queueBefore(block->firstPresentToken(), {lineBreak(BreakKind::same())});
+    }
+  }
+
+  bool empty = bracesAreEmpty(node.rightBrace(), cases.empty());
+  queueBefore(node.rightBrace(), {lineBreak(BreakKind::same(), 0,
+                                            empty ? NewlineBehavior::elective() : NewlineBehavior::soft())});
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::SwitchCase node) {
+  bool indentLabel = config_.indentSwitchCaseLabels;
+  // Every case label starts a line: a case's body may share its label's line, and with a following label
+  // on that line the code would no longer parse.
+  queueBefore(node->firstPresentToken(),
+              {indentLabel ? lineBreak(BreakKind::open(), NewlineBehavior::soft())
+                           : lineBreak(BreakKind::same(), NewlineBehavior::soft())});
+  if (syntax::Attribute attribute = node.attribute()) queueAfter(attribute->lastPresentToken(), {space()});
+
+  syntax::Token* labelEnd = node.label()->lastPresentToken();
+  queueAfter(labelEnd, {lineBreak(BreakKind::reset(), 0), lineBreak(BreakKind::open()), open()});
+
+  // A case without statements closes before the next token, so that comments inside the empty case stay in
+  // its scope.
+  bool hasStatements = node->lastPresentToken() != labelEnd;
+  auto queueClosing = [&](LayoutTokens tokens) {
+    if (hasStatements) {
+      queueAfter(node->lastPresentToken(), tokens);
+    } else if (labelEnd) {
+      queueBefore(labelEnd->nextToken(), tokens);
+    }
+  };
+  if (indentLabel) {
+    queueClosing({lineBreak(BreakKind::close(), 0), close(), lineBreak(BreakKind::close(), 0)});
+  } else {
+    queueClosing({lineBreak(BreakKind::close(), 0), close()});
+  }
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::SwitchCaseLabel node) {
+  queueBefore(node.caseKeyword(), {open()});
+  queueAfter(node.caseKeyword(), {space()});
+
+  syntax::SwitchCaseItemList items = node.caseItems();
+  for (std::uint32_t index = 0; index < items.size(); ++index) {
+    syntax::SwitchCaseItem item = items[index];
+    queueBefore(item->firstPresentToken(), {open()});
+    syntax::Token* comma = item.trailingComma();
+    if (!comma) {
+      queueAfter(item->lastPresentToken(), {close()});
+      continue;
+    }
+    // An item followed by one with a `where` clause must end its line, or the clause reads as applying to
+    // both.
+    syntax::SwitchCaseItem next = index + 1 < items.size() ? items[index + 1] : syntax::SwitchCaseItem();
+    bool nextStartsLine = !item.whereClause() && next && next.whereClause();
+    queueAfter(comma,
+               {close(), lineBreak(BreakKind::continue_(),
+                                   nextStartsLine ? NewlineBehavior::soft() : NewlineBehavior::elective())});
+  }
+
+  queueAfter(node.colon(), {close()});
+  closingDelimiterTokens_.insert(node.colon());
+  return visitChildren;
+}
+
+}  // namespace tresslo
