@@ -5,6 +5,7 @@
 
 #include "prettyprint/LayoutTokenShorthand.h"
 #include "prettyprint/TokenStreamCreator.h"
+#include "rules/IgnoreDirectives.h"
 #include "syntax/Unicode.h"
 
 namespace tresslo {
@@ -81,7 +82,7 @@ bool endsWithLineContinuation(std::string_view line) {
 
 syntax::VisitAction TokenStreamCreator::visit(StringLiteralExpr node) {
   if (!isMultiline(node)) return visitChildren;
-  if (hasIgnoreDirective(node, false)) {
+  if (hasFormatterIgnoreDirective(*node, false)) {
     emitIgnoredNode(node);
     return skipChildren;
   }
