@@ -142,6 +142,16 @@ bool Lexer::previousEndsExpression() const {
   }
 }
 
+std::uint32_t Lexer::lineEnd(std::uint32_t position) const {
+  const char* begin = source_.data() + position;
+  std::size_t length = source_.size() - position;
+  const void* newline = std::memchr(begin, '\n', length);
+  if (newline) length = static_cast<const char*>(newline) - begin;
+  const void* carriageReturn = std::memchr(begin, '\r', length);
+  if (carriageReturn) length = static_cast<const char*>(carriageReturn) - begin;
+  return position + static_cast<std::uint32_t>(length);
+}
+
 void Lexer::scanTrivia(bool trailing) {
   std::uint32_t& p = state_.position;
   const auto size = static_cast<std::uint32_t>(source_.size());
@@ -153,11 +163,12 @@ void Lexer::scanTrivia(bool trailing) {
         continue;
       case '\n': case '\r':
         if (trailing) return;
+        sawNewline_ = true;
         ++p;
         continue;
       case '/':
         if (p + 1 < size && source_[p + 1] == '/') {
-          while (p < size && source_[p] != '\n' && source_[p] != '\r') ++p;
+          p = lineEnd(p);
           continue;
         }
         if (p + 1 < size && source_[p + 1] == '*') {
@@ -165,6 +176,7 @@ void Lexer::scanTrivia(bool trailing) {
           std::uint32_t start = p;
           p += static_cast<std::uint32_t>(blockCommentLength(source_, p, &terminated));
           if (!terminated) diagnose(DiagnosticID::unterminatedBlockComment, start);
+          if (!trailing && lineEnd(start) < p) sawNewline_ = true;
           continue;
         }
         return;
@@ -224,8 +236,7 @@ LexedToken Lexer::next() {
   if (Mode* mode = topMode(); mode && mode->kind == Mode::string) return lexInString(*mode, token.start);
   if (state_.position == 0 && source_.size() >= 2 && source_.substr(0, 2) == "#!") {
     // A shebang line opens the file.
-    std::uint32_t end = 0;
-    while (end < source_.size() && source_[end] != '\n' && source_[end] != '\r') ++end;
+    std::uint32_t end = lineEnd(0);
     token.kind = TokenKind::shebang;
     token.textLength = end;
     token.atStartOfLine = true;
@@ -235,10 +246,10 @@ LexedToken Lexer::next() {
     state_.previousKind = token.kind;
     return token;
   }
+  sawNewline_ = false;
   scanTrivia(false);
   token.leadingLength = state_.position - token.start;
-  token.atStartOfLine = token.start == 0 || std::memchr(source_.data() + token.start, '\n', token.leadingLength) ||
-                        std::memchr(source_.data() + token.start, '\r', token.leadingLength);
+  token.atStartOfLine = token.start == 0 || sawNewline_;
   if (state_.position >= source_.size()) {
     token.kind = TokenKind::endOfFile;
     state_.previousKind = token.kind;

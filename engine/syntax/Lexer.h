@@ -69,6 +69,8 @@ class Lexer {
   bool lexRegex(LexedToken& token, std::uint32_t pounds);
   void lexPound(LexedToken& token);
   void scanTrivia(bool trailing);
+  // Offset of the first line break at or after `position` (or the end).
+  std::uint32_t lineEnd(std::uint32_t position) const;
   bool isLeftBound(std::uint32_t position) const;
   bool isRightBound(std::uint32_t position, bool leftBound) const;
   bool previousEndsExpression() const;
@@ -83,6 +85,7 @@ class Lexer {
   // Lookahead lexes text more than once; report each problem only the first time.
   std::uint32_t diagnosedUpTo_ = 0;
   bool anyDiagnosed_ = false;
+  bool sawNewline_ = false;  // set by scanTrivia when leading trivia crosses a line
 };
 
 }  // namespace tresslo::syntax

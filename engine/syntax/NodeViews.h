@@ -61,6 +61,22 @@ struct ChildAccess<AnyNode> {
   static Node* get(Node* node) { return node; }
 };
 
+// Iterates the children of a collection as views of its element type.
+template <class Access>
+class ChildIterator {
+ public:
+  explicit ChildIterator(Node* const* slot) : slot_(slot) {}
+  typename Access::Result operator*() const { return Access::get(*slot_); }
+  ChildIterator& operator++() {
+    ++slot_;
+    return *this;
+  }
+  bool operator==(const ChildIterator&) const = default;
+
+ private:
+  Node* const* slot_;
+};
+
 namespace slots {
 #define NODE(Kind, category) enum class Kind : std::uint32_t {
 #define CHILD(name, type, presence) name,
@@ -103,6 +119,14 @@ namespace slots {
     template <class Access = ChildAccess<element>>                                       \
     typename Access::Result last() const {                                               \
       return empty() ? typename Access::Result() : Access::get(childAt(size() - 1));     \
+    }                                                                                    \
+    template <class Access = ChildAccess<element>>                                       \
+    ChildIterator<Access> begin() const {                                                \
+      return ChildIterator<Access>(node_ ? node_->children().data() : nullptr);          \
+    }                                                                                    \
+    template <class Access = ChildAccess<element>>                                       \
+    ChildIterator<Access> end() const {                                                  \
+      return ChildIterator<Access>(node_ ? node_->children().data() + size() : nullptr); \
     }                                                                                    \
   };
 #include "syntax/NodeKinds.def"

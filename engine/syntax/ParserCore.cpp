@@ -167,13 +167,21 @@ bool isCloser(TokenKind kind) {
 
 Node* Parser::consumeUnexpected(StopPredicate stop, bool atLeastOne, bool closersEnd) {
   LexedToken first = current_;
-  std::uint32_t nesting = 0;
+  // Open brackets per kind, so that a `}` with no `{` of its own ends the run
+  // even inside an unclosed `(`.
+  std::uint32_t open[3] = {0, 0, 0};
+  auto bracketIndex = [](TokenKind kind) {
+    return kind == TokenKind::leftParen || kind == TokenKind::rightParen     ? 0
+           : kind == TokenKind::leftSquare || kind == TokenKind::rightSquare ? 1
+                                                                             : 2;
+  };
   bool consumed = false;
   while (!at(TokenKind::endOfFile)) {
     bool forced = atLeastOne && !consumed;
-    if (!forced && (closersEnd ? nesting == 0 && (isCloser(kind()) || stop(*this)) : stop(*this))) break;
-    if (isOpener(kind())) ++nesting;
-    if (isCloser(kind()) && nesting > 0) --nesting;
+    bool outerCloser = isCloser(kind()) && open[bracketIndex(kind())] == 0;
+    if (!forced && ((closersEnd && outerCloser) || stop(*this))) break;
+    if (isOpener(kind())) ++open[bracketIndex(kind())];
+    if (isCloser(kind()) && !outerCloser) --open[bracketIndex(kind())];
     advance();
     consumed = true;
   }

@@ -192,10 +192,13 @@ Node* Parser::parseMemberBlockItemList() {
   while (!at(TokenKind::rightBrace) && !at(TokenKind::endOfFile)) {
     if ((at(TokenKind::poundElseif) || at(TokenKind::poundElse) || at(TokenKind::poundEndif)) && ifConfigDepth_ > 0) break;
     Node* decl;
+    std::uint32_t before = current_.textStart();
     if (at(TokenKind::poundIf) && !atAttributeIfConfig()) {
       decl = parseIfConfigDecl(IfConfigContent::members);
     } else if (atDeclStart(true)) {
       decl = parseDecl(true);
+      if (current_.textStart() == before) push(make(NodeKind::MemberBlockItem, {decl, nullptr}));
+      if (current_.textStart() == before) decl = consumeUnexpected([](Parser&) { return true; }, true);
     } else {
       decl = consumeUnexpected([](Parser& parser) { return parser.atStartOfLine() && parser.atDeclStart(true); }, true);
     }

@@ -47,6 +47,13 @@ TEST(ParserRecoveryTest, ReportsProblemsAndKeepsEveryByte) {
   }
 }
 
+TEST(ParserRecoveryTest, KeepsUnusableRunsAsOneUnexpectedToken) {
+  Tree tree(std::string_view{});
+  EXPECT_EQ(testing::firstItemOutline("struct S { 1 + (2 }", tree),
+            "StructDecl(struct S MemberBlock({ MemberBlockItemList(MemberBlockItem(UnexpectedNodes(1 + (2))) }))");
+  EXPECT_EQ(testing::firstItemOutline(")) ]] x", tree), "UnexpectedNodes()) ]] x)");
+}
+
 TEST(ParserRecoveryTest, MarksEditorPlaceholdersSoCallersCanTolerateThem) {
   Tree tree = parse("foo(<#T##Int#>)");
   ASSERT_EQ(tree.diagnostics().size(), 1u);

@@ -25,6 +25,9 @@ TEST(TreeApiTest, GivesTypedChildrenPositionsAndNeighbours) {
   EXPECT_EQ(call.calledExpression()->trimmedText(), "foo");
   EXPECT_EQ(call.arguments().size(), 2u);
   EXPECT_EQ(call.arguments()[1].expression()->trimmedText(), "x");
+  std::string labels;
+  for (LabeledExpr argument : call.arguments()) labels += argument.expression()->trimmedText();
+  EXPECT_EQ(labels, "1x");
   EXPECT_TRUE(call.trailingClosure());
   EXPECT_TRUE(call.additionalTrailingClosures().empty());
   EXPECT_EQ(call->parent()->kind(), NodeKind::ExpressionStmt);
