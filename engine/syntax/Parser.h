@@ -117,7 +117,6 @@ class Parser {
   Node* parseConditionElementList();
   Node* parseConditionElement();
   Node* parseWhereClause();
-  bool atStatementKeyword() const;
   bool atLabeledStatement();
   bool canStartExpressionOnSameLine();
 

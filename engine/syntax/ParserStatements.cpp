@@ -67,18 +67,6 @@ Node* Parser::parseCodeBlockItem(ItemContext context) {
   return make(NodeKind::CodeBlockItem, {content, semicolon});
 }
 
-bool Parser::atStatementKeyword() const {
-  switch (kind()) {
-    case TokenKind::kw_if: case TokenKind::kw_guard: case TokenKind::kw_while: case TokenKind::kw_repeat:
-    case TokenKind::kw_for: case TokenKind::kw_switch: case TokenKind::kw_do: case TokenKind::kw_return:
-    case TokenKind::kw_throw: case TokenKind::kw_break: case TokenKind::kw_continue:
-    case TokenKind::kw_fallthrough: case TokenKind::kw_defer:
-      return true;
-    default:
-      return false;
-  }
-}
-
 bool Parser::atLabeledStatement() {
   if (!at(TokenKind::identifier)) return false;
   Checkpoint saved = checkpoint();

@@ -63,6 +63,7 @@ TEST(ParserRecoveryTest, MarksEditorPlaceholdersSoCallersCanTolerateThem) {
 
 TEST(ParserRecoveryTest, ExperimentalFeaturesAreKnownByName) {
   EXPECT_EQ(experimentalFeatureNamed("thenStatements"), ExperimentalFeature::thenStatements);
+  EXPECT_EQ(experimentalFeatureName(ExperimentalFeature::doExpressions), "doExpressions");
   EXPECT_EQ(experimentalFeatureNamed("noSuchFeature"), std::nullopt);
   const char* source = "let x = if c {\n  then 1\n} else { 2 }";
   EXPECT_FALSE(parse(source).diagnostics().empty());
