@@ -122,7 +122,7 @@ class Parser {
 
   // ---- declarations (ParserDeclarations.cpp)
   bool atDeclStart(bool inMembers);
-  Node* parseDecl(bool inMembers);
+  Node* parseDecl();
   Node* parseMemberBlock();
   Node* parseMemberBlockItemList();
   Node* parseModifierList();

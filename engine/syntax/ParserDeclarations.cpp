@@ -130,7 +130,7 @@ Node* Parser::parseModifierList() {
   return finishList(NodeKind::DeclModifierList, start);
 }
 
-Node* Parser::parseDecl(bool inMembers) {
+Node* Parser::parseDecl() {
   DepthGuard guard(*this);
   if (guard.tooDeep()) return recoverTooDeep();
   if (at(TokenKind::poundSourceLocation)) return parsePoundSourceLocation();
@@ -172,7 +172,6 @@ Node* Parser::parseDecl(bool inMembers) {
     default:
       break;
   }
-  (void)inMembers;
   diagnose(DiagnosticID::expectedDeclaration, previousEnd_);
   return make(NodeKind::MissingDecl, {attributes, modifiers, missing(TokenKind::identifier)});
 }
@@ -196,9 +195,12 @@ Node* Parser::parseMemberBlockItemList() {
     if (at(TokenKind::poundIf) && !atAttributeIfConfig()) {
       decl = parseIfConfigDecl(IfConfigContent::members);
     } else if (atDeclStart(true)) {
-      decl = parseDecl(true);
-      if (current_.textStart() == before) push(make(NodeKind::MemberBlockItem, {decl, nullptr}));
-      if (current_.textStart() == before) decl = consumeUnexpected([](Parser&) { return true; }, true);
+      decl = parseDecl();
+      if (current_.textStart() == before) {
+        // Nothing taken: keep what was built and move past one token.
+        push(make(NodeKind::MemberBlockItem, {decl, nullptr}));
+        decl = consumeUnexpected([](Parser&) { return true; }, true);
+      }
     } else {
       decl = consumeUnexpected([](Parser& parser) { return parser.atStartOfLine() && parser.atDeclStart(true); }, true);
     }

@@ -59,7 +59,7 @@ Node* Parser::parseCodeBlockItem(ItemContext context) {
              at(TokenKind::kw_case) || at(TokenKind::kw_default)) {
     content = consumeUnexpected(unexpectedItemEnd(context), true, false);
   } else if (atDeclStart(context == ItemContext::members)) {
-    content = parseDecl(false);
+    content = parseDecl();
   } else {
     content = parseStatement();
   }
@@ -103,8 +103,8 @@ Node* Parser::parseStatement() {
   if (guard.tooDeep()) return recoverTooDeep();
   switch (kind()) {
     case TokenKind::kw_if:
-      return make(NodeKind::ExpressionStmt, {parseExpression()});
     case TokenKind::kw_switch:
+      // `if` and `switch` are expressions; as statements they are wrapped.
       return make(NodeKind::ExpressionStmt, {parseExpression()});
     case TokenKind::kw_guard: {
       Token* guardKeyword = consume();
