@@ -78,13 +78,13 @@ int main(int argc, char** argv) {
       tresslo::syntax::SourceLocationConverter converter(path.string(), tree);
       const auto& first = tree.diagnostics().front();
       auto location = converter.location(first.offset);
-      std::cout << path.string() << ':' << location.line << ':' << location.column << ": error: " << first.message
-                << " (" << tree.diagnostics().size() << " diagnostics)\n";
+      std::cout << path.string() << ':' << location.line << ':' << location.column
+                << ": error: " << first.message << " (" << tree.diagnostics().size() << " diagnostics)\n";
     }
   }
   std::cout << "files: " << files << "\nbytes: " << bytes << "\nround-trip failures: " << roundTripFailures
             << "\nfiles with diagnostics: " << filesWithDiagnostics
-            << "\nfiles with missing or unexpected nodes: " << filesWithRecovery << "\nparse+fold seconds: " << parseTime.count()
-            << "\n";
+            << "\nfiles with missing or unexpected nodes: " << filesWithRecovery
+            << "\nparse+fold seconds: " << parseTime.count() << "\n";
   return roundTripFailures == 0 && filesWithDiagnostics == 0 && filesWithRecovery == 0 ? 0 : 1;
 }

@@ -50,8 +50,20 @@ bool isHexDigit(char c) { return isDigit(c) || inRange(static_cast<unsigned char
 
 bool isAsciiOperatorChar(char c) {
   switch (c) {
-    case '/': case '=': case '-': case '+': case '!': case '*': case '%':
-    case '<': case '>': case '&': case '|': case '^': case '~': case '?':
+    case '/':
+    case '=':
+    case '-':
+    case '+':
+    case '!':
+    case '*':
+    case '%':
+    case '<':
+    case '>':
+    case '&':
+    case '|':
+    case '^':
+    case '~':
+    case '?':
       return true;
     default:
       return false;
@@ -102,7 +114,12 @@ bool Lexer::isLeftBound(std::uint32_t position) const {
   char c = source_[position - 1];
   if (isWhitespaceOrNewline(c)) return false;
   switch (c) {
-    case '(': case '[': case '{': case ',': case ';': case ':':
+    case '(':
+    case '[':
+    case '{':
+    case ',':
+    case ';':
+    case ':':
       return false;
     case '/':
       return !(position >= 2 && source_[position - 2] == '*');
@@ -116,12 +133,18 @@ bool Lexer::isRightBound(std::uint32_t position, bool leftBound) const {
   char c = source_[position];
   if (isWhitespaceOrNewline(c)) return false;
   switch (c) {
-    case ')': case ']': case '}': case ',': case ';': case ':':
+    case ')':
+    case ']':
+    case '}':
+    case ',':
+    case ';':
+    case ':':
       return false;
     case '.':
       return !leftBound;
     case '/':
-      return !(position + 1 < source_.size() && (source_[position + 1] == '/' || source_[position + 1] == '*'));
+      return !(position + 1 < source_.size() &&
+               (source_[position + 1] == '/' || source_[position + 1] == '*'));
     default:
       return true;
   }
@@ -129,13 +152,29 @@ bool Lexer::isRightBound(std::uint32_t position, bool leftBound) const {
 
 bool Lexer::previousEndsExpression() const {
   switch (state_.previousKind) {
-    case TokenKind::identifier: case TokenKind::dollarIdentifier: case TokenKind::integerLiteral:
-    case TokenKind::floatingLiteral: case TokenKind::regexLiteral: case TokenKind::editorPlaceholder:
-    case TokenKind::stringQuote: case TokenKind::multilineStringQuote: case TokenKind::rawStringPoundDelimiter:
-    case TokenKind::rightParen: case TokenKind::rightSquare: case TokenKind::rightBrace:
-    case TokenKind::postfixOperator: case TokenKind::exclamationMark: case TokenKind::postfixQuestionMark:
-    case TokenKind::rightAngle: case TokenKind::kw_self: case TokenKind::kw_Self: case TokenKind::kw_super:
-    case TokenKind::kw_true: case TokenKind::kw_false: case TokenKind::kw_nil: case TokenKind::kw_Any:
+    case TokenKind::identifier:
+    case TokenKind::dollarIdentifier:
+    case TokenKind::integerLiteral:
+    case TokenKind::floatingLiteral:
+    case TokenKind::regexLiteral:
+    case TokenKind::editorPlaceholder:
+    case TokenKind::stringQuote:
+    case TokenKind::multilineStringQuote:
+    case TokenKind::rawStringPoundDelimiter:
+    case TokenKind::rightParen:
+    case TokenKind::rightSquare:
+    case TokenKind::rightBrace:
+    case TokenKind::postfixOperator:
+    case TokenKind::exclamationMark:
+    case TokenKind::postfixQuestionMark:
+    case TokenKind::rightAngle:
+    case TokenKind::kw_self:
+    case TokenKind::kw_Self:
+    case TokenKind::kw_super:
+    case TokenKind::kw_true:
+    case TokenKind::kw_false:
+    case TokenKind::kw_nil:
+    case TokenKind::kw_Any:
       return true;
     default:
       return false;
@@ -158,10 +197,14 @@ void Lexer::scanTrivia(bool trailing) {
   while (p < size) {
     char c = source_[p];
     switch (c) {
-      case ' ': case '\t': case '\f': case '\v':
+      case ' ':
+      case '\t':
+      case '\f':
+      case '\v':
         ++p;
         continue;
-      case '\n': case '\r':
+      case '\n':
+      case '\r':
         if (trailing) return;
         sawNewline_ = true;
         ++p;
@@ -184,8 +227,9 @@ void Lexer::scanTrivia(bool trailing) {
         std::uint32_t end = p;
         while (end < size && source_[end] == '#') ++end;
         if (end < size && (source_[end] == '"' || source_[end] == '/')) return;
-        if (end == p + 1 && end < size && (isIdentifierHead(static_cast<unsigned char>(source_[end])) ||
-                                           static_cast<unsigned char>(source_[end]) >= 0x80)) {
+        if (end == p + 1 && end < size &&
+            (isIdentifierHead(static_cast<unsigned char>(source_[end])) ||
+             static_cast<unsigned char>(source_[end]) >= 0x80)) {
           return;
         }
         diagnose(DiagnosticID::extraneousCharacter, p, "#");
@@ -260,8 +304,8 @@ LexedToken Lexer::next() {
   state_.previousKind = token.kind;
   Mode* mode = topMode();
   bool opensString = mode && mode->kind == Mode::string;
-  bool noTrailingTrivia = opensString || token.kind == TokenKind::pound || token.kind == TokenKind::backslash ||
-                          token.kind == TokenKind::atSign;
+  bool noTrailingTrivia = opensString || token.kind == TokenKind::pound ||
+                          token.kind == TokenKind::backslash || token.kind == TokenKind::atSign;
   if (token.kind == TokenKind::rightParen && mode && mode->kind == Mode::interpolation) {
     if (mode->parenDepth == 0) {
       popMode();
@@ -334,10 +378,12 @@ LexedToken Lexer::lexInString(Mode& mode, std::uint32_t start) {
   if (p < size && atClosingDelimiter(p)) {
     if (mode.pounds > 0) {
       mode.phase = Mode::closingPounds;
-      return finish(mode.multiline ? TokenKind::multilineStringQuote : TokenKind::stringQuote, quoteLength, false);
+      return finish(mode.multiline ? TokenKind::multilineStringQuote : TokenKind::stringQuote, quoteLength,
+                    false);
     }
     popMode();
-    return finish(mode.multiline ? TokenKind::multilineStringQuote : TokenKind::stringQuote, quoteLength, true);
+    return finish(mode.multiline ? TokenKind::multilineStringQuote : TokenKind::stringQuote, quoteLength,
+                  true);
   }
   if (p < size && atInterpolation(p)) {
     if (state_.depth + 2u <= maximumModeDepth) {
@@ -354,7 +400,9 @@ LexedToken Lexer::lexInString(Mode& mode, std::uint32_t start) {
       end += (c == '\r' && end + 1 < size && source_[end + 1] == '\n') ? 2 : 1;
       break;
     }
-    if (end > p && (atClosingDelimiter(end) || (atInterpolation(end) && state_.depth + 2u <= maximumModeDepth))) break;
+    if (end > p &&
+        (atClosingDelimiter(end) || (atInterpolation(end) && state_.depth + 2u <= maximumModeDepth)))
+      break;
     if (c == '\\' && poundsAt(end + 1) == mode.pounds) {
       end += 1 + mode.pounds;
       if (end < size && source_[end] != '\n' && source_[end] != '\r') ++end;
@@ -406,18 +454,30 @@ void Lexer::lexTokenText(LexedToken& token) {
   }
   if (isDigit(static_cast<char>(c))) return lexNumber(token);
   switch (c) {
-    case '(': return punctuation(TokenKind::leftParen);
-    case ')': return punctuation(TokenKind::rightParen);
-    case '{': return punctuation(TokenKind::leftBrace);
-    case '}': return punctuation(TokenKind::rightBrace);
-    case '[': return punctuation(TokenKind::leftSquare);
-    case ']': return punctuation(TokenKind::rightSquare);
-    case ',': return punctuation(TokenKind::comma);
-    case ';': return punctuation(TokenKind::semicolon);
-    case ':': return punctuation(TokenKind::colon);
-    case '@': return punctuation(TokenKind::atSign);
-    case '\\': return punctuation(TokenKind::backslash);
-    case '#': return lexPound(token);
+    case '(':
+      return punctuation(TokenKind::leftParen);
+    case ')':
+      return punctuation(TokenKind::rightParen);
+    case '{':
+      return punctuation(TokenKind::leftBrace);
+    case '}':
+      return punctuation(TokenKind::rightBrace);
+    case '[':
+      return punctuation(TokenKind::leftSquare);
+    case ']':
+      return punctuation(TokenKind::rightSquare);
+    case ',':
+      return punctuation(TokenKind::comma);
+    case ';':
+      return punctuation(TokenKind::semicolon);
+    case ':':
+      return punctuation(TokenKind::colon);
+    case '@':
+      return punctuation(TokenKind::atSign);
+    case '\\':
+      return punctuation(TokenKind::backslash);
+    case '#':
+      return lexPound(token);
     case '"': {
       Mode mode;
       mode.phase = Mode::openingQuote;
@@ -431,7 +491,8 @@ void Lexer::lexTokenText(LexedToken& token) {
     case '`': {
       std::uint32_t end = p + 1;
       while (end < size && source_[end] != '`' && source_[end] != '\n' && source_[end] != '\r') ++end;
-      if (end < size && source_[end] == '`' && end > p + 1) return punctuation(TokenKind::identifier, end + 1 - p);
+      if (end < size && source_[end] == '`' && end > p + 1)
+        return punctuation(TokenKind::identifier, end + 1 - p);
       diagnose(DiagnosticID::unterminatedBacktick, p);
       return punctuation(TokenKind::identifier, 1);
     }
@@ -453,7 +514,8 @@ void Lexer::lexTokenText(LexedToken& token) {
     case '<':
       if (p + 1 < size && source_[p + 1] == '#') {
         std::uint32_t end = p + 2;
-        while (end + 1 < size && source_[end] != '\n' && !(source_[end] == '#' && source_[end + 1] == '>')) ++end;
+        while (end + 1 < size && source_[end] != '\n' && !(source_[end] == '#' && source_[end + 1] == '>'))
+          ++end;
         if (end + 1 < size && source_[end] == '#') {
           diagnose(DiagnosticID::editorPlaceholder, p);
           return punctuation(TokenKind::editorPlaceholder, end + 2 - p);
@@ -646,7 +708,8 @@ void Lexer::lexOperator(LexedToken& token) {
       continue;
     }
     if (isAsciiOperatorChar(c)) {
-      if (c == '/' && end > p && end + 1 < size && (source_[end + 1] == '/' || source_[end + 1] == '*')) break;
+      if (c == '/' && end > p && end + 1 < size && (source_[end + 1] == '/' || source_[end + 1] == '*'))
+        break;
       if (c == '*' && end > p && source_[end - 1] == '/') break;
       ++end;
       continue;

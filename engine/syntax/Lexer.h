@@ -35,7 +35,13 @@ class Lexer {
 
   struct Mode {
     enum Kind : std::uint8_t { string, interpolation } kind = string;
-    enum Phase : std::uint8_t { openingQuote, body, interpolationPounds, interpolationParen, closingPounds } phase = body;
+    enum Phase : std::uint8_t {
+      openingQuote,
+      body,
+      interpolationPounds,
+      interpolationParen,
+      closingPounds
+    } phase = body;
     bool multiline = false;
     std::uint32_t pounds = 0;      // raw string delimiter length
     std::uint32_t parenDepth = 0;  // open parentheses inside an interpolation

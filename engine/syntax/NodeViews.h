@@ -29,10 +29,10 @@ View viewOf(Node* node) {
   return View::matches(node) ? View(node) : View();
 }
 
-#define TRESSLO_CATEGORY_VIEW(name)                                                           \
-  class name : public NodeView {                                                              \
-   public:                                                                                    \
-    using NodeView::NodeView;                                                                 \
+#define TRESSLO_CATEGORY_VIEW(name)                                                                  \
+  class name : public NodeView {                                                                     \
+   public:                                                                                           \
+    using NodeView::NodeView;                                                                        \
     static bool matches(const Node* node) { return node && node->category() == NodeCategory::name; } \
   };
 TRESSLO_CATEGORY_VIEW(Decl)
@@ -80,7 +80,9 @@ class ChildIterator {
 namespace slots {
 #define NODE(Kind, category) enum class Kind : std::uint32_t {
 #define CHILD(name, type, presence) name,
-#define END_NODE(Kind) };
+#define END_NODE(Kind) \
+  }                    \
+  ;
 #include "syntax/NodeKinds.def"
 }  // namespace slots
 
@@ -89,16 +91,16 @@ namespace slots {
 #include "syntax/NodeKinds.def"
 
 // Accessors are member templates so that a view may name kinds defined further down.
-#define NODE(Kind, category)                                                            \
-  class Kind : public NodeView {                                                        \
-   public:                                                                              \
-    using NodeView::NodeView;                                                           \
-    using Slot = slots::Kind;                                                           \
-    static constexpr NodeKind nodeKind = NodeKind::Kind;                                \
+#define NODE(Kind, category)                             \
+  class Kind : public NodeView {                         \
+   public:                                               \
+    using NodeView::NodeView;                            \
+    using Slot = slots::Kind;                            \
+    static constexpr NodeKind nodeKind = NodeKind::Kind; \
     static bool matches(const Node* node) { return node && node->kind() == nodeKind; }
-#define CHILD(name, type, presence)                                    \
-  template <class Access = ChildAccess<type>>                          \
-  typename Access::Result name() const {                               \
+#define CHILD(name, type, presence)                                      \
+  template <class Access = ChildAccess<type>>                            \
+  typename Access::Result name() const {                                 \
     return Access::get(childAt(static_cast<std::uint32_t>(Slot::name))); \
   }
 #define END_NODE(Kind) \
@@ -109,7 +111,7 @@ namespace slots {
    public:                                                                               \
     using NodeView::NodeView;                                                            \
     static constexpr NodeKind nodeKind = NodeKind::Kind;                                 \
-    static bool matches(const Node* node) { return node && node->kind() == nodeKind; }  \
+    static bool matches(const Node* node) { return node && node->kind() == nodeKind; }   \
     std::uint32_t size() const { return node_ ? node_->childCount() : 0; }               \
     bool empty() const { return size() == 0; }                                           \
     template <class Access = ChildAccess<element>>                                       \

@@ -21,7 +21,13 @@ class Parser {
   // Where a list of items stands; decides which tokens end it.
   enum class ItemContext : std::uint8_t { topLevel, codeBlock, closure, switchCase, members };
   // What the clauses of a #if hold.
-  enum class IfConfigContent : std::uint8_t { statements, members, switchCases, attributes, postfixExpression };
+  enum class IfConfigContent : std::uint8_t {
+    statements,
+    members,
+    switchCases,
+    attributes,
+    postfixExpression
+  };
 
   struct Checkpoint {
     LexedToken current;

@@ -49,8 +49,9 @@ TEST(ParserRecoveryTest, ReportsProblemsAndKeepsEveryByte) {
 
 TEST(ParserRecoveryTest, KeepsUnusableRunsAsOneUnexpectedToken) {
   Tree tree(std::string_view{});
-  EXPECT_EQ(testing::firstItemOutline("struct S { 1 + (2 }", tree),
-            "StructDecl(struct S MemberBlock({ MemberBlockItemList(MemberBlockItem(UnexpectedNodes(1 + (2))) }))");
+  EXPECT_EQ(
+      testing::firstItemOutline("struct S { 1 + (2 }", tree),
+      "StructDecl(struct S MemberBlock({ MemberBlockItemList(MemberBlockItem(UnexpectedNodes(1 + (2))) }))");
   EXPECT_EQ(testing::firstItemOutline(")) ]] x", tree), "UnexpectedNodes()) ]] x)");
 }
 
@@ -95,7 +96,8 @@ void expectLossless(const std::string& source) {
 
 TEST(ParserRecoveryTest, SurvivesPathologicalInput) {
   const std::size_t depth = 100000;
-  for (const char* opener : {"(", "[", "{", "!", "-", "a.", "a + ", "x ? ", "\"\\(", "#if x\n", "[T<", "f { ", "@a "}) {
+  for (const char* opener :
+       {"(", "[", "{", "!", "-", "a.", "a + ", "x ? ", "\"\\(", "#if x\n", "[T<", "f { ", "@a "}) {
     std::string source;
     for (std::size_t i = 0; i < depth; ++i) source += opener;
     expectLossless(source);

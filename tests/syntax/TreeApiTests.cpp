@@ -112,7 +112,8 @@ struct Renamer : SyntaxRewriter {
   Node* visit(DeclReferenceExpr reference) override {
     Token* name = reference.baseName();
     if (name->tokenText() != "a") return reference;
-    Token* renamed = tree().makeToken(name->tokenKind(), name->leadingTrivia().text(), "bb", name->trailingTrivia().text());
+    Token* renamed = tree().makeToken(name->tokenKind(), name->leadingTrivia().text(), "bb",
+                                      name->trailingTrivia().text());
     return tree().withChild(reference, DeclReferenceExpr::Slot::baseName, renamed);
   }
   // Moves a comment from after `=` to before it.
@@ -131,8 +132,15 @@ TEST(TreeApiTest, RewritesIntoTheSameArena) {
   EXPECT_NE(tree.root(), oldRoot);
   EXPECT_EQ(tree.root()->text(), "let x = bb + \"a\\(a)\"\nprint(bb)\ny /* set */ = 1");
   EXPECT_EQ(renamer.literalsKept, 1);
-  Token* print = tree.root()->lastToken()->previousToken()->previousToken()->previousToken()->previousToken()
-                     ->previousToken()->previousToken()->previousToken();
+  Token* print = tree.root()
+                     ->lastToken()
+                     ->previousToken()
+                     ->previousToken()
+                     ->previousToken()
+                     ->previousToken()
+                     ->previousToken()
+                     ->previousToken()
+                     ->previousToken();
   EXPECT_EQ(print->tokenText(), "print");
   EXPECT_EQ(print->textPosition(), 21u);
   EXPECT_EQ(print->parent()->parent()->parent()->parent()->parent()->parent(), tree.root());
