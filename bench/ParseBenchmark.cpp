@@ -23,7 +23,9 @@ std::string generatedSource() {
     source += "/// Keeps the state of request " + n + ".\n";
     source += "public final class Request" + n + ": Base, @unchecked Sendable {\n";
     source += "    private(set) var values: [String: Int] = [:]\n";
-    source += "    @available(iOS 15, *) func run(_ input: Int, label: String = \"x\\(input)\") async throws -> Int? {\n";
+    source +=
+        "    @available(iOS 15, *) func run(_ input: Int, label: String = \"x\\(input)\") async throws -> "
+        "Int? {\n";
     source += "        guard let value = values[label], value > 0 else { return nil }\n";
     source += "        let total = (value + input) * 2 - input / 3 ?? 0 // adjust\n";
     source += "        return try await items.map { $0.count * total }.filter { $0 > 1 }.reduce(0, +)\n";

@@ -1,6 +1,7 @@
 // Parses every .swift file under the given paths and reports files, bytes,
-// round-trip failures (tree text differs from the file) and files with
-// diagnostics. Exits non-zero when any file fails either check.
+// round-trip failures (tree text differs from the file), files with
+// diagnostics and files whose tree holds missing tokens or unexpected nodes.
+// Exits non-zero when any file fails a check.
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,7 @@
 #include "syntax/OperatorFolder.h"
 #include "syntax/Parse.h"
 #include "syntax/SourceLocationConverter.h"
+#include "syntax/SyntaxVisitor.h"
 
 namespace {
 
@@ -29,6 +31,19 @@ std::vector<std::filesystem::path> swiftFiles(const std::vector<std::string>& pa
   return files;
 }
 
+// Counts what recovery left in a tree: missing tokens and unexpected nodes.
+struct RecoveryCounter : tresslo::syntax::SyntaxVisitor {
+  std::size_t count = 0;
+  tresslo::syntax::VisitAction visit(tresslo::syntax::Token* token) override {
+    count += token->isMissing() && token->tokenKind() != tresslo::syntax::TokenKind::endOfFile;
+    return tresslo::syntax::VisitAction::visitChildren;
+  }
+  tresslo::syntax::VisitAction visit(tresslo::syntax::UnexpectedNodes) override {
+    ++count;
+    return tresslo::syntax::VisitAction::skipChildren;
+  }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -37,7 +52,7 @@ int main(int argc, char** argv) {
     std::cerr << "usage: tresslo_parse_check <file or directory>...\n";
     return 2;
   }
-  std::size_t files = 0, bytes = 0, roundTripFailures = 0, filesWithDiagnostics = 0;
+  std::size_t files = 0, bytes = 0, roundTripFailures = 0, filesWithDiagnostics = 0, filesWithRecovery = 0;
   std::chrono::duration<double> parseTime{};
   for (const auto& path : swiftFiles(paths)) {
     std::ifstream stream(path, std::ios::binary);
@@ -52,17 +67,24 @@ int main(int argc, char** argv) {
       ++roundTripFailures;
       std::cout << path.string() << ": round trip failed\n";
     }
+    RecoveryCounter recovery;
+    recovery.walk(tree.root());
+    if (recovery.count > 0) {
+      ++filesWithRecovery;
+      std::cout << path.string() << ": " << recovery.count << " missing tokens or unexpected nodes\n";
+    }
     if (!tree.diagnostics().empty()) {
       ++filesWithDiagnostics;
       tresslo::syntax::SourceLocationConverter converter(path.string(), tree);
       const auto& first = tree.diagnostics().front();
       auto location = converter.location(first.offset);
-      std::cout << path.string() << ':' << location.line << ':' << location.column << ": error: " << first.message
-                << " (" << tree.diagnostics().size() << " diagnostics)\n";
+      std::cout << path.string() << ':' << location.line << ':' << location.column
+                << ": error: " << first.message << " (" << tree.diagnostics().size() << " diagnostics)\n";
     }
   }
   std::cout << "files: " << files << "\nbytes: " << bytes << "\nround-trip failures: " << roundTripFailures
-            << "\nfiles with diagnostics: " << filesWithDiagnostics << "\nparse+fold seconds: " << parseTime.count()
-            << "\n";
-  return roundTripFailures == 0 && filesWithDiagnostics == 0 ? 0 : 1;
+            << "\nfiles with diagnostics: " << filesWithDiagnostics
+            << "\nfiles with missing or unexpected nodes: " << filesWithRecovery
+            << "\nparse+fold seconds: " << parseTime.count() << "\n";
+  return roundTripFailures == 0 && filesWithDiagnostics == 0 && filesWithRecovery == 0 ? 0 : 1;
 }

@@ -46,7 +46,8 @@ int runDumpTree(const Arguments& arguments, Streams streams) {
   syntax::SourceLocationConverter converter(path, tree);
   for (const syntax::Diagnostic& diagnostic : tree.diagnostics()) {
     syntax::SourceLocation location = converter.location(diagnostic.offset);
-    err << path << ':' << location.line << ':' << location.column << ": error: " << diagnostic.message << '\n';
+    err << path << ':' << location.line << ':' << location.column << ": error: " << diagnostic.message
+        << '\n';
   }
   return tree.diagnostics().empty() ? success : failure;
 }

@@ -22,14 +22,4 @@ Diagnostic Diagnostic::make(DiagnosticID id, std::uint32_t offset, std::string_v
   return Diagnostic{id, offset, std::move(message)};
 }
 
-std::string_view diagnosticIDName(DiagnosticID id) {
-  switch (id) {
-#define DIAGNOSTIC(id, message) \
-  case DiagnosticID::id:        \
-    return #id;
-#include "syntax/Diagnostics.def"
-  }
-  return {};
-}
-
 }  // namespace tresslo::syntax

@@ -22,6 +22,4 @@ struct Diagnostic {
   bool isEditorPlaceholder() const { return id == DiagnosticID::editorPlaceholder; }
 };
 
-std::string_view diagnosticIDName(DiagnosticID id);
-
 }  // namespace tresslo::syntax

@@ -50,8 +50,20 @@ bool isHexDigit(char c) { return isDigit(c) || inRange(static_cast<unsigned char
 
 bool isAsciiOperatorChar(char c) {
   switch (c) {
-    case '/': case '=': case '-': case '+': case '!': case '*': case '%':
-    case '<': case '>': case '&': case '|': case '^': case '~': case '?':
+    case '/':
+    case '=':
+    case '-':
+    case '+':
+    case '!':
+    case '*':
+    case '%':
+    case '<':
+    case '>':
+    case '&':
+    case '|':
+    case '^':
+    case '~':
+    case '?':
       return true;
     default:
       return false;
@@ -102,7 +114,12 @@ bool Lexer::isLeftBound(std::uint32_t position) const {
   char c = source_[position - 1];
   if (isWhitespaceOrNewline(c)) return false;
   switch (c) {
-    case '(': case '[': case '{': case ',': case ';': case ':':
+    case '(':
+    case '[':
+    case '{':
+    case ',':
+    case ';':
+    case ':':
       return false;
     case '/':
       return !(position >= 2 && source_[position - 2] == '*');
@@ -116,12 +133,18 @@ bool Lexer::isRightBound(std::uint32_t position, bool leftBound) const {
   char c = source_[position];
   if (isWhitespaceOrNewline(c)) return false;
   switch (c) {
-    case ')': case ']': case '}': case ',': case ';': case ':':
+    case ')':
+    case ']':
+    case '}':
+    case ',':
+    case ';':
+    case ':':
       return false;
     case '.':
       return !leftBound;
     case '/':
-      return !(position + 1 < source_.size() && (source_[position + 1] == '/' || source_[position + 1] == '*'));
+      return !(position + 1 < source_.size() &&
+               (source_[position + 1] == '/' || source_[position + 1] == '*'));
     default:
       return true;
   }
@@ -129,17 +152,43 @@ bool Lexer::isRightBound(std::uint32_t position, bool leftBound) const {
 
 bool Lexer::previousEndsExpression() const {
   switch (state_.previousKind) {
-    case TokenKind::identifier: case TokenKind::dollarIdentifier: case TokenKind::integerLiteral:
-    case TokenKind::floatingLiteral: case TokenKind::regexLiteral: case TokenKind::editorPlaceholder:
-    case TokenKind::stringQuote: case TokenKind::multilineStringQuote: case TokenKind::rawStringPoundDelimiter:
-    case TokenKind::rightParen: case TokenKind::rightSquare: case TokenKind::rightBrace:
-    case TokenKind::postfixOperator: case TokenKind::exclamationMark: case TokenKind::postfixQuestionMark:
-    case TokenKind::rightAngle: case TokenKind::kw_self: case TokenKind::kw_Self: case TokenKind::kw_super:
-    case TokenKind::kw_true: case TokenKind::kw_false: case TokenKind::kw_nil: case TokenKind::kw_Any:
+    case TokenKind::identifier:
+    case TokenKind::dollarIdentifier:
+    case TokenKind::integerLiteral:
+    case TokenKind::floatingLiteral:
+    case TokenKind::regexLiteral:
+    case TokenKind::editorPlaceholder:
+    case TokenKind::stringQuote:
+    case TokenKind::multilineStringQuote:
+    case TokenKind::rawStringPoundDelimiter:
+    case TokenKind::rightParen:
+    case TokenKind::rightSquare:
+    case TokenKind::rightBrace:
+    case TokenKind::postfixOperator:
+    case TokenKind::exclamationMark:
+    case TokenKind::postfixQuestionMark:
+    case TokenKind::rightAngle:
+    case TokenKind::kw_self:
+    case TokenKind::kw_Self:
+    case TokenKind::kw_super:
+    case TokenKind::kw_true:
+    case TokenKind::kw_false:
+    case TokenKind::kw_nil:
+    case TokenKind::kw_Any:
       return true;
     default:
       return false;
   }
+}
+
+std::uint32_t Lexer::lineEnd(std::uint32_t position) const {
+  const char* begin = source_.data() + position;
+  std::size_t length = source_.size() - position;
+  const void* newline = std::memchr(begin, '\n', length);
+  if (newline) length = static_cast<const char*>(newline) - begin;
+  const void* carriageReturn = std::memchr(begin, '\r', length);
+  if (carriageReturn) length = static_cast<const char*>(carriageReturn) - begin;
+  return position + static_cast<std::uint32_t>(length);
 }
 
 void Lexer::scanTrivia(bool trailing) {
@@ -148,16 +197,21 @@ void Lexer::scanTrivia(bool trailing) {
   while (p < size) {
     char c = source_[p];
     switch (c) {
-      case ' ': case '\t': case '\f': case '\v':
+      case ' ':
+      case '\t':
+      case '\f':
+      case '\v':
         ++p;
         continue;
-      case '\n': case '\r':
+      case '\n':
+      case '\r':
         if (trailing) return;
+        sawNewline_ = true;
         ++p;
         continue;
       case '/':
         if (p + 1 < size && source_[p + 1] == '/') {
-          while (p < size && source_[p] != '\n' && source_[p] != '\r') ++p;
+          p = lineEnd(p);
           continue;
         }
         if (p + 1 < size && source_[p + 1] == '*') {
@@ -165,6 +219,7 @@ void Lexer::scanTrivia(bool trailing) {
           std::uint32_t start = p;
           p += static_cast<std::uint32_t>(blockCommentLength(source_, p, &terminated));
           if (!terminated) diagnose(DiagnosticID::unterminatedBlockComment, start);
+          if (!trailing && lineEnd(start) < p) sawNewline_ = true;
           continue;
         }
         return;
@@ -172,8 +227,9 @@ void Lexer::scanTrivia(bool trailing) {
         std::uint32_t end = p;
         while (end < size && source_[end] == '#') ++end;
         if (end < size && (source_[end] == '"' || source_[end] == '/')) return;
-        if (end == p + 1 && end < size && (isIdentifierHead(static_cast<unsigned char>(source_[end])) ||
-                                           static_cast<unsigned char>(source_[end]) >= 0x80)) {
+        if (end == p + 1 && end < size &&
+            (isIdentifierHead(static_cast<unsigned char>(source_[end])) ||
+             static_cast<unsigned char>(source_[end]) >= 0x80)) {
           return;
         }
         diagnose(DiagnosticID::extraneousCharacter, p, "#");
@@ -224,8 +280,7 @@ LexedToken Lexer::next() {
   if (Mode* mode = topMode(); mode && mode->kind == Mode::string) return lexInString(*mode, token.start);
   if (state_.position == 0 && source_.size() >= 2 && source_.substr(0, 2) == "#!") {
     // A shebang line opens the file.
-    std::uint32_t end = 0;
-    while (end < source_.size() && source_[end] != '\n' && source_[end] != '\r') ++end;
+    std::uint32_t end = lineEnd(0);
     token.kind = TokenKind::shebang;
     token.textLength = end;
     token.atStartOfLine = true;
@@ -235,10 +290,10 @@ LexedToken Lexer::next() {
     state_.previousKind = token.kind;
     return token;
   }
+  sawNewline_ = false;
   scanTrivia(false);
   token.leadingLength = state_.position - token.start;
-  token.atStartOfLine = token.start == 0 || std::memchr(source_.data() + token.start, '\n', token.leadingLength) ||
-                        std::memchr(source_.data() + token.start, '\r', token.leadingLength);
+  token.atStartOfLine = token.start == 0 || sawNewline_;
   if (state_.position >= source_.size()) {
     token.kind = TokenKind::endOfFile;
     state_.previousKind = token.kind;
@@ -249,8 +304,8 @@ LexedToken Lexer::next() {
   state_.previousKind = token.kind;
   Mode* mode = topMode();
   bool opensString = mode && mode->kind == Mode::string;
-  bool noTrailingTrivia = opensString || token.kind == TokenKind::pound || token.kind == TokenKind::backslash ||
-                          token.kind == TokenKind::atSign;
+  bool noTrailingTrivia = opensString || token.kind == TokenKind::pound ||
+                          token.kind == TokenKind::backslash || token.kind == TokenKind::atSign;
   if (token.kind == TokenKind::rightParen && mode && mode->kind == Mode::interpolation) {
     if (mode->parenDepth == 0) {
       popMode();
@@ -323,10 +378,12 @@ LexedToken Lexer::lexInString(Mode& mode, std::uint32_t start) {
   if (p < size && atClosingDelimiter(p)) {
     if (mode.pounds > 0) {
       mode.phase = Mode::closingPounds;
-      return finish(mode.multiline ? TokenKind::multilineStringQuote : TokenKind::stringQuote, quoteLength, false);
+      return finish(mode.multiline ? TokenKind::multilineStringQuote : TokenKind::stringQuote, quoteLength,
+                    false);
     }
     popMode();
-    return finish(mode.multiline ? TokenKind::multilineStringQuote : TokenKind::stringQuote, quoteLength, true);
+    return finish(mode.multiline ? TokenKind::multilineStringQuote : TokenKind::stringQuote, quoteLength,
+                  true);
   }
   if (p < size && atInterpolation(p)) {
     if (state_.depth + 2u <= maximumModeDepth) {
@@ -343,7 +400,9 @@ LexedToken Lexer::lexInString(Mode& mode, std::uint32_t start) {
       end += (c == '\r' && end + 1 < size && source_[end + 1] == '\n') ? 2 : 1;
       break;
     }
-    if (end > p && (atClosingDelimiter(end) || (atInterpolation(end) && state_.depth + 2u <= maximumModeDepth))) break;
+    if (end > p &&
+        (atClosingDelimiter(end) || (atInterpolation(end) && state_.depth + 2u <= maximumModeDepth)))
+      break;
     if (c == '\\' && poundsAt(end + 1) == mode.pounds) {
       end += 1 + mode.pounds;
       if (end < size && source_[end] != '\n' && source_[end] != '\r') ++end;
@@ -395,18 +454,30 @@ void Lexer::lexTokenText(LexedToken& token) {
   }
   if (isDigit(static_cast<char>(c))) return lexNumber(token);
   switch (c) {
-    case '(': return punctuation(TokenKind::leftParen);
-    case ')': return punctuation(TokenKind::rightParen);
-    case '{': return punctuation(TokenKind::leftBrace);
-    case '}': return punctuation(TokenKind::rightBrace);
-    case '[': return punctuation(TokenKind::leftSquare);
-    case ']': return punctuation(TokenKind::rightSquare);
-    case ',': return punctuation(TokenKind::comma);
-    case ';': return punctuation(TokenKind::semicolon);
-    case ':': return punctuation(TokenKind::colon);
-    case '@': return punctuation(TokenKind::atSign);
-    case '\\': return punctuation(TokenKind::backslash);
-    case '#': return lexPound(token);
+    case '(':
+      return punctuation(TokenKind::leftParen);
+    case ')':
+      return punctuation(TokenKind::rightParen);
+    case '{':
+      return punctuation(TokenKind::leftBrace);
+    case '}':
+      return punctuation(TokenKind::rightBrace);
+    case '[':
+      return punctuation(TokenKind::leftSquare);
+    case ']':
+      return punctuation(TokenKind::rightSquare);
+    case ',':
+      return punctuation(TokenKind::comma);
+    case ';':
+      return punctuation(TokenKind::semicolon);
+    case ':':
+      return punctuation(TokenKind::colon);
+    case '@':
+      return punctuation(TokenKind::atSign);
+    case '\\':
+      return punctuation(TokenKind::backslash);
+    case '#':
+      return lexPound(token);
     case '"': {
       Mode mode;
       mode.phase = Mode::openingQuote;
@@ -420,7 +491,8 @@ void Lexer::lexTokenText(LexedToken& token) {
     case '`': {
       std::uint32_t end = p + 1;
       while (end < size && source_[end] != '`' && source_[end] != '\n' && source_[end] != '\r') ++end;
-      if (end < size && source_[end] == '`' && end > p + 1) return punctuation(TokenKind::identifier, end + 1 - p);
+      if (end < size && source_[end] == '`' && end > p + 1)
+        return punctuation(TokenKind::identifier, end + 1 - p);
       diagnose(DiagnosticID::unterminatedBacktick, p);
       return punctuation(TokenKind::identifier, 1);
     }
@@ -442,7 +514,8 @@ void Lexer::lexTokenText(LexedToken& token) {
     case '<':
       if (p + 1 < size && source_[p + 1] == '#') {
         std::uint32_t end = p + 2;
-        while (end + 1 < size && source_[end] != '\n' && !(source_[end] == '#' && source_[end + 1] == '>')) ++end;
+        while (end + 1 < size && source_[end] != '\n' && !(source_[end] == '#' && source_[end + 1] == '>'))
+          ++end;
         if (end + 1 < size && source_[end] == '#') {
           diagnose(DiagnosticID::editorPlaceholder, p);
           return punctuation(TokenKind::editorPlaceholder, end + 2 - p);
@@ -635,7 +708,8 @@ void Lexer::lexOperator(LexedToken& token) {
       continue;
     }
     if (isAsciiOperatorChar(c)) {
-      if (c == '/' && end > p && end + 1 < size && (source_[end + 1] == '/' || source_[end + 1] == '*')) break;
+      if (c == '/' && end > p && end + 1 < size && (source_[end + 1] == '/' || source_[end + 1] == '*'))
+        break;
       if (c == '*' && end > p && source_[end - 1] == '/') break;
       ++end;
       continue;

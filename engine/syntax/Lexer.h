@@ -35,7 +35,13 @@ class Lexer {
 
   struct Mode {
     enum Kind : std::uint8_t { string, interpolation } kind = string;
-    enum Phase : std::uint8_t { openingQuote, body, interpolationPounds, interpolationParen, closingPounds } phase = body;
+    enum Phase : std::uint8_t {
+      openingQuote,
+      body,
+      interpolationPounds,
+      interpolationParen,
+      closingPounds
+    } phase = body;
     bool multiline = false;
     std::uint32_t pounds = 0;      // raw string delimiter length
     std::uint32_t parenDepth = 0;  // open parentheses inside an interpolation
@@ -69,6 +75,8 @@ class Lexer {
   bool lexRegex(LexedToken& token, std::uint32_t pounds);
   void lexPound(LexedToken& token);
   void scanTrivia(bool trailing);
+  // Offset of the first line break at or after `position` (or the end).
+  std::uint32_t lineEnd(std::uint32_t position) const;
   bool isLeftBound(std::uint32_t position) const;
   bool isRightBound(std::uint32_t position, bool leftBound) const;
   bool previousEndsExpression() const;
@@ -83,6 +91,7 @@ class Lexer {
   // Lookahead lexes text more than once; report each problem only the first time.
   std::uint32_t diagnosedUpTo_ = 0;
   bool anyDiagnosed_ = false;
+  bool sawNewline_ = false;  // set by scanTrivia when leading trivia crosses a line
 };
 
 }  // namespace tresslo::syntax

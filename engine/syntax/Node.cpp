@@ -16,14 +16,20 @@ struct KindInfo {
 
 #define NODE(kind, category) constexpr const char* kind##ChildNames[] = {
 #define CHILD(name, type, presence) #name,
-#define END_NODE(kind) nullptr};
+#define END_NODE(kind) \
+  nullptr              \
+  }                    \
+  ;
 #include "syntax/NodeKinds.def"
 
 constexpr bool required = true;
 constexpr bool optional = false;
 #define NODE(kind, category) constexpr bool kind##Required[] = {
 #define CHILD(name, type, presence) presence,
-#define END_NODE(kind) false};
+#define END_NODE(kind) \
+  false                \
+  }                    \
+  ;
 #include "syntax/NodeKinds.def"
 
 template <std::size_t N>
@@ -37,7 +43,8 @@ constexpr std::span<const bool> flags(const bool (&array)[N]) {
 
 constexpr KindInfo kindInfos[] = {
     {"Token", NodeCategory::Token, false, {}, {}},
-#define NODE(kind, category) {#kind, NodeCategory::category, false, names(kind##ChildNames), flags(kind##Required)},
+#define NODE(kind, category) \
+  {#kind, NodeCategory::category, false, names(kind##ChildNames), flags(kind##Required)},
 #define COLLECTION(kind, category, element) {#kind, NodeCategory::category, true, {}, {}},
 #include "syntax/NodeKinds.def"
 };

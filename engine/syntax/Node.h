@@ -104,8 +104,9 @@ class Token : public Node {
   bool isMissing() const { return fullText_ == nullptr; }
 
   std::string_view tokenText() const {
-    return isPresent() ? std::string_view(fullText_ + leadingLength_, length_ - leadingLength_ - trailingLength_)
-                       : std::string_view();
+    return isPresent()
+               ? std::string_view(fullText_ + leadingLength_, length_ - leadingLength_ - trailingLength_)
+               : std::string_view();
   }
   Trivia leadingTrivia() const {
     return Trivia(isPresent() ? std::string_view(fullText_, leadingLength_) : std::string_view());

@@ -29,10 +29,10 @@ View viewOf(Node* node) {
   return View::matches(node) ? View(node) : View();
 }
 
-#define TRESSLO_CATEGORY_VIEW(name)                                                           \
-  class name : public NodeView {                                                              \
-   public:                                                                                    \
-    using NodeView::NodeView;                                                                 \
+#define TRESSLO_CATEGORY_VIEW(name)                                                                  \
+  class name : public NodeView {                                                                     \
+   public:                                                                                           \
+    using NodeView::NodeView;                                                                        \
     static bool matches(const Node* node) { return node && node->category() == NodeCategory::name; } \
   };
 TRESSLO_CATEGORY_VIEW(Decl)
@@ -61,10 +61,28 @@ struct ChildAccess<AnyNode> {
   static Node* get(Node* node) { return node; }
 };
 
+// Iterates the children of a collection as views of its element type.
+template <class Access>
+class ChildIterator {
+ public:
+  explicit ChildIterator(Node* const* slot) : slot_(slot) {}
+  typename Access::Result operator*() const { return Access::get(*slot_); }
+  ChildIterator& operator++() {
+    ++slot_;
+    return *this;
+  }
+  bool operator==(const ChildIterator&) const = default;
+
+ private:
+  Node* const* slot_;
+};
+
 namespace slots {
 #define NODE(Kind, category) enum class Kind : std::uint32_t {
 #define CHILD(name, type, presence) name,
-#define END_NODE(Kind) };
+#define END_NODE(Kind) \
+  }                    \
+  ;
 #include "syntax/NodeKinds.def"
 }  // namespace slots
 
@@ -73,16 +91,16 @@ namespace slots {
 #include "syntax/NodeKinds.def"
 
 // Accessors are member templates so that a view may name kinds defined further down.
-#define NODE(Kind, category)                                                            \
-  class Kind : public NodeView {                                                        \
-   public:                                                                              \
-    using NodeView::NodeView;                                                           \
-    using Slot = slots::Kind;                                                           \
-    static constexpr NodeKind nodeKind = NodeKind::Kind;                                \
+#define NODE(Kind, category)                             \
+  class Kind : public NodeView {                         \
+   public:                                               \
+    using NodeView::NodeView;                            \
+    using Slot = slots::Kind;                            \
+    static constexpr NodeKind nodeKind = NodeKind::Kind; \
     static bool matches(const Node* node) { return node && node->kind() == nodeKind; }
-#define CHILD(name, type, presence)                                    \
-  template <class Access = ChildAccess<type>>                          \
-  typename Access::Result name() const {                               \
+#define CHILD(name, type, presence)                                      \
+  template <class Access = ChildAccess<type>>                            \
+  typename Access::Result name() const {                                 \
     return Access::get(childAt(static_cast<std::uint32_t>(Slot::name))); \
   }
 #define END_NODE(Kind) \
@@ -93,7 +111,7 @@ namespace slots {
    public:                                                                               \
     using NodeView::NodeView;                                                            \
     static constexpr NodeKind nodeKind = NodeKind::Kind;                                 \
-    static bool matches(const Node* node) { return node && node->kind() == nodeKind; }  \
+    static bool matches(const Node* node) { return node && node->kind() == nodeKind; }   \
     std::uint32_t size() const { return node_ ? node_->childCount() : 0; }               \
     bool empty() const { return size() == 0; }                                           \
     template <class Access = ChildAccess<element>>                                       \
@@ -103,6 +121,14 @@ namespace slots {
     template <class Access = ChildAccess<element>>                                       \
     typename Access::Result last() const {                                               \
       return empty() ? typename Access::Result() : Access::get(childAt(size() - 1));     \
+    }                                                                                    \
+    template <class Access = ChildAccess<element>>                                       \
+    ChildIterator<Access> begin() const {                                                \
+      return ChildIterator<Access>(node_ ? node_->children().data() : nullptr);          \
+    }                                                                                    \
+    template <class Access = ChildAccess<element>>                                       \
+    ChildIterator<Access> end() const {                                                  \
+      return ChildIterator<Access>(node_ ? node_->children().data() + size() : nullptr); \
     }                                                                                    \
   };
 #include "syntax/NodeKinds.def"

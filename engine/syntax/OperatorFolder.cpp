@@ -36,15 +36,25 @@ class OperatorFolder {
   const PrecedenceGroup* groupOf(Node* operatorNode) {
     std::string_view groupName;
     switch (operatorNode->kind()) {
-      case NodeKind::AssignmentExpr: groupName = "AssignmentPrecedence"; break;
-      case NodeKind::UnresolvedTernaryExpr: groupName = "TernaryPrecedence"; break;
-      case NodeKind::ArrowExpr: groupName = "FunctionArrowPrecedence"; break;
+      case NodeKind::AssignmentExpr:
+        groupName = "AssignmentPrecedence";
+        break;
+      case NodeKind::UnresolvedTernaryExpr:
+        groupName = "TernaryPrecedence";
+        break;
+      case NodeKind::ArrowExpr:
+        groupName = "FunctionArrowPrecedence";
+        break;
       case NodeKind::UnresolvedAsExpr:
-      case NodeKind::UnresolvedIsExpr: groupName = "CastingPrecedence"; break;
+      case NodeKind::UnresolvedIsExpr:
+        groupName = "CastingPrecedence";
+        break;
       case NodeKind::BinaryOperatorExpr: {
         std::string_view spelling = asToken(operatorNode->child(0))->tokenText();
         const PrecedenceGroup* group = table_.groupOfOperator(spelling);
-        if (!group) report(FoldError::Kind::unknownOperator, operatorNode, "unknown operator '" + std::string(spelling) + "'");
+        if (!group)
+          report(FoldError::Kind::unknownOperator, operatorNode,
+                 "unknown operator '" + std::string(spelling) + "'");
         return group;
       }
       default:
@@ -91,7 +101,8 @@ class OperatorFolder {
         return tree_.makeNode(NodeKind::TernaryExpr, {left, operatorNode->child(0), operatorNode->child(1),
                                                       operatorNode->child(2), right});
       case NodeKind::UnresolvedAsExpr:
-        return tree_.makeNode(NodeKind::AsExpr, {left, operatorNode->child(0), operatorNode->child(1), typeOf(right)});
+        return tree_.makeNode(NodeKind::AsExpr,
+                              {left, operatorNode->child(0), operatorNode->child(1), typeOf(right)});
       case NodeKind::UnresolvedIsExpr:
         return tree_.makeNode(NodeKind::IsExpr, {left, operatorNode->child(0), typeOf(right)});
       default:

@@ -7,11 +7,13 @@ namespace tresslo::syntax {
 const OperatorTable& OperatorTable::standard() {
   static const OperatorTable table = [] {
     OperatorTable standard;
-#define PRECEDENCE_GROUP(name, associativity, assignment, higherThan)                             \
-  standard.addPrecedenceGroup(PrecedenceGroup{#name, Associativity::associativity, assignment,    \
-                                              std::string_view(higherThan).empty()                \
-                                                  ? std::vector<std::string>{}                    \
-                                                  : std::vector<std::string>{higherThan},         \
+#define PRECEDENCE_GROUP(name, associativity, assignment, higherThan)                     \
+  standard.addPrecedenceGroup(PrecedenceGroup{#name,                                      \
+                                              Associativity::associativity,               \
+                                              assignment,                                 \
+                                              std::string_view(higherThan).empty()        \
+                                                  ? std::vector<std::string>{}            \
+                                                  : std::vector<std::string>{higherThan}, \
                                               {}});
 #define INFIX_OPERATOR(spelling, group) standard.addInfixOperator(spelling, #group);
 #include "syntax/StandardOperators.def"

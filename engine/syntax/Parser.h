@@ -21,7 +21,13 @@ class Parser {
   // Where a list of items stands; decides which tokens end it.
   enum class ItemContext : std::uint8_t { topLevel, codeBlock, closure, switchCase, members };
   // What the clauses of a #if hold.
-  enum class IfConfigContent : std::uint8_t { statements, members, switchCases, attributes, postfixExpression };
+  enum class IfConfigContent : std::uint8_t {
+    statements,
+    members,
+    switchCases,
+    attributes,
+    postfixExpression
+  };
 
   struct Checkpoint {
     LexedToken current;
@@ -88,10 +94,10 @@ class Parser {
   void push(Node* node) { scratch_.push_back(node); }
   Node* finishList(NodeKind kind, std::size_t start);
   Node* emptyList(NodeKind kind) { return tree_.makeNode(kind, std::span<Node* const>()); }
-  // Consumes tokens into an UnexpectedNodes node, keeping brackets balanced,
-  // until `stop` says so at nesting level zero (or a closing bracket of an outer level).
+  // Consumes tokens into an UnexpectedNodes node until `stop` says so or a
+  // closing bracket of an outer level comes.
   // With `atLeastOne` the current token is taken even where it would stop the
-  // run; without `closersEnd` brackets are not balanced and only `stop` ends the run.
+  // run; without `closersEnd` a closing bracket of an outer level does not end it.
   using StopPredicate = bool (*)(Parser&);
   Node* consumeUnexpected(StopPredicate stop, bool atLeastOne = false, bool closersEnd = true);
   Node* recoverTooDeep();
@@ -123,7 +129,7 @@ class Parser {
 
   // ---- declarations (ParserDeclarations.cpp)
   bool atDeclStart(bool inMembers);
-  Node* parseDecl(bool inMembers);
+  Node* parseDecl();
   Node* parseMemberBlock();
   Node* parseMemberBlockItemList();
   Node* parseModifierList();

@@ -111,8 +111,9 @@ Node* Parser::parseAttributeArguments(std::string_view name) {
 }
 
 Node* Parser::parseVersionTuple() {
-  Token* major = at(TokenKind::integerLiteral) || at(TokenKind::floatingLiteral) ? consume()
-                                                                                  : expect(TokenKind::integerLiteral);
+  Token* major = at(TokenKind::integerLiteral) || at(TokenKind::floatingLiteral)
+                     ? consume()
+                     : expect(TokenKind::integerLiteral);
   std::size_t start = listStart();
   while (at(TokenKind::period) && atAdjacent() && peekKind() == TokenKind::integerLiteral) {
     Token* period = consume();
@@ -123,7 +124,8 @@ Node* Parser::parseVersionTuple() {
 
 Node* Parser::parsePlatformVersion() {
   Token* platform = expectIdentifier();
-  Node* version = at(TokenKind::integerLiteral) || at(TokenKind::floatingLiteral) ? parseVersionTuple() : nullptr;
+  Node* version =
+      at(TokenKind::integerLiteral) || at(TokenKind::floatingLiteral) ? parseVersionTuple() : nullptr;
   return make(NodeKind::PlatformVersion, {platform, version});
 }
 
@@ -148,7 +150,8 @@ Node* Parser::parseAvailabilityArgumentList() {
       Token* label = consumeAs(TokenKind::identifier);
       Token* colon = consume();
       Node* value;
-      if (at(TokenKind::stringQuote) || at(TokenKind::rawStringPoundDelimiter) || at(TokenKind::multilineStringQuote)) {
+      if (at(TokenKind::stringQuote) || at(TokenKind::rawStringPoundDelimiter) ||
+          at(TokenKind::multilineStringQuote)) {
         value = parseStringLiteral();
       } else if (at(TokenKind::integerLiteral) || at(TokenKind::floatingLiteral)) {
         value = parseVersionTuple();
@@ -178,8 +181,9 @@ Node* Parser::parseWithRespectToArgument() {
   Token* colon = expect(TokenKind::colon);
   Node* arguments;
   auto parseArgumentToken = [&] {
-    return at(TokenKind::identifier) || at(TokenKind::kw_self) || at(TokenKind::integerLiteral) ? consume()
-                                                                                               : expectIdentifier();
+    return at(TokenKind::identifier) || at(TokenKind::kw_self) || at(TokenKind::integerLiteral)
+               ? consume()
+               : expectIdentifier();
   };
   if (at(TokenKind::leftParen)) {
     Token* leftParen = consume();
@@ -212,7 +216,8 @@ Node* Parser::parseDifferentiableArguments() {
     wrtComma = consumeIf(TokenKind::comma);
   }
   Node* whereClause = at(TokenKind::kw_where) ? parseGenericWhereClause() : nullptr;
-  return make(NodeKind::DifferentiableAttributeArguments, {kindSpecifier, kindComma, wrt, wrtComma, whereClause});
+  return make(NodeKind::DifferentiableAttributeArguments,
+              {kindSpecifier, kindComma, wrt, wrtComma, whereClause});
 }
 
 Node* Parser::parseDerivativeArguments() {
@@ -241,9 +246,10 @@ Node* Parser::parseSpecializeArguments() {
       value = parseAvailabilityArgumentList();
       separator = consumeIf(TokenKind::semicolon);
     } else {
-      value = label == "target" ? parsePostfixExpression() : atAnyKeywordOrIdentifier() && peekKind() == TokenKind::comma
-                                                                 ? consumeAs(TokenKind::identifier)
-                                                                 : parseExpression();
+      value = label == "target" ? parsePostfixExpression()
+              : atAnyKeywordOrIdentifier() && peekKind() == TokenKind::comma
+                  ? consumeAs(TokenKind::identifier)
+                  : parseExpression();
       separator = consumeIf(TokenKind::comma);
     }
     push(make(NodeKind::LabeledSpecializeArgument, {labelToken, colon, value, separator}));
@@ -268,8 +274,9 @@ Node* Parser::parseDocumentationArguments() {
     Token* label = consumeAs(TokenKind::identifier);
     Token* colon = expect(TokenKind::colon);
     Node* value = at(TokenKind::stringQuote) ? parseStringLiteral()
-                  : atAnyKeywordOrIdentifier() ? consumeAs(at(TokenKind::identifier) ? TokenKind::identifier : kind())
-                                               : expectIdentifier();
+                  : atAnyKeywordOrIdentifier()
+                      ? consumeAs(at(TokenKind::identifier) ? TokenKind::identifier : kind())
+                      : expectIdentifier();
     Token* comma = consumeIf(TokenKind::comma);
     push(make(NodeKind::DocumentationAttributeArgument, {label, colon, value, comma}));
     if (!comma) break;

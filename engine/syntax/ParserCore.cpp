@@ -77,7 +77,9 @@ Token* Parser::consume() { return consumeAs(current_.kind); }
 
 Token* Parser::consumeIf(TokenKind kind) { return at(kind) ? consume() : nullptr; }
 
-Token* Parser::consumeContextualIf(TokenKind keyword) { return atContextual(keyword) ? consumeAs(keyword) : nullptr; }
+Token* Parser::consumeContextualIf(TokenKind keyword) {
+  return atContextual(keyword) ? consumeAs(keyword) : nullptr;
+}
 
 void Parser::diagnose(DiagnosticID id, std::uint32_t offset, std::string_view argument) {
   tree_.addDiagnostic(Diagnostic::make(id, offset, argument));
@@ -121,12 +123,14 @@ Token* Parser::expectIdentifier() {
 
 Token* Parser::expectRightAngle() {
   std::string_view current = text();
-  bool isOperator = at(TokenKind::binaryOperator) || at(TokenKind::postfixOperator) || at(TokenKind::prefixOperator);
+  bool isOperator =
+      at(TokenKind::binaryOperator) || at(TokenKind::postfixOperator) || at(TokenKind::prefixOperator);
   if (isOperator && current == ">") return consumeAs(TokenKind::rightAngle);
   if (isOperator && current.size() > 1 && current.front() == '>') {
     // `>>` and friends close more than one clause: take the first character
     // and lex the rest again.
-    Token* angle = tree_.makeToken(TokenKind::rightAngle, source_.data() + current_.start, current_.leadingLength, 1, 0);
+    Token* angle =
+        tree_.makeToken(TokenKind::rightAngle, source_.data() + current_.start, current_.leadingLength, 1, 0);
     std::uint32_t rest = current_.textStart() + 1;
     previousEnd_ = rest;
     lexer_.resumeAt(rest, TokenKind::rightAngle);
@@ -167,13 +171,21 @@ bool isCloser(TokenKind kind) {
 
 Node* Parser::consumeUnexpected(StopPredicate stop, bool atLeastOne, bool closersEnd) {
   LexedToken first = current_;
-  std::uint32_t nesting = 0;
+  // Open brackets per kind, so that a `}` with no `{` of its own ends the run
+  // even inside an unclosed `(`.
+  std::uint32_t open[3] = {0, 0, 0};
+  auto bracketIndex = [](TokenKind kind) {
+    return kind == TokenKind::leftParen || kind == TokenKind::rightParen     ? 0
+           : kind == TokenKind::leftSquare || kind == TokenKind::rightSquare ? 1
+                                                                             : 2;
+  };
   bool consumed = false;
   while (!at(TokenKind::endOfFile)) {
     bool forced = atLeastOne && !consumed;
-    if (!forced && (closersEnd ? nesting == 0 && (isCloser(kind()) || stop(*this)) : stop(*this))) break;
-    if (isOpener(kind())) ++nesting;
-    if (isCloser(kind()) && nesting > 0) --nesting;
+    bool outerCloser = isCloser(kind()) && open[bracketIndex(kind())] == 0;
+    if (!forced && ((closersEnd && outerCloser) || stop(*this))) break;
+    if (isOpener(kind())) ++open[bracketIndex(kind())];
+    if (isCloser(kind()) && !outerCloser) --open[bracketIndex(kind())];
     advance();
     consumed = true;
   }
@@ -202,11 +214,13 @@ Node* Parser::recoverTooDeep() {
 Node* Parser::unexpectedRun(const LexedToken& first, bool consumed, bool report) {
   if (!consumed) return emptyList(NodeKind::UnexpectedNodes);
   std::uint32_t textLength = previousEnd_ - first.textStart();
-  if (report) diagnose(DiagnosticID::unexpectedCode, first.textStart(), source_.substr(first.textStart(), std::min<std::uint32_t>(textLength, 40)));
+  if (report)
+    diagnose(DiagnosticID::unexpectedCode, first.textStart(),
+             source_.substr(first.textStart(), std::min<std::uint32_t>(textLength, 40)));
   // The run is kept as one token: however much garbage there is, it costs one node.
   std::uint32_t trailingLength = current_.start - previousEnd_;
-  Token* run = tree_.makeToken(TokenKind::unexpectedCode, source_.data() + first.start, first.leadingLength, textLength,
-                               trailingLength);
+  Token* run = tree_.makeToken(TokenKind::unexpectedCode, source_.data() + first.start, first.leadingLength,
+                               textLength, trailingLength);
   return tree_.makeNode(NodeKind::UnexpectedNodes, {run});
 }
 

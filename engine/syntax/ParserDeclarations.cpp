@@ -5,19 +5,24 @@ namespace tresslo::syntax {
 namespace {
 
 constexpr TokenKind contextualModifiers[] = {
-    TokenKind::kw_open,        TokenKind::kw_final,       TokenKind::kw_override,   TokenKind::kw_mutating,
-    TokenKind::kw_nonmutating, TokenKind::kw_lazy,        TokenKind::kw_weak,       TokenKind::kw_unowned,
-    TokenKind::kw_optional,    TokenKind::kw_required,    TokenKind::kw_convenience, TokenKind::kw_dynamic,
-    TokenKind::kw_indirect,    TokenKind::kw_prefix,      TokenKind::kw_postfix,    TokenKind::kw_infix,
-    TokenKind::kw_nonisolated, TokenKind::kw_distributed, TokenKind::kw_package,    TokenKind::kw___consuming,
-    TokenKind::kw_consuming,   TokenKind::kw_borrowing,   TokenKind::kw_async,      TokenKind::kw__const,
+    TokenKind::kw_open,      TokenKind::kw_final,       TokenKind::kw_override,
+    TokenKind::kw_mutating,  TokenKind::kw_nonmutating, TokenKind::kw_lazy,
+    TokenKind::kw_weak,      TokenKind::kw_unowned,     TokenKind::kw_optional,
+    TokenKind::kw_required,  TokenKind::kw_convenience, TokenKind::kw_dynamic,
+    TokenKind::kw_indirect,  TokenKind::kw_prefix,      TokenKind::kw_postfix,
+    TokenKind::kw_infix,     TokenKind::kw_nonisolated, TokenKind::kw_distributed,
+    TokenKind::kw_package,   TokenKind::kw___consuming, TokenKind::kw_consuming,
+    TokenKind::kw_borrowing, TokenKind::kw_async,       TokenKind::kw__const,
     TokenKind::kw_isolated,
 };
 
 constexpr TokenKind accessorKeywords[] = {
-    TokenKind::kw_get,          TokenKind::kw_set,           TokenKind::kw_willSet,       TokenKind::kw_didSet,
-    TokenKind::kw__read,        TokenKind::kw__modify,       TokenKind::kw_read,          TokenKind::kw_modify,
-    TokenKind::kw_unsafeAddress, TokenKind::kw_unsafeMutableAddress, TokenKind::kw_init,
+    TokenKind::kw_get,           TokenKind::kw_set,
+    TokenKind::kw_willSet,       TokenKind::kw_didSet,
+    TokenKind::kw__read,         TokenKind::kw__modify,
+    TokenKind::kw_read,          TokenKind::kw_modify,
+    TokenKind::kw_unsafeAddress, TokenKind::kw_unsafeMutableAddress,
+    TokenKind::kw_init,
 };
 
 TokenKind keywordNamed(std::string_view text, std::span<const TokenKind> candidates) {
@@ -34,11 +39,23 @@ bool isReservedModifier(TokenKind kind) {
 
 bool isDeclKeyword(TokenKind kind) {
   switch (kind) {
-    case TokenKind::kw_import: case TokenKind::kw_let: case TokenKind::kw_var: case TokenKind::kw_func:
-    case TokenKind::kw_init: case TokenKind::kw_deinit: case TokenKind::kw_subscript: case TokenKind::kw_enum:
-    case TokenKind::kw_struct: case TokenKind::kw_class: case TokenKind::kw_protocol: case TokenKind::kw_extension:
-    case TokenKind::kw_typealias: case TokenKind::kw_associatedtype: case TokenKind::kw_precedencegroup:
-    case TokenKind::kw_operator: case TokenKind::kw_case:
+    case TokenKind::kw_import:
+    case TokenKind::kw_let:
+    case TokenKind::kw_var:
+    case TokenKind::kw_func:
+    case TokenKind::kw_init:
+    case TokenKind::kw_deinit:
+    case TokenKind::kw_subscript:
+    case TokenKind::kw_enum:
+    case TokenKind::kw_struct:
+    case TokenKind::kw_class:
+    case TokenKind::kw_protocol:
+    case TokenKind::kw_extension:
+    case TokenKind::kw_typealias:
+    case TokenKind::kw_associatedtype:
+    case TokenKind::kw_precedencegroup:
+    case TokenKind::kw_operator:
+    case TokenKind::kw_case:
       return true;
     default:
       return false;
@@ -71,13 +88,28 @@ bool Parser::atModifier() {
 
 bool Parser::atDeclStart(bool inMembers) {
   switch (kind()) {
-    case TokenKind::atSign: case TokenKind::kw_import: case TokenKind::kw_let: case TokenKind::kw_var:
-    case TokenKind::kw_func: case TokenKind::kw_deinit: case TokenKind::kw_subscript: case TokenKind::kw_enum:
-    case TokenKind::kw_struct: case TokenKind::kw_protocol: case TokenKind::kw_extension:
-    case TokenKind::kw_typealias: case TokenKind::kw_associatedtype: case TokenKind::kw_precedencegroup:
-    case TokenKind::kw_operator: case TokenKind::kw_private: case TokenKind::kw_public:
-    case TokenKind::kw_fileprivate: case TokenKind::kw_internal: case TokenKind::kw_class:
-    case TokenKind::pound: case TokenKind::poundSourceLocation:
+    case TokenKind::atSign:
+    case TokenKind::kw_import:
+    case TokenKind::kw_let:
+    case TokenKind::kw_var:
+    case TokenKind::kw_func:
+    case TokenKind::kw_deinit:
+    case TokenKind::kw_subscript:
+    case TokenKind::kw_enum:
+    case TokenKind::kw_struct:
+    case TokenKind::kw_protocol:
+    case TokenKind::kw_extension:
+    case TokenKind::kw_typealias:
+    case TokenKind::kw_associatedtype:
+    case TokenKind::kw_precedencegroup:
+    case TokenKind::kw_operator:
+    case TokenKind::kw_private:
+    case TokenKind::kw_public:
+    case TokenKind::kw_fileprivate:
+    case TokenKind::kw_internal:
+    case TokenKind::kw_class:
+    case TokenKind::pound:
+    case TokenKind::poundSourceLocation:
       return true;
     case TokenKind::poundIf:
       return atAttributeIfConfig();
@@ -108,7 +140,8 @@ Node* Parser::parseModifierList() {
   std::size_t start = listStart();
   while (atModifier()) {
     TokenKind keyword = at(TokenKind::identifier) ? keywordNamed(text(), contextualModifiers) : kind();
-    if ((keyword == TokenKind::kw_prefix || keyword == TokenKind::kw_postfix || keyword == TokenKind::kw_infix) &&
+    if ((keyword == TokenKind::kw_prefix || keyword == TokenKind::kw_postfix ||
+         keyword == TokenKind::kw_infix) &&
         peekKind() == TokenKind::kw_operator) {
       break;
     }
@@ -130,38 +163,55 @@ Node* Parser::parseModifierList() {
   return finishList(NodeKind::DeclModifierList, start);
 }
 
-Node* Parser::parseDecl(bool inMembers) {
+Node* Parser::parseDecl() {
   DepthGuard guard(*this);
   if (guard.tooDeep()) return recoverTooDeep();
   if (at(TokenKind::poundSourceLocation)) return parsePoundSourceLocation();
   Node* attributes = parseAttributeList();
   Node* modifiers = parseModifierList();
   switch (kind()) {
-    case TokenKind::kw_import: return parseImportDecl(attributes, modifiers);
+    case TokenKind::kw_import:
+      return parseImportDecl(attributes, modifiers);
     case TokenKind::kw_let:
-    case TokenKind::kw_var: return parseVariableDecl(attributes, modifiers);
-    case TokenKind::kw_func: return parseFunctionDecl(attributes, modifiers);
-    case TokenKind::kw_init: return parseInitializerDecl(attributes, modifiers);
+    case TokenKind::kw_var:
+      return parseVariableDecl(attributes, modifiers);
+    case TokenKind::kw_func:
+      return parseFunctionDecl(attributes, modifiers);
+    case TokenKind::kw_init:
+      return parseInitializerDecl(attributes, modifiers);
     case TokenKind::kw_deinit: {
       Token* deinitKeyword = consume();
       Node* effects = parseEffectSpecifiers();
       Node* body = at(TokenKind::leftBrace) ? parseCodeBlock() : nullptr;
       return make(NodeKind::DeinitializerDecl, {attributes, modifiers, deinitKeyword, effects, body});
     }
-    case TokenKind::kw_subscript: return parseSubscriptDecl(attributes, modifiers);
-    case TokenKind::kw_enum: return parseNominalDecl(NodeKind::EnumDecl, attributes, modifiers);
-    case TokenKind::kw_struct: return parseNominalDecl(NodeKind::StructDecl, attributes, modifiers);
-    case TokenKind::kw_class: return parseNominalDecl(NodeKind::ClassDecl, attributes, modifiers);
-    case TokenKind::kw_protocol: return parseNominalDecl(NodeKind::ProtocolDecl, attributes, modifiers);
-    case TokenKind::kw_extension: return parseExtensionDecl(attributes, modifiers);
-    case TokenKind::kw_case: return parseEnumCaseDecl(attributes, modifiers);
-    case TokenKind::kw_typealias: return parseTypeAliasDecl(attributes, modifiers);
-    case TokenKind::kw_associatedtype: return parseAssociatedTypeDecl(attributes, modifiers);
-    case TokenKind::kw_precedencegroup: return parsePrecedenceGroupDecl(attributes, modifiers);
-    case TokenKind::kw_operator: return parseOperatorDecl(attributes, modifiers);
-    case TokenKind::pound: return parseMacroExpansion(NodeKind::MacroExpansionDecl, attributes, modifiers);
+    case TokenKind::kw_subscript:
+      return parseSubscriptDecl(attributes, modifiers);
+    case TokenKind::kw_enum:
+      return parseNominalDecl(NodeKind::EnumDecl, attributes, modifiers);
+    case TokenKind::kw_struct:
+      return parseNominalDecl(NodeKind::StructDecl, attributes, modifiers);
+    case TokenKind::kw_class:
+      return parseNominalDecl(NodeKind::ClassDecl, attributes, modifiers);
+    case TokenKind::kw_protocol:
+      return parseNominalDecl(NodeKind::ProtocolDecl, attributes, modifiers);
+    case TokenKind::kw_extension:
+      return parseExtensionDecl(attributes, modifiers);
+    case TokenKind::kw_case:
+      return parseEnumCaseDecl(attributes, modifiers);
+    case TokenKind::kw_typealias:
+      return parseTypeAliasDecl(attributes, modifiers);
+    case TokenKind::kw_associatedtype:
+      return parseAssociatedTypeDecl(attributes, modifiers);
+    case TokenKind::kw_precedencegroup:
+      return parsePrecedenceGroupDecl(attributes, modifiers);
+    case TokenKind::kw_operator:
+      return parseOperatorDecl(attributes, modifiers);
+    case TokenKind::pound:
+      return parseMacroExpansion(NodeKind::MacroExpansionDecl, attributes, modifiers);
     case TokenKind::identifier:
-      if (atContextual(TokenKind::kw_actor)) return parseNominalDecl(NodeKind::ActorDecl, attributes, modifiers);
+      if (atContextual(TokenKind::kw_actor))
+        return parseNominalDecl(NodeKind::ActorDecl, attributes, modifiers);
       if (atContextual(TokenKind::kw_macro)) return parseMacroDecl(attributes, modifiers);
       if ((atContextual(TokenKind::kw_prefix) || atContextual(TokenKind::kw_postfix) ||
            atContextual(TokenKind::kw_infix)) &&
@@ -172,7 +222,6 @@ Node* Parser::parseDecl(bool inMembers) {
     default:
       break;
   }
-  (void)inMembers;
   diagnose(DiagnosticID::expectedDeclaration, previousEnd_);
   return make(NodeKind::MissingDecl, {attributes, modifiers, missing(TokenKind::identifier)});
 }
@@ -181,7 +230,8 @@ Node* Parser::parseMemberBlock() {
   ExpressionContext saved = expressionContext_;
   expressionContext_ = {};
   Token* leftBrace = expect(TokenKind::leftBrace);
-  Node* members = leftBrace->isPresent() ? parseMemberBlockItemList() : emptyList(NodeKind::MemberBlockItemList);
+  Node* members =
+      leftBrace->isPresent() ? parseMemberBlockItemList() : emptyList(NodeKind::MemberBlockItemList);
   Token* rightBrace = leftBrace->isPresent() ? expect(TokenKind::rightBrace) : missing(TokenKind::rightBrace);
   expressionContext_ = saved;
   return make(NodeKind::MemberBlock, {leftBrace, members, rightBrace});
@@ -190,14 +240,23 @@ Node* Parser::parseMemberBlock() {
 Node* Parser::parseMemberBlockItemList() {
   std::size_t start = listStart();
   while (!at(TokenKind::rightBrace) && !at(TokenKind::endOfFile)) {
-    if ((at(TokenKind::poundElseif) || at(TokenKind::poundElse) || at(TokenKind::poundEndif)) && ifConfigDepth_ > 0) break;
+    if ((at(TokenKind::poundElseif) || at(TokenKind::poundElse) || at(TokenKind::poundEndif)) &&
+        ifConfigDepth_ > 0)
+      break;
     Node* decl;
+    std::uint32_t before = current_.textStart();
     if (at(TokenKind::poundIf) && !atAttributeIfConfig()) {
       decl = parseIfConfigDecl(IfConfigContent::members);
     } else if (atDeclStart(true)) {
-      decl = parseDecl(true);
+      decl = parseDecl();
+      if (current_.textStart() == before) {
+        // Nothing taken: keep what was built and move past one token.
+        push(make(NodeKind::MemberBlockItem, {decl, nullptr}));
+        decl = consumeUnexpected([](Parser&) { return true; }, true);
+      }
     } else {
-      decl = consumeUnexpected([](Parser& parser) { return parser.atStartOfLine() && parser.atDeclStart(true); }, true);
+      decl = consumeUnexpected(
+          [](Parser& parser) { return parser.atStartOfLine() && parser.atDeclStart(true); }, true);
     }
     push(make(NodeKind::MemberBlockItem, {decl, consumeIf(TokenKind::semicolon)}));
   }
@@ -212,14 +271,16 @@ Node* Parser::parseVariableDecl(Node* attributes, Node* modifiers) {
     Node* typeAnnotation = at(TokenKind::colon) ? parseTypeAnnotation() : nullptr;
     Node* initializer = at(TokenKind::equal) ? parseInitializerClause() : nullptr;
     Node* accessors = nullptr;
-    if (at(TokenKind::leftBrace) && (typeAnnotation || initializer) && !expressionContext_.noTrailingClosure) {
+    if (at(TokenKind::leftBrace) && (typeAnnotation || initializer) &&
+        !expressionContext_.noTrailingClosure) {
       accessors = parseAccessorBlock();
     }
     Token* comma = consumeIf(TokenKind::comma);
     push(make(NodeKind::PatternBinding, {pattern, typeAnnotation, initializer, accessors, comma}));
     if (!comma) break;
   }
-  return make(NodeKind::VariableDecl, {attributes, modifiers, specifier, finishList(NodeKind::PatternBindingList, start)});
+  return make(NodeKind::VariableDecl,
+              {attributes, modifiers, specifier, finishList(NodeKind::PatternBindingList, start)});
 }
 
 // Called just after the accessor block's `{`.
@@ -232,8 +293,8 @@ bool Parser::atAccessorList() {
     if (at(TokenKind::leftParen) && atAdjacent()) skipBalanced(budget);
   }
   while (at(TokenKind::identifier) &&
-         (text() == "mutating" || text() == "nonmutating" || text() == "__consuming" || text() == "consuming" ||
-          text() == "borrowing")) {
+         (text() == "mutating" || text() == "nonmutating" || text() == "__consuming" ||
+          text() == "consuming" || text() == "borrowing")) {
     advance();
   }
   bool result = false;
@@ -257,12 +318,12 @@ Node* Parser::parseAccessorBlock() {
       Node* attributes = parseAttributeList();
       Node* modifier = nullptr;
       if (at(TokenKind::identifier) &&
-          (text() == "mutating" || text() == "nonmutating" || text() == "__consuming" || text() == "consuming" ||
-           text() == "borrowing")) {
+          (text() == "mutating" || text() == "nonmutating" || text() == "__consuming" ||
+           text() == "consuming" || text() == "borrowing")) {
         TokenKind modifierKind = keywordNamed(text(), contextualModifiers);
         modifier = make(NodeKind::DeclModifier, {consumeAs(modifierKind), nullptr});
       }
-      TokenKind accessorKind = at(TokenKind::kw_init) ? TokenKind::kw_init
+      TokenKind accessorKind = at(TokenKind::kw_init)      ? TokenKind::kw_init
                                : at(TokenKind::identifier) ? keywordNamed(text(), accessorKeywords)
                                                            : TokenKind::identifier;
       if (accessorKind == TokenKind::identifier) {
@@ -325,7 +386,8 @@ Node* Parser::parseFunctionDecl(Node* attributes, Node* modifiers) {
   Node* signature = parseFunctionSignature(false);
   Node* whereClause = at(TokenKind::kw_where) ? parseGenericWhereClause() : nullptr;
   Node* body = at(TokenKind::leftBrace) ? parseCodeBlock() : nullptr;
-  return make(NodeKind::FunctionDecl, {attributes, modifiers, funcKeyword, name, generics, signature, whereClause, body});
+  return make(NodeKind::FunctionDecl,
+              {attributes, modifiers, funcKeyword, name, generics, signature, whereClause, body});
 }
 
 Node* Parser::parseInitializerDecl(Node* attributes, Node* modifiers) {
@@ -349,8 +411,8 @@ Node* Parser::parseSubscriptDecl(Node* attributes, Node* modifiers) {
   Node* returnClause = parseReturnClause();
   Node* whereClause = at(TokenKind::kw_where) ? parseGenericWhereClause() : nullptr;
   Node* accessors = at(TokenKind::leftBrace) ? parseAccessorBlock() : nullptr;
-  return make(NodeKind::SubscriptDecl,
-              {attributes, modifiers, subscriptKeyword, generics, parameters, returnClause, whereClause, accessors});
+  return make(NodeKind::SubscriptDecl, {attributes, modifiers, subscriptKeyword, generics, parameters,
+                                        returnClause, whereClause, accessors});
 }
 
 Node* Parser::parseNominalDecl(NodeKind nodeKind, Node* attributes, Node* modifiers) {
@@ -394,8 +456,8 @@ Node* Parser::parseEnumCaseDecl(Node* attributes, Node* modifiers) {
   std::size_t start = listStart();
   while (true) {
     Token* name = at(TokenKind::identifier) || at(TokenKind::editorPlaceholder) ? consume()
-                  : isKeyword(kind()) && !atStartOfLine()                       ? consumeAs(TokenKind::identifier)
-                                                                                : expectIdentifier();
+                  : isKeyword(kind()) && !atStartOfLine() ? consumeAs(TokenKind::identifier)
+                                                          : expectIdentifier();
     Node* parameters = nullptr;
     if (at(TokenKind::leftParen)) {
       Token* leftParen = consume();
@@ -427,8 +489,8 @@ Node* Parser::parseEnumCaseDecl(Node* attributes, Node* modifiers) {
         Node* type = parseType();
         Node* defaultValue = at(TokenKind::equal) ? parseInitializerClause() : nullptr;
         Token* comma = consumeIf(TokenKind::comma);
-        push(make(NodeKind::EnumCaseParameter, {emptyList(NodeKind::DeclModifierList), firstName, secondName, colon,
-                                                 type, defaultValue, comma}));
+        push(make(NodeKind::EnumCaseParameter, {emptyList(NodeKind::DeclModifierList), firstName, secondName,
+                                                colon, type, defaultValue, comma}));
         if (!comma) break;
       }
       Node* list = finishList(NodeKind::EnumCaseParameterList, parameterStart);
@@ -449,7 +511,8 @@ Node* Parser::parseTypeAliasDecl(Node* attributes, Node* modifiers) {
   Node* generics = atOperator("<") ? parseGenericParameterClause() : nullptr;
   Node* initializer = parseTypeInitializerClause();
   Node* whereClause = at(TokenKind::kw_where) ? parseGenericWhereClause() : nullptr;
-  return make(NodeKind::TypeAliasDecl, {attributes, modifiers, keyword, name, generics, initializer, whereClause});
+  return make(NodeKind::TypeAliasDecl,
+              {attributes, modifiers, keyword, name, generics, initializer, whereClause});
 }
 
 Node* Parser::parseAssociatedTypeDecl(Node* attributes, Node* modifiers) {
@@ -466,8 +529,14 @@ Node* Parser::parseImportDecl(Node* attributes, Node* modifiers) {
   Token* importKeyword = consume();
   Token* importKind = nullptr;
   switch (kind()) {
-    case TokenKind::kw_typealias: case TokenKind::kw_struct: case TokenKind::kw_class: case TokenKind::kw_enum:
-    case TokenKind::kw_protocol: case TokenKind::kw_let: case TokenKind::kw_var: case TokenKind::kw_func:
+    case TokenKind::kw_typealias:
+    case TokenKind::kw_struct:
+    case TokenKind::kw_class:
+    case TokenKind::kw_enum:
+    case TokenKind::kw_protocol:
+    case TokenKind::kw_let:
+    case TokenKind::kw_var:
+    case TokenKind::kw_func:
       importKind = consume();
       break;
     default:
@@ -475,21 +544,24 @@ Node* Parser::parseImportDecl(Node* attributes, Node* modifiers) {
   }
   std::size_t start = listStart();
   while (true) {
-    Token* name = at(TokenKind::binaryOperator) || at(TokenKind::prefixOperator) || at(TokenKind::postfixOperator)
-                      ? consume()
-                      : expectIdentifier();
+    Token* name =
+        at(TokenKind::binaryOperator) || at(TokenKind::prefixOperator) || at(TokenKind::postfixOperator)
+            ? consume()
+            : expectIdentifier();
     Token* period = at(TokenKind::period) && !atStartOfLine() ? consume() : nullptr;
     push(make(NodeKind::ImportPathComponent, {name, period}));
     if (!period) break;
   }
-  return make(NodeKind::ImportDecl,
-              {attributes, modifiers, importKeyword, importKind, finishList(NodeKind::ImportPathComponentList, start)});
+  return make(NodeKind::ImportDecl, {attributes, modifiers, importKeyword, importKind,
+                                     finishList(NodeKind::ImportPathComponentList, start)});
 }
 
 Node* Parser::parseOperatorDecl(Node* attributes, Node* modifiers) {
   Token* fixity = nullptr;
-  if (at(TokenKind::identifier)) fixity = consumeAs(keywordNamed(text(), contextualModifiers));
-  else fixity = missing(TokenKind::kw_infix);
+  if (at(TokenKind::identifier))
+    fixity = consumeAs(keywordNamed(text(), contextualModifiers));
+  else
+    fixity = missing(TokenKind::kw_infix);
   Token* operatorKeyword = expect(TokenKind::kw_operator);
   Token* name = parseDeclName();
   Node* precedence = nullptr;
@@ -501,7 +573,8 @@ Node* Parser::parseOperatorDecl(Node* attributes, Node* modifiers) {
       Token* comma = consume();
       push(make(NodeKind::DesignatedType, {comma, expectIdentifier()}));
     }
-    precedence = make(NodeKind::OperatorPrecedenceAndTypes, {colon, group, finishList(NodeKind::DesignatedTypeList, start)});
+    precedence = make(NodeKind::OperatorPrecedenceAndTypes,
+                      {colon, group, finishList(NodeKind::DesignatedTypeList, start)});
   }
   return make(NodeKind::OperatorDecl, {attributes, modifiers, fixity, operatorKeyword, name, precedence});
 }
@@ -523,16 +596,19 @@ Node* Parser::parsePrecedenceGroupDecl(Node* attributes, Node* modifiers) {
         push(make(NodeKind::PrecedenceGroupName, {group, comma}));
         if (!comma) break;
       }
-      push(make(NodeKind::PrecedenceGroupRelation, {labelToken, colon, finishList(NodeKind::PrecedenceGroupNameList, names)}));
+      push(make(NodeKind::PrecedenceGroupRelation,
+                {labelToken, colon, finishList(NodeKind::PrecedenceGroupNameList, names)}));
     } else {
       Token* value = atAnyKeywordOrIdentifier() ? consume() : expectIdentifier();
-      push(make(label == "assignment" ? NodeKind::PrecedenceGroupAssignment : NodeKind::PrecedenceGroupAssociativity,
+      push(make(label == "assignment" ? NodeKind::PrecedenceGroupAssignment
+                                      : NodeKind::PrecedenceGroupAssociativity,
                 {labelToken, colon, value}));
     }
   }
   Node* groupAttributes = finishList(NodeKind::PrecedenceGroupAttributeList, start);
   Token* rightBrace = leftBrace->isPresent() ? expect(TokenKind::rightBrace) : missing(TokenKind::rightBrace);
-  return make(NodeKind::PrecedenceGroupDecl, {attributes, modifiers, keyword, name, leftBrace, groupAttributes, rightBrace});
+  return make(NodeKind::PrecedenceGroupDecl,
+              {attributes, modifiers, keyword, name, leftBrace, groupAttributes, rightBrace});
 }
 
 Node* Parser::parseMacroDecl(Node* attributes, Node* modifiers) {
@@ -542,17 +618,20 @@ Node* Parser::parseMacroDecl(Node* attributes, Node* modifiers) {
   Node* signature = parseFunctionSignature(false);
   Node* definition = at(TokenKind::equal) ? parseInitializerClause() : nullptr;
   Node* whereClause = at(TokenKind::kw_where) ? parseGenericWhereClause() : nullptr;
-  return make(NodeKind::MacroDecl, {attributes, modifiers, macroKeyword, name, generics, signature, definition, whereClause});
+  return make(NodeKind::MacroDecl,
+              {attributes, modifiers, macroKeyword, name, generics, signature, definition, whereClause});
 }
 
 Node* Parser::parseMacroExpansion(NodeKind nodeKind, Node* attributes, Node* modifiers) {
   Token* pound = consume();
-  Token* name = at(TokenKind::identifier) || isKeyword(kind()) ? consumeAs(TokenKind::identifier) : expectIdentifier();
+  Token* name =
+      at(TokenKind::identifier) || isKeyword(kind()) ? consumeAs(TokenKind::identifier) : expectIdentifier();
   Node* generics = atOperator("<") && atAdjacent() && atGenericArgumentsInExpression()
                        ? parseGenericArgumentClause()
                        : nullptr;
   Token* leftParen = at(TokenKind::leftParen) && atAdjacent() ? consume() : nullptr;
-  Node* arguments = leftParen ? parseLabeledExprList(TokenKind::rightParen) : emptyList(NodeKind::LabeledExprList);
+  Node* arguments =
+      leftParen ? parseLabeledExprList(TokenKind::rightParen) : emptyList(NodeKind::LabeledExprList);
   Token* rightParen = leftParen ? expect(TokenKind::rightParen) : nullptr;
   Node* trailingClosure = nullptr;
   Node* additional = nullptr;
@@ -566,7 +645,8 @@ Node* Parser::parseMacroExpansion(NodeKind nodeKind, Node* attributes, Node* mod
     return make(nodeKind, {attributes, modifiers, pound, name, generics, leftParen, arguments, rightParen,
                            trailingClosure, additional});
   }
-  return make(nodeKind, {pound, name, generics, leftParen, arguments, rightParen, trailingClosure, additional});
+  return make(nodeKind,
+              {pound, name, generics, leftParen, arguments, rightParen, trailingClosure, additional});
 }
 
 Node* Parser::parseFunctionSignature(bool requireReturnClause) {
@@ -613,8 +693,10 @@ Node* Parser::parseFunctionParameterClause() {
 
 Node* Parser::parseEffectSpecifiers() {
   Token* asyncSpecifier = nullptr;
-  if (atContextual(TokenKind::kw_async)) asyncSpecifier = consumeAs(TokenKind::kw_async);
-  else if (at(TokenKind::identifier) && text() == "reasync") asyncSpecifier = consume();
+  if (atContextual(TokenKind::kw_async))
+    asyncSpecifier = consumeAs(TokenKind::kw_async);
+  else if (at(TokenKind::identifier) && text() == "reasync")
+    asyncSpecifier = consume();
   Node* throwsClause = nullptr;
   if (at(TokenKind::kw_throws) || at(TokenKind::kw_rethrows)) {
     Token* throwsSpecifier = consume();
@@ -675,31 +757,36 @@ Node* Parser::parseGenericWhereClause() {
       Token* colon = consume();
       if (at(TokenKind::identifier) && text().starts_with("_") &&
           (text() == "_Trivial" || text() == "_TrivialAtMost" || text() == "_TrivialStride" ||
-           text() == "_UnknownLayout" || text() == "_RefCountedObject" || text() == "_NativeRefCountedObject" ||
-           text() == "_Class" || text() == "_NativeClass" || text() == "_BridgeObject")) {
+           text() == "_UnknownLayout" || text() == "_RefCountedObject" ||
+           text() == "_NativeRefCountedObject" || text() == "_Class" || text() == "_NativeClass" ||
+           text() == "_BridgeObject")) {
         Token* layout = consume();
         Token* leftParen = consumeIf(TokenKind::leftParen);
         Token* size = leftParen ? expect(TokenKind::integerLiteral) : nullptr;
         Token* comma = leftParen ? consumeIf(TokenKind::comma) : nullptr;
         Token* alignment = comma ? expect(TokenKind::integerLiteral) : nullptr;
         Token* rightParen = leftParen ? expect(TokenKind::rightParen) : nullptr;
-        requirement = make(NodeKind::LayoutRequirement, {left, colon, layout, leftParen, size, comma, alignment, rightParen});
+        requirement = make(NodeKind::LayoutRequirement,
+                           {left, colon, layout, leftParen, size, comma, alignment, rightParen});
       } else {
         requirement = make(NodeKind::ConformanceRequirement, {left, colon, parseType()});
       }
     } else if (atOperator("==")) {
       Token* equal = consume();
-      Node* right = at(TokenKind::integerLiteral) || at(TokenKind::prefixOperator) ? parseExpression() : parseType();
+      Node* right =
+          at(TokenKind::integerLiteral) || at(TokenKind::prefixOperator) ? parseExpression() : parseType();
       requirement = make(NodeKind::SameTypeRequirement, {left, equal, right});
     } else {
-      requirement = make(NodeKind::ConformanceRequirement,
-                         {left, expect(TokenKind::colon), make(NodeKind::MissingType, {missing(TokenKind::identifier)})});
+      requirement = make(
+          NodeKind::ConformanceRequirement,
+          {left, expect(TokenKind::colon), make(NodeKind::MissingType, {missing(TokenKind::identifier)})});
     }
     Token* comma = consumeIf(TokenKind::comma);
     push(make(NodeKind::GenericRequirement, {requirement, comma}));
     if (!comma) break;
   }
-  return make(NodeKind::GenericWhereClause, {whereKeyword, finishList(NodeKind::GenericRequirementList, start)});
+  return make(NodeKind::GenericWhereClause,
+              {whereKeyword, finishList(NodeKind::GenericRequirementList, start)});
 }
 
 Node* Parser::parseInitializerClause() {
@@ -755,10 +842,11 @@ Node* Parser::parsePoundSourceLocation() {
   if (at(TokenKind::identifier)) {
     Token* fileLabel = consume();
     Token* fileColon = expect(TokenKind::colon);
-    Node* fileName = at(TokenKind::stringQuote) ? parseStringLiteral()
-                                                : make(NodeKind::StringLiteralExpr, {nullptr, expect(TokenKind::stringQuote),
-                                                                                     emptyList(NodeKind::StringLiteralSegmentList),
-                                                                                     missing(TokenKind::stringQuote), nullptr});
+    Node* fileName = at(TokenKind::stringQuote)
+                         ? parseStringLiteral()
+                         : make(NodeKind::StringLiteralExpr, {nullptr, expect(TokenKind::stringQuote),
+                                                              emptyList(NodeKind::StringLiteralSegmentList),
+                                                              missing(TokenKind::stringQuote), nullptr});
     Token* comma = expect(TokenKind::comma);
     Token* lineLabel = expectIdentifier();
     Token* lineColon = expect(TokenKind::colon);

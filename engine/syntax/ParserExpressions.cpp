@@ -96,11 +96,22 @@ Node* Parser::parseSequenceElement() {
     LexedToken next = peek();
     if (next.atStartOfLine && keyword != TokenKind::kw_await) return false;
     switch (next.kind) {
-      case TokenKind::period: case TokenKind::equal: case TokenKind::colon: case TokenKind::comma:
-      case TokenKind::rightParen: case TokenKind::rightSquare: case TokenKind::rightBrace:
-      case TokenKind::endOfFile: case TokenKind::binaryOperator: case TokenKind::postfixQuestionMark:
-      case TokenKind::exclamationMark: case TokenKind::postfixOperator: case TokenKind::infixQuestionMark:
-      case TokenKind::semicolon: case TokenKind::leftParen: case TokenKind::leftSquare:
+      case TokenKind::period:
+      case TokenKind::equal:
+      case TokenKind::colon:
+      case TokenKind::comma:
+      case TokenKind::rightParen:
+      case TokenKind::rightSquare:
+      case TokenKind::rightBrace:
+      case TokenKind::endOfFile:
+      case TokenKind::binaryOperator:
+      case TokenKind::postfixQuestionMark:
+      case TokenKind::exclamationMark:
+      case TokenKind::postfixOperator:
+      case TokenKind::infixQuestionMark:
+      case TokenKind::semicolon:
+      case TokenKind::leftParen:
+      case TokenKind::leftSquare:
         return false;
       default:
         return true;
@@ -116,8 +127,8 @@ Node* Parser::parseSequenceElement() {
     }
     case TokenKind::identifier: {
       static constexpr std::pair<TokenKind, NodeKind> prefixKeywords[] = {
-          {TokenKind::kw_await, NodeKind::AwaitExpr},     {TokenKind::kw_unsafe, NodeKind::UnsafeExpr},
-          {TokenKind::kw_consume, NodeKind::ConsumeExpr}, {TokenKind::kw_copy, NodeKind::CopyExpr},
+          {TokenKind::kw_await, NodeKind::AwaitExpr},      {TokenKind::kw_unsafe, NodeKind::UnsafeExpr},
+          {TokenKind::kw_consume, NodeKind::ConsumeExpr},  {TokenKind::kw_copy, NodeKind::CopyExpr},
           {TokenKind::kw_each, NodeKind::PackElementExpr},
       };
       for (auto [keyword, nodeKind] : prefixKeywords) {
@@ -125,7 +136,9 @@ Node* Parser::parseSequenceElement() {
         if (!keywordApplies(keyword)) break;
         bool needsName = keyword != TokenKind::kw_await && keyword != TokenKind::kw_unsafe;
         TokenKind next = peekKind();
-        if (needsName && next != TokenKind::identifier && next != TokenKind::kw_self && next != TokenKind::dollarIdentifier) break;
+        if (needsName && next != TokenKind::identifier && next != TokenKind::kw_self &&
+            next != TokenKind::dollarIdentifier)
+          break;
         Token* keywordToken = consumeAs(keyword);
         return make(nodeKind, {keywordToken, parseSequenceElement()});
       }
@@ -180,9 +193,10 @@ Node* Parser::parsePostfixSuffixes(Node* base) {
       }
       case TokenKind::leftBrace:
         if (!atTrailingClosure()) return base;
-        base = parseTrailingClosures(make(NodeKind::FunctionCallExpr,
-                                          {base, nullptr, emptyList(NodeKind::LabeledExprList), nullptr, nullptr, nullptr}),
-                                     false);
+        base = parseTrailingClosures(
+            make(NodeKind::FunctionCallExpr,
+                 {base, nullptr, emptyList(NodeKind::LabeledExprList), nullptr, nullptr, nullptr}),
+            false);
         continue;
       case TokenKind::exclamationMark:
         base = make(NodeKind::ForceUnwrapExpr, {base, consume()});
@@ -204,7 +218,8 @@ Node* Parser::parsePostfixSuffixes(Node* base) {
         continue;
       case TokenKind::poundIf:
         if (atStartOfLine() && atPostfixIfConfig()) {
-          base = make(NodeKind::PostfixIfConfigExpr, {base, parseIfConfigDecl(IfConfigContent::postfixExpression)});
+          base = make(NodeKind::PostfixIfConfigExpr,
+                      {base, parseIfConfigDecl(IfConfigContent::postfixExpression)});
           continue;
         }
         return base;
@@ -262,8 +277,13 @@ Node* Parser::parseMemberAccess(Node* base) {
   Token* period = consume();
   Token* name;
   switch (kind()) {
-    case TokenKind::identifier: case TokenKind::dollarIdentifier: case TokenKind::integerLiteral:
-    case TokenKind::kw_self: case TokenKind::kw_Self: case TokenKind::kw_init: case TokenKind::editorPlaceholder:
+    case TokenKind::identifier:
+    case TokenKind::dollarIdentifier:
+    case TokenKind::integerLiteral:
+    case TokenKind::kw_self:
+    case TokenKind::kw_Self:
+    case TokenKind::kw_init:
+    case TokenKind::editorPlaceholder:
       name = consume();
       break;
     case TokenKind::floatingLiteral:
@@ -312,13 +332,17 @@ Node* Parser::parsePrimaryExpression() {
   switch (kind()) {
     case TokenKind::identifier:
       if ((atContextual(TokenKind::kw_any) || atContextual(TokenKind::kw_some)) && !peek().atStartOfLine &&
-          (peekKind() == TokenKind::identifier || peekKind() == TokenKind::kw_Any || peekKind() == TokenKind::kw_Self)) {
+          (peekKind() == TokenKind::identifier || peekKind() == TokenKind::kw_Any ||
+           peekKind() == TokenKind::kw_Self)) {
         // `(any Error).self`: an existential type used as a value.
         return make(NodeKind::TypeExpr, {parseType()});
       }
       return parseDeclReference(consume());
-    case TokenKind::dollarIdentifier: case TokenKind::kw_self:
-    case TokenKind::kw_Self: case TokenKind::kw_Any: case TokenKind::kw_init:
+    case TokenKind::dollarIdentifier:
+    case TokenKind::kw_self:
+    case TokenKind::kw_Self:
+    case TokenKind::kw_Any:
+    case TokenKind::kw_init:
       return parseDeclReference(consume());
     case TokenKind::kw_super:
       return make(NodeKind::SuperExpr, {consume()});
@@ -326,11 +350,14 @@ Node* Parser::parsePrimaryExpression() {
       return make(NodeKind::IntegerLiteralExpr, {consume()});
     case TokenKind::floatingLiteral:
       return make(NodeKind::FloatLiteralExpr, {consume()});
-    case TokenKind::kw_true: case TokenKind::kw_false:
+    case TokenKind::kw_true:
+    case TokenKind::kw_false:
       return make(NodeKind::BooleanLiteralExpr, {consume()});
     case TokenKind::kw_nil:
       return make(NodeKind::NilLiteralExpr, {consume()});
-    case TokenKind::stringQuote: case TokenKind::multilineStringQuote: case TokenKind::rawStringPoundDelimiter:
+    case TokenKind::stringQuote:
+    case TokenKind::multilineStringQuote:
+    case TokenKind::rawStringPoundDelimiter:
       return parseStringLiteral();
     case TokenKind::regexLiteral:
       return make(NodeKind::RegexLiteralExpr, {consume()});
@@ -350,7 +377,8 @@ Node* Parser::parsePrimaryExpression() {
       return parseMacroExpansion(NodeKind::MacroExpansionExpr, nullptr, nullptr);
     case TokenKind::poundIf:
       if (atPostfixIfConfig()) {
-        return make(NodeKind::PostfixIfConfigExpr, {nullptr, parseIfConfigDecl(IfConfigContent::postfixExpression)});
+        return make(NodeKind::PostfixIfConfigExpr,
+                    {nullptr, parseIfConfigDecl(IfConfigContent::postfixExpression)});
       }
       break;
     case TokenKind::kw_if:
@@ -364,14 +392,19 @@ Node* Parser::parsePrimaryExpression() {
         return make(NodeKind::DoExpr, {doKeyword, body, parseCatchClauses()});
       }
       break;
-    case TokenKind::kw_let: case TokenKind::kw_var:
+    case TokenKind::kw_let:
+    case TokenKind::kw_var:
       if (expressionContext_.pattern) {
         Token* specifier = consume();
-        return make(NodeKind::PatternExpr, {make(NodeKind::ValueBindingPattern, {specifier, parseBindingPattern()})});
+        return make(NodeKind::PatternExpr,
+                    {make(NodeKind::ValueBindingPattern, {specifier, parseBindingPattern()})});
       }
       break;
-    case TokenKind::binaryOperator: case TokenKind::prefixOperator: case TokenKind::postfixOperator:
-      if (endsOperatorReference(peekKind())) return make(NodeKind::DeclReferenceExpr, {consumeAs(TokenKind::binaryOperator), nullptr});
+    case TokenKind::binaryOperator:
+    case TokenKind::prefixOperator:
+    case TokenKind::postfixOperator:
+      if (endsOperatorReference(peekKind()))
+        return make(NodeKind::DeclReferenceExpr, {consumeAs(TokenKind::binaryOperator), nullptr});
       break;
     default:
       break;
@@ -455,9 +488,11 @@ Node* Parser::parseCollectionExpr() {
       }
       element = parseExpression();
     }
-    Node* elements = finishList(dictionary ? NodeKind::DictionaryElementList : NodeKind::ArrayElementList, start);
+    Node* elements =
+        finishList(dictionary ? NodeKind::DictionaryElementList : NodeKind::ArrayElementList, start);
     Token* rightSquare = expect(TokenKind::rightSquare);
-    result = make(dictionary ? NodeKind::DictionaryExpr : NodeKind::ArrayExpr, {leftSquare, elements, rightSquare});
+    result = make(dictionary ? NodeKind::DictionaryExpr : NodeKind::ArrayExpr,
+                  {leftSquare, elements, rightSquare});
   }
   expressionContext_ = saved;
   return result;
@@ -516,7 +551,8 @@ Node* Parser::parseClosureSignature() {
       if ((atContextual(TokenKind::kw_weak) || atContextual(TokenKind::kw_unowned)) &&
           (peekKind() == TokenKind::identifier || peekKind() == TokenKind::kw_self ||
            (peekKind() == TokenKind::leftParen))) {
-        Token* word = consumeAs(atContextual(TokenKind::kw_weak) ? TokenKind::kw_weak : TokenKind::kw_unowned);
+        Token* word =
+            consumeAs(atContextual(TokenKind::kw_weak) ? TokenKind::kw_weak : TokenKind::kw_unowned);
         Token* leftParen = consumeIf(TokenKind::leftParen);
         Token* detail = leftParen ? expectIdentifier() : nullptr;
         Token* rightParen = leftParen ? expect(TokenKind::rightParen) : nullptr;
@@ -537,16 +573,20 @@ Node* Parser::parseClosureSignature() {
     std::size_t start = listStart();
     while (!at(TokenKind::rightParen) && !at(TokenKind::endOfFile)) {
       Node* parameterAttributes = parseAttributeList();
-      Token* firstName = atAnyKeywordOrIdentifier() ? consumeAs(at(TokenKind::wildcard) ? TokenKind::wildcard : TokenKind::identifier)
-                                                    : expectIdentifier();
-      Token* secondName = atAnyKeywordOrIdentifier() ? consumeAs(at(TokenKind::wildcard) ? TokenKind::wildcard : TokenKind::identifier)
-                                                     : nullptr;
+      Token* firstName =
+          atAnyKeywordOrIdentifier()
+              ? consumeAs(at(TokenKind::wildcard) ? TokenKind::wildcard : TokenKind::identifier)
+              : expectIdentifier();
+      Token* secondName =
+          atAnyKeywordOrIdentifier()
+              ? consumeAs(at(TokenKind::wildcard) ? TokenKind::wildcard : TokenKind::identifier)
+              : nullptr;
       Token* colon = consumeIf(TokenKind::colon);
       Node* type = colon ? parseType() : nullptr;
       Token* ellipsis = atOperator("...") ? consumeAs(TokenKind::ellipsis) : nullptr;
       Token* comma = consumeIf(TokenKind::comma);
-      push(make(NodeKind::ClosureParameter, {parameterAttributes, emptyList(NodeKind::DeclModifierList), firstName,
-                                             secondName, colon, type, ellipsis, comma}));
+      push(make(NodeKind::ClosureParameter, {parameterAttributes, emptyList(NodeKind::DeclModifierList),
+                                             firstName, secondName, colon, type, ellipsis, comma}));
       if (!comma) break;
     }
     Node* list = finishList(NodeKind::ClosureParameterList, start);
@@ -563,7 +603,8 @@ Node* Parser::parseClosureSignature() {
   }
   Node* effects = parseEffectSpecifiers();
   Node* returnClause = at(TokenKind::arrow) ? parseReturnClause() : nullptr;
-  return make(NodeKind::ClosureSignature, {attributes, capture, parameters, effects, returnClause, expect(TokenKind::kw_in)});
+  return make(NodeKind::ClosureSignature,
+              {attributes, capture, parameters, effects, returnClause, expect(TokenKind::kw_in)});
 }
 
 Node* Parser::parseClosureExpr() {
@@ -581,7 +622,8 @@ Node* Parser::parseClosureExpr() {
 
 Node* Parser::parseStringLiteral() {
   Token* openingPounds = consumeIf(TokenKind::rawStringPoundDelimiter);
-  TokenKind quoteKind = at(TokenKind::multilineStringQuote) ? TokenKind::multilineStringQuote : TokenKind::stringQuote;
+  TokenKind quoteKind =
+      at(TokenKind::multilineStringQuote) ? TokenKind::multilineStringQuote : TokenKind::stringQuote;
   Token* openingQuote = expect(quoteKind);
   std::size_t start = listStart();
   while (openingQuote->isPresent()) {
@@ -595,7 +637,8 @@ Node* Parser::parseStringLiteral() {
       expressionContext_ = {};
       Node* expressions = parseLabeledExprList(TokenKind::rightParen);
       expressionContext_ = saved;
-      push(make(NodeKind::ExpressionSegment, {backslash, pounds, leftParen, expressions, expect(TokenKind::rightParen)}));
+      push(make(NodeKind::ExpressionSegment,
+                {backslash, pounds, leftParen, expressions, expect(TokenKind::rightParen)}));
     } else {
       break;
     }
@@ -609,13 +652,15 @@ Node* Parser::parseStringLiteral() {
                         ? consume()
                         : missing(TokenKind::rawStringPoundDelimiter);
   }
-  return make(NodeKind::StringLiteralExpr, {openingPounds, openingQuote, segments, closingQuote, closingPounds});
+  return make(NodeKind::StringLiteralExpr,
+              {openingPounds, openingQuote, segments, closingQuote, closingPounds});
 }
 
 Node* Parser::parseKeyPathExpr() {
   Token* backslash = consume();
   Node* root = nullptr;
-  if (at(TokenKind::identifier) || at(TokenKind::kw_Self) || at(TokenKind::leftSquare) || at(TokenKind::kw_Any)) {
+  if (at(TokenKind::identifier) || at(TokenKind::kw_Self) || at(TokenKind::leftSquare) ||
+      at(TokenKind::kw_Any)) {
     if (at(TokenKind::leftSquare)) {
       root = parseCollectionType();
     } else {
@@ -636,15 +681,19 @@ Node* Parser::parseKeyPathExpr() {
     if (at(TokenKind::leftSquare) && (period || !atStartOfLine())) {
       Token* leftSquare = consume();
       Node* arguments = parseLabeledExprList(TokenKind::rightSquare);
-      component = make(NodeKind::KeyPathSubscriptComponent, {leftSquare, arguments, expect(TokenKind::rightSquare)});
+      component =
+          make(NodeKind::KeyPathSubscriptComponent, {leftSquare, arguments, expect(TokenKind::rightSquare)});
     } else if (at(TokenKind::postfixQuestionMark) || at(TokenKind::exclamationMark) ||
                (period && at(TokenKind::infixQuestionMark))) {
-      component = make(NodeKind::KeyPathOptionalComponent, {consumeAs(at(TokenKind::exclamationMark) ? TokenKind::exclamationMark
-                                                                                                       : TokenKind::postfixQuestionMark)});
+      component = make(NodeKind::KeyPathOptionalComponent,
+                       {consumeAs(at(TokenKind::exclamationMark) ? TokenKind::exclamationMark
+                                                                 : TokenKind::postfixQuestionMark)});
     } else if (period) {
-      Token* name = atAnyKeywordOrIdentifier() || at(TokenKind::integerLiteral)
-                        ? consumeAs(at(TokenKind::kw_self) || at(TokenKind::integerLiteral) ? kind() : TokenKind::identifier)
-                        : expectIdentifier();
+      Token* name =
+          atAnyKeywordOrIdentifier() || at(TokenKind::integerLiteral)
+              ? consumeAs(at(TokenKind::kw_self) || at(TokenKind::integerLiteral) ? kind()
+                                                                                  : TokenKind::identifier)
+              : expectIdentifier();
       Node* declName = parseDeclReference(name);
       Node* generics = atOperator("<") && atAdjacent() && atGenericArgumentsInExpression()
                            ? parseGenericArgumentClause()
@@ -669,14 +718,30 @@ bool Parser::atGenericArgumentsInExpression() {
   for (std::uint32_t budget = lookaheadLimit; budget > 0 && !closed; --budget) {
     std::string_view current = text();
     switch (kind()) {
-      case TokenKind::identifier: case TokenKind::kw_Self: case TokenKind::kw_Any: case TokenKind::period:
-      case TokenKind::comma: case TokenKind::colon: case TokenKind::leftSquare: case TokenKind::rightSquare:
-      case TokenKind::leftParen: case TokenKind::rightParen: case TokenKind::postfixQuestionMark:
-      case TokenKind::exclamationMark: case TokenKind::arrow: case TokenKind::integerLiteral: case TokenKind::atSign:
-      case TokenKind::kw_inout: case TokenKind::kw_throws: case TokenKind::wildcard: case TokenKind::prefixAmpersand:
+      case TokenKind::identifier:
+      case TokenKind::kw_Self:
+      case TokenKind::kw_Any:
+      case TokenKind::period:
+      case TokenKind::comma:
+      case TokenKind::colon:
+      case TokenKind::leftSquare:
+      case TokenKind::rightSquare:
+      case TokenKind::leftParen:
+      case TokenKind::rightParen:
+      case TokenKind::postfixQuestionMark:
+      case TokenKind::exclamationMark:
+      case TokenKind::arrow:
+      case TokenKind::integerLiteral:
+      case TokenKind::atSign:
+      case TokenKind::kw_inout:
+      case TokenKind::kw_throws:
+      case TokenKind::wildcard:
+      case TokenKind::prefixAmpersand:
         advance();
         continue;
-      case TokenKind::binaryOperator: case TokenKind::prefixOperator: case TokenKind::postfixOperator:
+      case TokenKind::binaryOperator:
+      case TokenKind::prefixOperator:
+      case TokenKind::postfixOperator:
         if (current == "&" || current == "..." || current == "-" || current == "~") {
           advance();
           continue;
@@ -714,10 +779,19 @@ bool Parser::atGenericArgumentsInExpression() {
   bool result = false;
   if (closed) {
     switch (kind()) {
-      case TokenKind::leftParen: case TokenKind::period: case TokenKind::rightParen: case TokenKind::rightSquare:
-      case TokenKind::comma: case TokenKind::colon: case TokenKind::semicolon: case TokenKind::rightBrace:
-      case TokenKind::endOfFile: case TokenKind::postfixQuestionMark: case TokenKind::exclamationMark:
-      case TokenKind::leftBrace: case TokenKind::equal:
+      case TokenKind::leftParen:
+      case TokenKind::period:
+      case TokenKind::rightParen:
+      case TokenKind::rightSquare:
+      case TokenKind::comma:
+      case TokenKind::colon:
+      case TokenKind::semicolon:
+      case TokenKind::rightBrace:
+      case TokenKind::endOfFile:
+      case TokenKind::postfixQuestionMark:
+      case TokenKind::exclamationMark:
+      case TokenKind::leftBrace:
+      case TokenKind::equal:
         result = true;
         break;
       case TokenKind::binaryOperator:

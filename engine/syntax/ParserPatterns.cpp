@@ -11,7 +11,9 @@ Node* Parser::parseBindingPattern() {
   DepthGuard guard(*this);
   if (guard.tooDeep()) return recoverTooDeep();
   switch (kind()) {
-    case TokenKind::identifier: case TokenKind::dollarIdentifier: case TokenKind::editorPlaceholder:
+    case TokenKind::identifier:
+    case TokenKind::dollarIdentifier:
+    case TokenKind::editorPlaceholder:
     case TokenKind::kw_self:
       return make(NodeKind::IdentifierPattern, {consume()});
     case TokenKind::wildcard:
@@ -34,7 +36,8 @@ Node* Parser::parseBindingPattern() {
       Node* elements = finishList(NodeKind::TuplePatternElementList, start);
       return make(NodeKind::TuplePattern, {leftParen, elements, expect(TokenKind::rightParen)});
     }
-    case TokenKind::kw_let: case TokenKind::kw_var: {
+    case TokenKind::kw_let:
+    case TokenKind::kw_var: {
       Token* specifier = consume();
       return make(NodeKind::ValueBindingPattern, {specifier, parseBindingPattern()});
     }

@@ -37,12 +37,14 @@ Node* Parser::parseCodeBlockItemList(ItemContext context) {
         })) {
       break;
     }
-    if (!previousEndedLine && !atStartOfLine()) diagnose(DiagnosticID::consecutiveStatements, current_.textStart());
+    if (!previousEndedLine && !atStartOfLine())
+      diagnose(DiagnosticID::consecutiveStatements, current_.textStart());
     std::uint32_t before = current_.textStart();
     Node* item = parseCodeBlockItem(context);
     if (current_.textStart() == before && !at(TokenKind::endOfFile)) {
       // Nothing parsed: keep the rest of the line so that the loop moves on.
-      item = make(NodeKind::CodeBlockItem, {consumeUnexpected(unexpectedItemEnd(context), true, false), nullptr});
+      item = make(NodeKind::CodeBlockItem,
+                  {consumeUnexpected(unexpectedItemEnd(context), true, false), nullptr});
     }
     push(item);
     previousEndedLine = item->child(1) != nullptr;
@@ -59,7 +61,7 @@ Node* Parser::parseCodeBlockItem(ItemContext context) {
              at(TokenKind::kw_case) || at(TokenKind::kw_default)) {
     content = consumeUnexpected(unexpectedItemEnd(context), true, false);
   } else if (atDeclStart(context == ItemContext::members)) {
-    content = parseDecl(false);
+    content = parseDecl();
   } else {
     content = parseStatement();
   }
@@ -86,8 +88,8 @@ bool Parser::atLabeledStatement() {
   bool labeled = false;
   if (at(TokenKind::colon)) {
     advance();
-    labeled = at(TokenKind::kw_for) || at(TokenKind::kw_while) || at(TokenKind::kw_repeat) || at(TokenKind::kw_if) ||
-              at(TokenKind::kw_switch) || at(TokenKind::kw_do);
+    labeled = at(TokenKind::kw_for) || at(TokenKind::kw_while) || at(TokenKind::kw_repeat) ||
+              at(TokenKind::kw_if) || at(TokenKind::kw_switch) || at(TokenKind::kw_do);
   }
   rewind(saved);
   return labeled;
@@ -97,13 +99,29 @@ bool Parser::canStartExpressionOnSameLine() {
   LexedToken next = peek();
   if (next.atStartOfLine) return false;
   switch (next.kind) {
-    case TokenKind::identifier: case TokenKind::dollarIdentifier: case TokenKind::integerLiteral:
-    case TokenKind::floatingLiteral: case TokenKind::stringQuote: case TokenKind::multilineStringQuote:
-    case TokenKind::rawStringPoundDelimiter: case TokenKind::kw_self: case TokenKind::kw_Self:
-    case TokenKind::kw_super: case TokenKind::kw_true: case TokenKind::kw_false: case TokenKind::kw_nil:
-    case TokenKind::prefixOperator: case TokenKind::prefixAmpersand: case TokenKind::leftSquare:
-    case TokenKind::kw_try: case TokenKind::kw_if: case TokenKind::kw_switch: case TokenKind::pound:
-    case TokenKind::backslash: case TokenKind::editorPlaceholder: case TokenKind::regexLiteral:
+    case TokenKind::identifier:
+    case TokenKind::dollarIdentifier:
+    case TokenKind::integerLiteral:
+    case TokenKind::floatingLiteral:
+    case TokenKind::stringQuote:
+    case TokenKind::multilineStringQuote:
+    case TokenKind::rawStringPoundDelimiter:
+    case TokenKind::kw_self:
+    case TokenKind::kw_Self:
+    case TokenKind::kw_super:
+    case TokenKind::kw_true:
+    case TokenKind::kw_false:
+    case TokenKind::kw_nil:
+    case TokenKind::prefixOperator:
+    case TokenKind::prefixAmpersand:
+    case TokenKind::leftSquare:
+    case TokenKind::kw_try:
+    case TokenKind::kw_if:
+    case TokenKind::kw_switch:
+    case TokenKind::pound:
+    case TokenKind::backslash:
+    case TokenKind::editorPlaceholder:
+    case TokenKind::regexLiteral:
       return true;
     default:
       return false;
@@ -115,8 +133,8 @@ Node* Parser::parseStatement() {
   if (guard.tooDeep()) return recoverTooDeep();
   switch (kind()) {
     case TokenKind::kw_if:
-      return make(NodeKind::ExpressionStmt, {parseExpression()});
     case TokenKind::kw_switch:
+      // `if` and `switch` are expressions; as statements they are wrapped.
       return make(NodeKind::ExpressionStmt, {parseExpression()});
     case TokenKind::kw_guard: {
       Token* guardKeyword = consume();
@@ -173,7 +191,8 @@ Node* Parser::parseStatement() {
         Token* colon = consume();
         return make(NodeKind::LabeledStmt, {label, colon, parseStatement()});
       }
-      if (atContextual(TokenKind::kw_yield) && (canStartExpressionOnSameLine() || peekKind() == TokenKind::leftParen)) {
+      if (atContextual(TokenKind::kw_yield) &&
+          (canStartExpressionOnSameLine() || peekKind() == TokenKind::leftParen)) {
         Token* yieldKeyword = consumeAs(TokenKind::kw_yield);
         return make(NodeKind::YieldStmt, {yieldKeyword, parseExpression()});
       }
@@ -232,7 +251,9 @@ Node* Parser::parseSwitchExpr() {
 Node* Parser::parseSwitchCaseList() {
   std::size_t start = listStart();
   while (!at(TokenKind::rightBrace) && !at(TokenKind::endOfFile)) {
-    if ((at(TokenKind::poundElseif) || at(TokenKind::poundElse) || at(TokenKind::poundEndif)) && ifConfigDepth_ > 0) break;
+    if ((at(TokenKind::poundElseif) || at(TokenKind::poundElse) || at(TokenKind::poundEndif)) &&
+        ifConfigDepth_ > 0)
+      break;
     if (at(TokenKind::poundIf)) {
       push(parseIfConfigDecl(IfConfigContent::switchCases));
     } else if (at(TokenKind::kw_case) || at(TokenKind::kw_default) || at(TokenKind::atSign)) {
@@ -356,16 +377,19 @@ Node* Parser::parseConditionElement() {
     Token* caseKeyword = consume();
     Node* pattern = parseMatchingPattern();
     Node* typeAnnotation = at(TokenKind::colon) ? parseTypeAnnotation() : nullptr;
-    Node* initializer = at(TokenKind::equal) ? parseInitializerClause()
-                                             : make(NodeKind::InitializerClause, {expect(TokenKind::equal),
-                                                                                  make(NodeKind::MissingExpr, {missing(TokenKind::identifier)})});
+    Node* initializer =
+        at(TokenKind::equal)
+            ? parseInitializerClause()
+            : make(NodeKind::InitializerClause,
+                   {expect(TokenKind::equal), make(NodeKind::MissingExpr, {missing(TokenKind::identifier)})});
     return make(NodeKind::MatchingPatternCondition, {caseKeyword, pattern, typeAnnotation, initializer});
   }
   if (at(TokenKind::poundAvailable) || at(TokenKind::poundUnavailable)) {
     Token* keyword = consume();
     Token* leftParen = expect(TokenKind::leftParen);
     Node* arguments = parseAvailabilityArgumentList();
-    return make(NodeKind::AvailabilityCondition, {keyword, leftParen, arguments, expect(TokenKind::rightParen)});
+    return make(NodeKind::AvailabilityCondition,
+                {keyword, leftParen, arguments, expect(TokenKind::rightParen)});
   }
   return parseExpression();
 }

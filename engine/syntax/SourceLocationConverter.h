@@ -26,7 +26,6 @@ class SourceLocationConverter {
   // Offsets past the end are clamped to the end of the text.
   SourceLocation location(std::uint32_t offset) const;
   std::string_view fileName() const { return fileName_; }
-  std::uint32_t lineCount() const { return static_cast<std::uint32_t>(lineStarts_.size()); }
 
  private:
   std::string fileName_;

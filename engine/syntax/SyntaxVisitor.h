@@ -18,7 +18,7 @@ class SyntaxVisitor {
 
   virtual VisitAction visit(Token*) { return VisitAction::visitChildren; }
   virtual void visitPost(Token*) {}
-#define NODE(Kind, category)                                                   \
+#define NODE(Kind, category)                                             \
   virtual VisitAction visit(Kind) { return VisitAction::visitChildren; } \
   virtual void visitPost(Kind) {}
 #define COLLECTION(Kind, category, element) NODE(Kind, category)

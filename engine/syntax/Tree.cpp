@@ -25,7 +25,8 @@ void Tree::setRoot(Node* root) {
 }
 
 void Tree::mergeDiagnostics(std::vector<Diagnostic> earlier) {
-  earlier.insert(earlier.end(), std::make_move_iterator(diagnostics_.begin()), std::make_move_iterator(diagnostics_.end()));
+  earlier.insert(earlier.end(), std::make_move_iterator(diagnostics_.begin()),
+                 std::make_move_iterator(diagnostics_.end()));
   std::stable_sort(earlier.begin(), earlier.end(),
                    [](const Diagnostic& a, const Diagnostic& b) { return a.offset < b.offset; });
   diagnostics_ = std::move(earlier);
@@ -50,7 +51,8 @@ Token* Tree::makeToken(TokenKind kind, std::string_view leadingTrivia, std::stri
   std::memcpy(buffer + leadingTrivia.size(), text.data(), text.size());
   std::memcpy(buffer + leadingTrivia.size() + text.size(), trailingTrivia.data(), trailingTrivia.size());
   return makeToken(kind, buffer, static_cast<std::uint32_t>(leadingTrivia.size()),
-                   static_cast<std::uint32_t>(text.size()), static_cast<std::uint32_t>(trailingTrivia.size()));
+                   static_cast<std::uint32_t>(text.size()),
+                   static_cast<std::uint32_t>(trailingTrivia.size()));
 }
 
 Token* Tree::makeMissingToken(TokenKind kind) { return makeToken(kind, nullptr, 0, 0, 0); }
@@ -89,7 +91,8 @@ Node* Tree::withChild(Node* node, std::uint32_t index, Node* newChild) {
 }
 
 Token* Tree::withTrivia(Token* token, std::string_view leadingTrivia, std::string_view trailingTrivia) {
-  if (token->isMissing() && leadingTrivia.empty() && trailingTrivia.empty()) return makeMissingToken(token->tokenKind());
+  if (token->isMissing() && leadingTrivia.empty() && trailingTrivia.empty())
+    return makeMissingToken(token->tokenKind());
   return makeToken(token->tokenKind(), leadingTrivia, token->tokenText(), trailingTrivia);
 }
 

@@ -35,8 +35,8 @@ class Tree {
 
   // Node construction. Children become owned by the new node (their parent
   // and index are updated), so a rewritten tree must be navigated from its new root.
-  Token* makeToken(TokenKind kind, const char* fullText, std::uint32_t leadingLength, std::uint32_t textLength,
-                   std::uint32_t trailingLength);
+  Token* makeToken(TokenKind kind, const char* fullText, std::uint32_t leadingLength,
+                   std::uint32_t textLength, std::uint32_t trailingLength);
   // A token whose text and trivia are copied into the arena.
   Token* makeToken(TokenKind kind, std::string_view leadingTrivia, std::string_view text,
                    std::string_view trailingTrivia);

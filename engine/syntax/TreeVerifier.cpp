@@ -20,7 +20,8 @@ std::string verifyTree(const Node& root) {
       const Node* child = children[i];
       std::string where = std::string(nodeKindName(node->kind())) + " child " + std::to_string(i);
       if (!child) {
-        if (!node->isCollection() && isChildRequired(node->kind(), i)) return where + ": required child missing";
+        if (!node->isCollection() && isChildRequired(node->kind(), i))
+          return where + ": required child missing";
         continue;
       }
       if (child->parent() != node || child->indexInParent() != i) return where + ": wrong parent link";
@@ -28,7 +29,8 @@ std::string verifyTree(const Node& root) {
       position += child->totalLength();
       stack.push_back(child);
     }
-    if (!node->isCollection() && children.size() != childNames(node->kind()).size()) return "wrong child count";
+    if (!node->isCollection() && children.size() != childNames(node->kind()).size())
+      return "wrong child count";
     if (position != node->endPosition()) return std::string(nodeKindName(node->kind())) + ": wrong length";
   }
   return {};

@@ -4,7 +4,7 @@ namespace tresslo::syntax {
 
 std::string_view triviaKindName(TriviaKind kind) {
   switch (kind) {
-#define X(name)           \
+#define X(name)          \
   case TriviaKind::name: \
     return #name;
     TRESSLO_TRIVIA_KINDS(X)
@@ -89,7 +89,8 @@ TriviaPiece scanTriviaPiece(std::string_view text, std::size_t position) {
         return piece(TriviaKind::carriageReturnLineFeeds, end - position);
       }
       std::size_t end = position;
-      while (end < text.size() && text[end] == '\r' && !(end + 1 < text.size() && text[end + 1] == '\n')) ++end;
+      while (end < text.size() && text[end] == '\r' && !(end + 1 < text.size() && text[end + 1] == '\n'))
+        ++end;
       return piece(TriviaKind::carriageReturns, end - position);
     }
     case '/':
@@ -108,7 +109,8 @@ TriviaPiece scanTriviaPiece(std::string_view text, std::size_t position) {
       }
       break;
     default:
-      if (std::size_t bom = byteOrderMarkLength(text, position)) return piece(TriviaKind::unexpectedText, bom);
+      if (std::size_t bom = byteOrderMarkLength(text, position))
+        return piece(TriviaKind::unexpectedText, bom);
       break;
   }
   std::size_t end = position + 1;

@@ -28,21 +28,26 @@ TEST(LexerTest, ClassifiesTokens) {
       {"a+b", "identifier:a binaryOperator:+ identifier:b"},
       {"a +b", "identifier:a prefixOperator:+ identifier:b"},
       {"a+ b", "identifier:a postfixOperator:+ identifier:b"},
-      {"x!.y?.z", "identifier:x exclamationMark:! period:. identifier:y postfixQuestionMark:? period:. identifier:z"},
+      {"x!.y?.z",
+       "identifier:x exclamationMark:! period:. identifier:y postfixQuestionMark:? period:. identifier:z"},
       {"a != b", "identifier:a binaryOperator:!= identifier:b"},
       {"c ? d : e", "identifier:c infixQuestionMark:? identifier:d colon:: identifier:e"},
-      {"f(&x) -> y", "identifier:f leftParen:( prefixAmpersand:& identifier:x rightParen:) arrow:-> identifier:y"},
+      {"f(&x) -> y",
+       "identifier:f leftParen:( prefixAmpersand:& identifier:x rightParen:) arrow:-> identifier:y"},
       {"0..<n ...m", "integerLiteral:0 binaryOperator:..< identifier:n prefixOperator:... identifier:m"},
       {"0x1F_FF 1_000.5e-3 0b101 0o7 0x1p3 1.description",
        "integerLiteral:0x1F_FF floatingLiteral:1_000.5e-3 integerLiteral:0b101 integerLiteral:0o7 "
        "floatingLiteral:0x1p3 integerLiteral:1 period:. identifier:description"},
-      {"$0 $x `class` _ é √x", "dollarIdentifier:$0 dollarIdentifier:$x identifier:`class` wildcard:_ identifier:é "
-                               "prefixOperator:√ identifier:x"},
+      {"$0 $x `class` _ é √x",
+       "dollarIdentifier:$0 dollarIdentifier:$x identifier:`class` wildcard:_ identifier:é "
+       "prefixOperator:√ identifier:x"},
       {"func get self Self", "kw_func:func identifier:get kw_self:self kw_Self:Self"},
       {"#if #elseif #else #endif #sourceLocation #available #unavailable #file",
-       "poundIf:#if poundElseif:#elseif poundElse:#else poundEndif:#endif poundSourceLocation:#sourceLocation "
+       "poundIf:#if poundElseif:#elseif poundElse:#else poundEndif:#endif "
+       "poundSourceLocation:#sourceLocation "
        "poundAvailable:#available poundUnavailable:#unavailable pound:# identifier:file"},
-      {"@objc \\.x <#name#>", "atSign:@ identifier:objc backslash:\\ period:. identifier:x editorPlaceholder:<#name#>"},
+      {"@objc \\.x <#name#>",
+       "atSign:@ identifier:objc backslash:\\ period:. identifier:x editorPlaceholder:<#name#>"},
       {"x = /a[/]+\\//", "identifier:x equal:= regexLiteral:/a[/]+\\//"},
       {"a / b / c", "identifier:a binaryOperator:/ identifier:b binaryOperator:/ identifier:c"},
       {"#/a b/#", "regexLiteral:#/a b/#"},
@@ -53,15 +58,19 @@ TEST(LexerTest, ClassifiesTokens) {
 
 TEST(LexerTest, SplitsStringLiteralsIntoSegmentsAndInterpolations) {
   const std::pair<const char*, const char*> cases[] = {
-      {R"s("a\(b)c")s", "stringQuote:\" stringSegment:a backslash:\\ leftParen:( identifier:b rightParen:) "
-                      "stringSegment:c stringQuote:\""},
-      {R"s(##"x"#\#(y)\##(z)"##)s", "rawStringPoundDelimiter:## stringQuote:\" stringSegment:x\"#\\#(y) backslash:\\ "
-                                  "rawStringPoundDelimiter:## leftParen:( identifier:z rightParen:) stringQuote:\" "
-                                  "rawStringPoundDelimiter:##"},
-      {"\"\"\"\n  a \\\n  b\"\n  \"\"\"", "multilineStringQuote:\"\"\" stringSegment:\n stringSegment:  a \\\n "
-                                          "stringSegment:  b\"\n stringSegment:   multilineStringQuote:\"\"\""},
-      {R"s("\("\(1)")")s", "stringQuote:\" backslash:\\ leftParen:( stringQuote:\" backslash:\\ leftParen:( "
-                         "integerLiteral:1 rightParen:) stringQuote:\" rightParen:) stringQuote:\""},
+      {R"s("a\(b)c")s",
+       "stringQuote:\" stringSegment:a backslash:\\ leftParen:( identifier:b rightParen:) "
+       "stringSegment:c stringQuote:\""},
+      {R"s(##"x"#\#(y)\##(z)"##)s",
+       "rawStringPoundDelimiter:## stringQuote:\" stringSegment:x\"#\\#(y) backslash:\\ "
+       "rawStringPoundDelimiter:## leftParen:( identifier:z rightParen:) stringQuote:\" "
+       "rawStringPoundDelimiter:##"},
+      {"\"\"\"\n  a \\\n  b\"\n  \"\"\"",
+       "multilineStringQuote:\"\"\" stringSegment:\n stringSegment:  a \\\n "
+       "stringSegment:  b\"\n stringSegment:   multilineStringQuote:\"\"\""},
+      {R"s("\("\(1)")")s",
+       "stringQuote:\" backslash:\\ leftParen:( stringQuote:\" backslash:\\ leftParen:( "
+       "integerLiteral:1 rightParen:) stringQuote:\" rightParen:) stringQuote:\""},
       {R"s("\"\\" x)s", "stringQuote:\" stringSegment:\\\"\\\\ stringQuote:\" identifier:x"},
   };
   for (auto [source, expected] : cases) EXPECT_EQ(tokens(source), expected) << source;
@@ -84,11 +93,12 @@ TEST(LexerTest, SplitsTriviaIntoEveryPieceKind) {
       "\xEF\xBB\xBF \t\t\n\n\r\r\n\r\n\f\v// line\n/// doc\n/* a /* nested */ b */\n/** doc block */\n"
       "\x01\x02 # \\\nx // end\n");
   Token* x = tree.root()->firstToken();
-  EXPECT_EQ(pieces(x->leadingTrivia()),
-            "unexpectedText(3) spaces(1) tabs(2) newlines(2) carriageReturns(1) carriageReturnLineFeeds(2) "
-            "formFeeds(1) verticalTabs(1) lineComment(7) newlines(1) docLineComment(7) newlines(1) "
-            "blockComment(22) newlines(1) docBlockComment(16) newlines(1) unexpectedText(2) spaces(1) pounds(1) "
-            "spaces(1) backslashes(1) newlines(1)");
+  EXPECT_EQ(
+      pieces(x->leadingTrivia()),
+      "unexpectedText(3) spaces(1) tabs(2) newlines(2) carriageReturns(1) carriageReturnLineFeeds(2) "
+      "formFeeds(1) verticalTabs(1) lineComment(7) newlines(1) docLineComment(7) newlines(1) "
+      "blockComment(22) newlines(1) docBlockComment(16) newlines(1) unexpectedText(2) spaces(1) pounds(1) "
+      "spaces(1) backslashes(1) newlines(1)");
   EXPECT_EQ(pieces(x->trailingTrivia()), "spaces(1) lineComment(6)");
   EXPECT_EQ(tree.root()->text().size(), tree.source().size());
   EXPECT_EQ(tree.root()->text(), tree.source());

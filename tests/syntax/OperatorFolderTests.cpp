@@ -14,7 +14,8 @@ struct ReportedError {
   std::string operatorText;
 };
 
-std::string folded(std::string_view source, const OperatorTable& table, std::vector<ReportedError>* errors = nullptr) {
+std::string folded(std::string_view source, const OperatorTable& table,
+                   std::vector<ReportedError>* errors = nullptr) {
   Tree tree = parse(source);
   foldOperators(tree, table, [&](const FoldError& error) {
     if (errors) errors->push_back({error.kind, error.operatorNode->trimmedText()});
@@ -39,7 +40,8 @@ TEST(OperatorFolderTest, FoldsByTheStandardPrecedenceGroups) {
       {"t = a > b ? a + 1 : b", "(t = ((a > b) ? (a + 1) : b))"},
       {"f = (Int) -> Int", "(f = ((Int) -> Int))"},
   };
-  for (auto [source, expected] : cases) EXPECT_EQ(folded(source, OperatorTable::standard()), expected) << source;
+  for (auto [source, expected] : cases)
+    EXPECT_EQ(folded(source, OperatorTable::standard()), expected) << source;
 }
 
 TEST(OperatorFolderTest, FallsBackToTheLeftWhenTheTableHasNoAnswer) {
@@ -64,7 +66,8 @@ TEST(OperatorFolderTest, FallsBackToTheLeftWhenTheTableHasNoAnswer) {
 
 TEST(OperatorFolderTest, UsesGroupsAddedToTheTable) {
   OperatorTable table = OperatorTable::standard();
-  table.addPrecedenceGroup({"ExponentiationPrecedence", Associativity::right, false, {"MultiplicationPrecedence"}, {}});
+  table.addPrecedenceGroup(
+      {"ExponentiationPrecedence", Associativity::right, false, {"MultiplicationPrecedence"}, {}});
   table.addInfixOperator("**", "ExponentiationPrecedence");
   EXPECT_EQ(folded("a * b ** c ** d", table), "(a * (b ** (c ** d)))");
 }

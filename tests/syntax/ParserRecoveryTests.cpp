@@ -47,6 +47,14 @@ TEST(ParserRecoveryTest, ReportsProblemsAndKeepsEveryByte) {
   }
 }
 
+TEST(ParserRecoveryTest, KeepsUnusableRunsAsOneUnexpectedToken) {
+  Tree tree(std::string_view{});
+  EXPECT_EQ(
+      testing::firstItemOutline("struct S { 1 + (2 }", tree),
+      "StructDecl(struct S MemberBlock({ MemberBlockItemList(MemberBlockItem(UnexpectedNodes(1 + (2))) }))");
+  EXPECT_EQ(testing::firstItemOutline(")) ]] x", tree), "UnexpectedNodes()) ]] x)");
+}
+
 TEST(ParserRecoveryTest, MarksEditorPlaceholdersSoCallersCanTolerateThem) {
   Tree tree = parse("foo(<#T##Int#>)");
   ASSERT_EQ(tree.diagnostics().size(), 1u);
@@ -56,6 +64,7 @@ TEST(ParserRecoveryTest, MarksEditorPlaceholdersSoCallersCanTolerateThem) {
 
 TEST(ParserRecoveryTest, ExperimentalFeaturesAreKnownByName) {
   EXPECT_EQ(experimentalFeatureNamed("thenStatements"), ExperimentalFeature::thenStatements);
+  EXPECT_EQ(experimentalFeatureName(ExperimentalFeature::doExpressions), "doExpressions");
   EXPECT_EQ(experimentalFeatureNamed("noSuchFeature"), std::nullopt);
   const char* source = "let x = if c {\n  then 1\n} else { 2 }";
   EXPECT_FALSE(parse(source).diagnostics().empty());
@@ -87,7 +96,8 @@ void expectLossless(const std::string& source) {
 
 TEST(ParserRecoveryTest, SurvivesPathologicalInput) {
   const std::size_t depth = 100000;
-  for (const char* opener : {"(", "[", "{", "!", "-", "a.", "a + ", "x ? ", "\"\\(", "#if x\n", "[T<", "f { ", "@a "}) {
+  for (const char* opener :
+       {"(", "[", "{", "!", "-", "a.", "a + ", "x ? ", "\"\\(", "#if x\n", "[T<", "f { ", "@a "}) {
     std::string source;
     for (std::size_t i = 0; i < depth; ++i) source += opener;
     expectLossless(source);

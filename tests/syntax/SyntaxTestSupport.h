@@ -52,7 +52,8 @@ inline void appendParenthesized(const Node* node, std::string& out) {
     for (const Node* part : parts) {
       if (!part) continue;
       if (!first && !part->is(NodeKind::Token)) out += ' ';
-      if (!first && part->is(NodeKind::Token) && static_cast<const Token*>(part)->tokenKind() != TokenKind::postfixQuestionMark &&
+      if (!first && part->is(NodeKind::Token) &&
+          static_cast<const Token*>(part)->tokenKind() != TokenKind::postfixQuestionMark &&
           static_cast<const Token*>(part)->tokenKind() != TokenKind::exclamationMark) {
         out += ' ';
       }

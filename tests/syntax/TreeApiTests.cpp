@@ -22,9 +22,14 @@ TEST(TreeApiTest, GivesTypedChildrenPositionsAndNeighbours) {
   FunctionCallExpr call = firstCall(tree);
   ASSERT_TRUE(call);
   EXPECT_TRUE(call->isExpr());
+  EXPECT_TRUE(call->parent()->isStmt());
+  EXPECT_FALSE(call->isDecl() || call->isType() || call->isPattern());
   EXPECT_EQ(call.calledExpression()->trimmedText(), "foo");
   EXPECT_EQ(call.arguments().size(), 2u);
   EXPECT_EQ(call.arguments()[1].expression()->trimmedText(), "x");
+  std::string labels;
+  for (LabeledExpr argument : call.arguments()) labels += argument.expression()->trimmedText();
+  EXPECT_EQ(labels, "1x");
   EXPECT_TRUE(call.trailingClosure());
   EXPECT_TRUE(call.additionalTrailingClosures().empty());
   EXPECT_EQ(call->parent()->kind(), NodeKind::ExpressionStmt);
@@ -40,6 +45,9 @@ TEST(TreeApiTest, GivesTypedChildrenPositionsAndNeighbours) {
   EXPECT_EQ(call->endPosition(), 26u);
   EXPECT_EQ(brace->nextToken()->tokenText(), "bar");
   EXPECT_EQ(brace->nextToken()->previousToken(), brace);
+  EXPECT_TRUE(brace->trailingTrivia().containsComment());
+  EXPECT_FALSE(brace->trailingTrivia().containsNewline());
+  EXPECT_TRUE(brace->nextToken()->leadingTrivia().containsNewline());
   EXPECT_EQ(call->trimmedText(), "foo(1, x) { $0 }");
 }
 
@@ -104,20 +112,35 @@ struct Renamer : SyntaxRewriter {
   Node* visit(DeclReferenceExpr reference) override {
     Token* name = reference.baseName();
     if (name->tokenText() != "a") return reference;
-    Token* renamed = tree().makeToken(name->tokenKind(), name->leadingTrivia().text(), "bb", name->trailingTrivia().text());
+    Token* renamed = tree().makeToken(name->tokenKind(), name->leadingTrivia().text(), "bb",
+                                      name->trailingTrivia().text());
     return tree().withChild(reference, DeclReferenceExpr::Slot::baseName, renamed);
+  }
+  // Moves a comment from after `=` to before it.
+  Node* visit(AssignmentExpr assignment) override {
+    Token* equal = assignment.equal();
+    Token* moved = tree().withTrivia(equal, "/* set */ ", " ");
+    return tree().withChild(assignment, AssignmentExpr::Slot::equal, moved);
   }
 };
 
 TEST(TreeApiTest, RewritesIntoTheSameArena) {
-  Tree tree = parse("let x = a + \"a\\(a)\"\nprint(a)");
+  Tree tree = parse("let x = a + \"a\\(a)\"\nprint(a)\ny = 1");
   Node* oldRoot = tree.root();
   Renamer renamer(tree);
   tree.setRoot(renamer.rewrite(tree.root()));
   EXPECT_NE(tree.root(), oldRoot);
-  EXPECT_EQ(tree.root()->text(), "let x = bb + \"a\\(a)\"\nprint(bb)");
+  EXPECT_EQ(tree.root()->text(), "let x = bb + \"a\\(a)\"\nprint(bb)\ny /* set */ = 1");
   EXPECT_EQ(renamer.literalsKept, 1);
-  Token* print = tree.root()->lastToken()->previousToken()->previousToken()->previousToken()->previousToken();
+  Token* print = tree.root()
+                     ->lastToken()
+                     ->previousToken()
+                     ->previousToken()
+                     ->previousToken()
+                     ->previousToken()
+                     ->previousToken()
+                     ->previousToken()
+                     ->previousToken();
   EXPECT_EQ(print->tokenText(), "print");
   EXPECT_EQ(print->textPosition(), 21u);
   EXPECT_EQ(print->parent()->parent()->parent()->parent()->parent()->parent(), tree.root());

@@ -191,3 +191,63 @@ let trailingComma = foo(
     a: 1,
     b: 2
 )
+@attached(member, names: named(foo), arbitrary) public macro M() = #externalMacro(module: "A", type: "B")
+#Preview { Text("") }
+extension Foo: @retroactive Bar {}
+func f() -> sending Foo { x }
+let x = y as any P
+let g: @isolated(any) () -> Void = {}
+if case let x? = y {}
+for i in stride(from: 0, to: 10, by: 2) where i % 2 == 0 {}
+override public func f() {}
+public static let shared = X()
+private lazy var lazyValue: Int = { 1 }()
+weak var delegate: D?
+unowned let owner: Owner
+@IBOutlet weak var label: UILabel!
+switch t { case (let a?, let b?): break; default: break }
+let name = try container.decode(String.self, forKey: .name)
+x.y = z ?? w
+let (a, b) = t
+var (c, d): (Int, Int) = (1, 2)
+func pair() -> (a: Int, b: String) { (1, "") }
+let blockType: @convention(block) () -> Void = {}
+_ = try? x()
+guard case .a = x else { return }
+let one = { () -> Int in 1 }()
+let first = [1, 2].first(where: { $0 > 1 })!
+let emoji = "\u{1F600}"
+let inoutClosure = { (x: inout Int) in x += 1 }
+let nestedGeneric = Array<Array<Int>>()
+let meta = Array<Array<Int>>.self
+if a < b, c > d {}
+class K { init(_ x: Int) { self.x = x }; deinit { print("bye") } }
+struct Z { var value: Int { get throws { 1 } } }
+let opt: Int?? = nil
+let fn: (() -> Void)? = nil
+func variadicGeneric<each T>(_ t: repeat each T) where repeat each T: Equatable {}
+let dict: [String: (Int) -> Void] = [:]
+let arr2 = [[String: Any]]()
+let callResult = f()()
+let subscripted = matrix[1][2]
+let cast = obj as AnyObject
+let check = x is Optional<Int>
+let keyPathApp = people.map(\.address.city)
+let closureArg = list.sorted { $0.name < $1.name }
+let trailingAfterSubscript = list[0].map { $0 }
+let complex = (a ?? b).map { $0 * 2 } ?? []
+let negative = -(-x)
+let bitwiseNot = ~mask
+let rangeCheck = (1...5).contains(x)
+let labelsWithKeywords = f(for: x, in: y, default: z, where: w)
+func keywordParams(for x: Int, in y: Int, `default` z: Int) {}
+enum Keyword { case `default`, `class`, `self` }
+let implicitSelf = .init(value: 1)
+let interpolated = "\(x, specifier: "%.2f") and \(y)"
+let tuple3 = (x: 1, 2, z: 3)
+defer {}
+do {}
+let x2: Int! = 1
+let awaited = try await (a(), b())
+let nestedClosure = { { $0 } }
+if #unavailable(iOS 15) {}
