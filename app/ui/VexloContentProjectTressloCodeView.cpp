@@ -67,8 +67,6 @@ VexloContentProjectTressloCodeView::VexloContentProjectTressloCodeView(const QSt
 
   invisiblesBox_->setChecked(showInvisibles_);
   formattedBox_->setChecked(showFormatted_);
-  // Without the engine's output there is nothing to switch to.
-  formattedBox_->setEnabled(!formatted_.isEmpty());
   connect(invisiblesBox_, &QCheckBox::toggled, this, &VexloContentProjectTressloCodeView::setShowInvisibles);
   connect(formattedBox_, &QCheckBox::toggled, this, &VexloContentProjectTressloCodeView::setShowFormatted);
 

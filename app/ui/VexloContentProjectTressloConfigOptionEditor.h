@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/PreviewItems.h"
+#include "model/Format.h"
 #include "ui/VexloContentProjectTressloConfigEditor.h"
 #include "ui/VexloContentProjectTressloConfigRow.h"
 
@@ -18,7 +18,7 @@ class VexloContentProjectTressloConfigOptionEditor : public VexloContentProjectT
   VexloContentProjectTressloConfigOptionEditor(XcodeProject& project, ConfigKey key, QWidget* parent)
       : VexloContentProjectTressloConfigEditor(project, key, parent),
         row_(new VexloContentProjectTressloConfigRow(
-            title(key), [this] { return PreviewItems::optionPreview(key_, *this->template entry<Entry>()); },
+            title(key), [this] { return Format::optionPreview(key_, *this->template entry<Entry>()); },
             this)),
         on_(this->template entry<Entry>()->on) {
     auto* layout = new QVBoxLayout(this);

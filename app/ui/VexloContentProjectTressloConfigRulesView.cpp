@@ -2,7 +2,7 @@
 
 #include "ui/ElidedLabel.h"
 #include "ui/Popover.h"
-#include "ui/PreviewItems.h"
+#include "model/Format.h"
 #include "ui/PreviewPopover.h"
 #include "ui/RoundedBox.h"
 #include "ui/SymbolButton.h"
@@ -139,7 +139,7 @@ void VexloContentProjectTressloConfigRulesView::write(RuleKey rule, std::optiona
 }
 
 void VexloContentProjectTressloConfigRulesView::showPreview(RuleKey rule) {
-  const std::optional<FormatItem> item = PreviewItems::rulePreview(rule, rules_[rule].enabled);
+  const std::optional<FormatItem> item = Format::rulePreview(rule, rules_[rule].enabled);
   if (!item) return;
   if (popover_) popover_->close();
   presentedRule_ = rule;

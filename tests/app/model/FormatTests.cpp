@@ -115,3 +115,36 @@ TEST(FormatPreviewTest, NoPreviewForRulesAndANoticeForLinterOnlyRules) {
 
 }  // namespace
 }  // namespace vexlo
+
+namespace vexlo {
+namespace {
+
+TEST(FormatPreviewTest, EveryOptionAndRuleWithASampleIsFormattedByTheEngine) {
+  auto entries = Config::defaultEntries();
+  for (ConfigKey key : allConfigKeys) {
+    if (key == ConfigKey::rules) continue;
+    auto item = Format::optionPreview(key, *entries.at(key));
+    ASSERT_TRUE(item) << rawValue(key);
+    EXPECT_FALSE(item->formatted.isEmpty()) << rawValue(key);
+    EXPECT_TRUE(item->message.isEmpty());
+  }
+  for (RuleKey key : allRuleKeys) {
+    auto item = Format::rulePreview(key, true);
+    ASSERT_TRUE(item) << rawValue(key);
+    EXPECT_EQ(item->formatted.isEmpty(), isLinterOnly(key)) << rawValue(key);
+  }
+}
+
+TEST(FormatPreviewTest, EachArgumentOnItsOwnLineWhenTheSwitchIsOn) {
+  auto entries = Config::defaultEntries();
+  auto& entry = static_cast<ConfigValueBool&>(*entries.at(ConfigKey::lineBreakBeforeEachArgument));
+  entry.valueConstant = true;
+  auto item = Format::optionPreview(ConfigKey::lineBreakBeforeEachArgument, entry);
+  ASSERT_TRUE(item);
+  EXPECT_TRUE(item->formatted.contains(u"  func greet(\n    message: String,\n    punctuation: String,\n"
+                                       u"    repeatCount: Int,\n    isExcited: Bool\n  ) -> String {"))
+      << item->formatted.toStdString();
+}
+
+}  // namespace
+}  // namespace vexlo

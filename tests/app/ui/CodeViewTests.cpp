@@ -25,11 +25,5 @@ TEST(CodeView, SwitchesBetweenTheSampleAndTheFormattedText) {
   QApplication::processEvents();
 }
 
-TEST(CodeView, WithoutFormattedTextThereIsNothingToSwitchTo) {
-  VexloContentProjectTressloCodeView view(u"let a = 1\n"_s, QString(), QSizeF(400, 300));
-  EXPECT_FALSE(view.showFormattedBox()->isEnabled());
-  EXPECT_EQ(view.textView()->toPlainText(), u"let·a·=·1¬"_s);
-}
-
 }  // namespace
 }  // namespace vexlo

@@ -155,6 +155,13 @@ TEST_F(EditorFlowTest, PreviewOpensOnTheUnformattedSampleWithInvisibles) {
   EXPECT_TRUE(code->showInvisibles());
   EXPECT_FALSE(code->showFormatted());
   EXPECT_TRUE(code->textView()->toPlainText().contains(u"import·Foundation¬"_s));
+  const QString unformatted = code->textView()->toPlainText();
+
+  code->showFormattedBox()->click();
+  QTest::qWait(300);
+  EXPECT_TRUE(code->showFormatted());
+  EXPECT_NE(code->textView()->toPlainText(), unformatted);
+  EXPECT_TRUE(code->textView()->toPlainText().contains(u"func·greet("_s));
   popover->close();
 }
 

@@ -1,1 +1,0 @@
-target_sources(tresslo_benchmarks PRIVATE ${CMAKE_CURRENT_LIST_DIR}/PrintBenchmark.cpp)
