@@ -90,9 +90,7 @@ syntax::VisitAction TokenStreamCreator::visit(StringLiteralExpr node) {
   }
   MultilineStringShape shape = shapeOf(node);
   if (!shape.wellFormed) return visitChildren;
-  BreakKind kind = BreakKind::same();
-  if (auto it = pendingMultilineStringBreakKinds_.find(node); it != pendingMultilineStringBreakKinds_.end())
-    kind = it->second;
+  BreakKind kind = multilineStringBreakKind(node);
   queueAfter(node.openingQuote(), {layout::lineBreak(kind, 0, NewlineBehavior::hard())});
   if (shape.hasContent) queueBefore(node.closingQuote(), {layout::lineBreak(kind, NewlineBehavior::hard())});
   return visitChildren;
