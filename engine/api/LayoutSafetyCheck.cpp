@@ -48,7 +48,8 @@ std::optional<std::size_t> firstChangedToken(syntax::Node* root, std::string_vie
   TokenCursor before(root), after(reparsed.root());
   while (before.current() && after.current()) {
     std::size_t position = after.current()->textPosition();
-    if (isStringSegment(before.current()) && isStringSegment(after.current())) {
+    // A segment of line breaks alone (a continued line) may vanish between two interpolations.
+    if (isStringSegment(before.current()) || isStringSegment(after.current())) {
       if (stringSegmentsWithoutLineBreaks(before) != stringSegmentsWithoutLineBreaks(after)) return position;
       continue;
     }

@@ -269,6 +269,9 @@ void TokenStreamCreator::convertLeadingTrivia(syntax::Token* token) {
   }
 
   bool requiresNextNewline = false;
+  // Newlines left out since the last piece that was not whitespace: a line holding only spaces between two of
+  // them is still a blank line.
+  std::int32_t droppedNewlines = 0;
   std::optional<Indent> leadingIndent;
   for (std::size_t index = 0; index < pieces.size(); ++index) {
     const TriviaPiece& piece = pieces[index];
@@ -308,11 +311,14 @@ void TokenStreamCreator::convertLeadingTrivia(syntax::Token* token) {
         if (config_.indentBlankLines && leadingIndent && leadingIndent->count > 0) requiresNextNewline = true;
         leadingIndent = Indent::spaces(0);
         if (isStartOfFile) break;
-        auto count = static_cast<std::int32_t>(piece.count());
+        auto count = static_cast<std::int32_t>(piece.count()) + droppedNewlines;
+        droppedNewlines = 0;
         if (requiresNextNewline || (config_.respectsExistingLineBreaks && acceptsUserNewline(token))) {
           mergeNewlines(NewlineBehavior::soft(count, true));
         } else if (count > 1) {
           mergeNewlines(NewlineBehavior::soft(count, true));
+        } else {
+          droppedNewlines = count;
         }
         break;
       }
@@ -337,7 +343,10 @@ void TokenStreamCreator::convertLeadingTrivia(syntax::Token* token) {
       case TriviaKind::verticalTabs:
         break;
     }
-    if (!isSpaceOrTab(piece) && !piece.isNewline()) leadingIndent.reset();
+    if (!isSpaceOrTab(piece) && !piece.isNewline()) {
+      leadingIndent.reset();
+      droppedNewlines = 0;
+    }
     position += piece.length();
   }
 }

@@ -121,4 +121,30 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::DerivativeAttributeArgumen
   return visitChildren;
 }
 
+syntax::VisitAction TokenStreamCreator::visit(syntax::SpecializeAttributeArgumentList node) {
+  queueBetweenElements(node, {lineBreak(BreakKind::same())});
+  // As in `@differentiable`, the `where` clause is one group.
+  for (syntax::Node* argument : node->children()) {
+    if (!syntax::viewOf<syntax::GenericWhereClause>(argument)) continue;
+    queueBefore(argument->firstPresentToken(), {open()});
+    queueAfter(argument->lastPresentToken(), {close()});
+  }
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(syntax::LabeledSpecializeArgument node) {
+  queueBefore(node.label(), {open()});
+  queueAfter(node.colon(), {lineBreak(BreakKind::continue_(), NewlineBehavior::elective(true))});
+  queueAfter(node.value()->lastPresentToken(), {close()});
+  return visitChildren;
+}
+
+// `#sourceLocation(file: "…", line: n)` is a directive: it stays on one line.
+syntax::VisitAction TokenStreamCreator::visit(syntax::PoundSourceLocationArguments node) {
+  queueAfter(node.fileColon(), {space()});
+  queueAfter(node.comma(), {space()});
+  queueAfter(node.lineColon(), {space()});
+  return visitChildren;
+}
+
 }  // namespace tresslo

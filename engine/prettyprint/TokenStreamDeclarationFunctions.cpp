@@ -24,53 +24,52 @@ void TokenStreamCreator::layoutTypeDecl(syntax::Node* decl, const TypeDeclParts&
   layoutAttributes(parts.attributes, false, config_.lineBreakBetweenDeclarationAttributes);
   syntax::Token* introducerStart = firstTokenOrNull(parts.modifiers);
   queueBefore(introducerStart ? introducerStart : parts.keyword, {open()});
-  queueAfter(parts.keyword, {lineBreak()});
+  // A name missing from the source (a parse error, such as an extension without its type) gets no break
+  // before it, and the keyword ends the introducer.
+  syntax::Token* nameEnd = parts.name ? parts.name->lastPresentToken() : nullptr;
+  if (nameEnd) queueAfter(parts.keyword, {lineBreak()});
 
   syntax::MemberBlock members = parts.memberBlock;
   layoutBraces(members.leftBrace(), members.rightBrace(), members.members().empty());
-  if (parts.whereClause) {
-    queueBefore(parts.whereClause->firstPresentToken(), {lineBreak(BreakKind::same()), open()});
-    queueAfter(members.leftBrace(), {close()});
-  }
+  if (parts.whereClause) layoutDeclWhereClause(parts.whereClause, members.leftBrace());
 
-  // The introducer ends before the brace. An extension whose type is missing from the source (a parse error)
-  // ends it after its keyword.
-  syntax::Token* introducerEnd = nullptr;
-  if (parts.inheritanceClause)
-    introducerEnd = parts.inheritanceClause.colon();
-  else if (parts.genericClause)
-    introducerEnd = parts.genericClause->lastPresentToken();
-  else if (parts.name)
-    introducerEnd = parts.name->lastPresentToken();
-  queueAfter(introducerEnd ? introducerEnd : parts.keyword, {close()});
+  // The introducer ends before the brace.
+  syntax::Token* introducerEnd = parts.inheritanceClause ? parts.inheritanceClause.colon() : nullptr;
+  if (!introducerEnd && parts.genericClause) introducerEnd = parts.genericClause->lastPresentToken();
+  if (!introducerEnd) introducerEnd = nameEnd ? nameEnd : parts.keyword;
+  queueAfter(introducerEnd, {close()});
   queueAfter(decl->lastPresentToken(), {close()});
 }
 
+template <class Decl>
+TokenStreamCreator::TypeDeclParts TokenStreamCreator::nominalTypeParts(Decl decl, syntax::Token* keyword) {
+  return {decl.attributes(),
+          decl.modifiers(),
+          keyword,
+          decl.name(),
+          decl.genericParameterClause(),
+          decl.inheritanceClause(),
+          decl.genericWhereClause(),
+          decl.memberBlock()};
+}
+
 syntax::VisitAction TokenStreamCreator::visit(syntax::ClassDecl node) {
-  layoutTypeDecl(node, {node.attributes(), node.modifiers(), node.classKeyword(), node.name(),
-                        node.genericParameterClause(), node.inheritanceClause(), node.genericWhereClause(),
-                        node.memberBlock()});
+  layoutTypeDecl(node, nominalTypeParts(node, node.classKeyword()));
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::ActorDecl node) {
-  layoutTypeDecl(node, {node.attributes(), node.modifiers(), node.actorKeyword(), node.name(),
-                        node.genericParameterClause(), node.inheritanceClause(), node.genericWhereClause(),
-                        node.memberBlock()});
+  layoutTypeDecl(node, nominalTypeParts(node, node.actorKeyword()));
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::StructDecl node) {
-  layoutTypeDecl(node, {node.attributes(), node.modifiers(), node.structKeyword(), node.name(),
-                        node.genericParameterClause(), node.inheritanceClause(), node.genericWhereClause(),
-                        node.memberBlock()});
+  layoutTypeDecl(node, nominalTypeParts(node, node.structKeyword()));
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::EnumDecl node) {
-  layoutTypeDecl(node, {node.attributes(), node.modifiers(), node.enumKeyword(), node.name(),
-                        node.genericParameterClause(), node.inheritanceClause(), node.genericWhereClause(),
-                        node.memberBlock()});
+  layoutTypeDecl(node, nominalTypeParts(node, node.enumKeyword()));
   return visitChildren;
 }
 

@@ -1,5 +1,5 @@
-// Generic parameter, argument and `where` clauses, inheritance clauses, type syntax and the patterns that
-// bind names.
+// Generic parameter, argument and `where` clauses, inheritance clauses, type syntax, and the tuple, value
+// binding and `is` patterns.
 
 #include "prettyprint/LayoutTokenShorthand.h"
 #include "prettyprint/TokenStreamCreator.h"

@@ -105,19 +105,21 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::EnumCaseParameter node) {
   return visitChildren;
 }
 
+void TokenStreamCreator::layoutTypeAliasLikeDecl(syntax::Node* decl, syntax::Node* attributes,
+                                                 syntax::Token* keyword,
+                                                 syntax::GenericWhereClause whereClause) {
+  layoutAttributes(attributes, false, config_.lineBreakBetweenDeclarationAttributes);
+  queueAfter(keyword, {lineBreak()});
+  if (whereClause) layoutDeclWhereClause(whereClause, decl->lastPresentToken());
+}
+
 syntax::VisitAction TokenStreamCreator::visit(syntax::TypeAliasDecl node) {
-  layoutAttributes(node.attributes(), false, config_.lineBreakBetweenDeclarationAttributes);
-  queueAfter(node.typealiasKeyword(), {lineBreak()});
-  if (auto whereClause = node.genericWhereClause())
-    layoutDeclWhereClause(whereClause, node->lastPresentToken());
+  layoutTypeAliasLikeDecl(node, node.attributes(), node.typealiasKeyword(), node.genericWhereClause());
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::AssociatedTypeDecl node) {
-  layoutAttributes(node.attributes(), false, config_.lineBreakBetweenDeclarationAttributes);
-  queueAfter(node.associatedtypeKeyword(), {lineBreak()});
-  if (auto whereClause = node.genericWhereClause())
-    layoutDeclWhereClause(whereClause, node->lastPresentToken());
+  layoutTypeAliasLikeDecl(node, node.attributes(), node.associatedtypeKeyword(), node.genericWhereClause());
   return visitChildren;
 }
 

@@ -53,6 +53,7 @@ syntax::VisitAction TokenStreamCreator::visit(ClosureSignature node) {
       queueAfter(shorthand->lastPresentToken(), {layout::close()});
     }
   }
+  layoutEffectSpecifiers(node.effectSpecifiers());
   if (auto returnClause = node.returnClause()) queueBefore(returnClause.arrow(), {layout::lineBreak()});
   queueAfter(node->lastPresentToken(), {layout::close()});
   queueBefore(node.inKeyword(), {layout::lineBreak(BreakKind::same())});

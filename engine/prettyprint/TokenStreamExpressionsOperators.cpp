@@ -47,7 +47,14 @@ syntax::VisitAction TokenStreamCreator::visit(InfixOperatorExpr node) {
   Node* operatorNode = node.operation();
   if (ArrowExpr::matches(operatorNode)) return visitChildren;
   groupSubexpression(node.rightOperand(), operatorNode);
-  if (!operatorNeedsSpaces(operatorNode)) return visitChildren;
+  if (!operatorNeedsSpaces(operatorNode)) {
+    // A line break on either side of an operator written without spaces would make it lex as a prefix or
+    // postfix operator, so the breaks that enclosing constructs place there must not fire.
+    queueAfter(node.leftOperand()->lastPresentToken(),
+               {PrinterControlToken{PrinterControlKind::disableBreaking(false)}});
+    queueBefore(node.rightOperand()->firstPresentToken(), {PrinterControlToken{PrinterControlKind::enableBreaking()}});
+    return visitChildren;
+  }
   if (isAssigningOperator(operatorNode)) {
     layoutAssignment(operatorNode, node.rightOperand());
   } else {

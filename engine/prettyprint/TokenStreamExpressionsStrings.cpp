@@ -135,15 +135,16 @@ syntax::VisitAction TokenStreamCreator::visit(StringSegment node) {
                       config_.reflowMultilineStringLiterals != MultilineStringReflowBehavior::never;
     if (reflowable && endsLine && endsWithLineContinuation(line)) {
       std::string_view backslash = line.substr(line.size() - 1);
-      emitStringWords(line.substr(0, line.size() - 1), kind);
       // Reflowing everything joins continued lines; the printer breaks them again where they overflow.
-      if (config_.reflowMultilineStringLiterals == MultilineStringReflowBehavior::always) {
+      bool joinsNextLine = config_.reflowMultilineStringLiterals == MultilineStringReflowBehavior::always;
+      emitStringWords(line.substr(0, line.size() - 1), kind, joinsNextLine);
+      if (joinsNextLine) {
         leaveSelectionIfNeeded(content->textEndPosition());
         return skipChildren;
       }
       emit(SyntaxToken{backslash});
     } else if (reflowable) {
-      emitStringWords(line, kind);
+      emitStringWords(line, kind, !endsLine);
     } else if (!line.empty()) {
       emit(SyntaxToken{line});
     }
@@ -153,13 +154,16 @@ syntax::VisitAction TokenStreamCreator::visit(StringSegment node) {
   return skipChildren;
 }
 
-void TokenStreamCreator::emitStringWords(std::string_view text, BreakKind kind) {
+// Whitespace at the end of a line that goes on with a line break of its own gets no escaped break: breaking
+// there would only add a line holding nothing but the continuation.
+void TokenStreamCreator::emitStringWords(std::string_view text, BreakKind kind, bool breaksAfterLastWhitespace) {
   std::size_t runStart = 0;
   bool inWhitespace = false;
   auto finishRun = [&](std::size_t end) {
     if (end == runStart) return;
     emit(SyntaxToken{text.substr(runStart, end - runStart)});
-    if (inWhitespace) emit(layout::lineBreak(kind, 0, NewlineBehavior::escaped()));
+    if (inWhitespace && (end < text.size() || breaksAfterLastWhitespace))
+      emit(layout::lineBreak(kind, 0, NewlineBehavior::escaped()));
     runStart = end;
   };
   for (std::size_t position = 0; position < text.size();) {

@@ -91,9 +91,10 @@ Node* Parser::parseInfixOperator() {
 Node* Parser::parseSequenceElement() {
   DepthGuard guard(*this);
   if (guard.tooDeep()) return recoverTooDeep();
-  auto keywordApplies = [&] {
+  // `await` may have its operand on the next line; the other contextual keywords need it on the keyword's line.
+  auto keywordApplies = [&](TokenKind keyword) {
     LexedToken next = peek();
-    if (next.atStartOfLine) return false;
+    if (next.atStartOfLine && keyword != TokenKind::kw_await) return false;
     switch (next.kind) {
       case TokenKind::period: case TokenKind::equal: case TokenKind::colon: case TokenKind::comma:
       case TokenKind::rightParen: case TokenKind::rightSquare: case TokenKind::rightBrace:
@@ -121,7 +122,7 @@ Node* Parser::parseSequenceElement() {
       };
       for (auto [keyword, nodeKind] : prefixKeywords) {
         if (!atContextual(keyword)) continue;
-        if (!keywordApplies()) break;
+        if (!keywordApplies(keyword)) break;
         bool needsName = keyword != TokenKind::kw_await && keyword != TokenKind::kw_unsafe;
         TokenKind next = peekKind();
         if (needsName && next != TokenKind::identifier && next != TokenKind::kw_self && next != TokenKind::dollarIdentifier) break;
@@ -202,16 +203,17 @@ Node* Parser::parsePostfixSuffixes(Node* base) {
         base = make(NodeKind::OptionalChainingExpr, {base, consume()});
         continue;
       case TokenKind::postfixOperator:
-        base = make(NodeKind::PostfixOperatorExpr, {base, consume()});
-        continue;
       case TokenKind::binaryOperator:
+        // A `<` that ends its line lexes as a postfix operator, yet it may open generic arguments all the same.
         if (text() == "<" && atAdjacent() &&
             (base->is(NodeKind::DeclReferenceExpr) || base->is(NodeKind::MemberAccessExpr)) &&
             atGenericArgumentsInExpression()) {
           base = make(NodeKind::GenericSpecializationExpr, {base, parseGenericArgumentClause()});
           continue;
         }
-        return base;
+        if (!at(TokenKind::postfixOperator)) return base;
+        base = make(NodeKind::PostfixOperatorExpr, {base, consume()});
+        continue;
       case TokenKind::poundIf:
         if (atStartOfLine() && atPostfixIfConfig()) {
           base = make(NodeKind::PostfixIfConfigExpr, {base, parseIfConfigDecl(IfConfigContent::postfixExpression)});

@@ -187,8 +187,11 @@ Node* Parser::parseTupleOrFunctionType() {
   Node* elements = finishList(NodeKind::TupleTypeElementList, start);
   Token* rightParen = expect(TokenKind::rightParen);
   expressionContext_ = saved;
+  // `async` starting a line continues the type only when effects or the arrow follow it.
   bool functionType = at(TokenKind::arrow) || at(TokenKind::kw_throws) || at(TokenKind::kw_rethrows) ||
-                      (atContextual(TokenKind::kw_async) && !atStartOfLine());
+                      (atContextual(TokenKind::kw_async) &&
+                       (!atStartOfLine() || peekKind() == TokenKind::arrow || peekKind() == TokenKind::kw_throws ||
+                        peekKind() == TokenKind::kw_rethrows));
   if (!functionType) return make(NodeKind::TupleType, {leftParen, elements, rightParen});
   Node* effects = parseEffectSpecifiers();
   return make(NodeKind::FunctionType, {leftParen, elements, rightParen, effects, parseReturnClause()});
