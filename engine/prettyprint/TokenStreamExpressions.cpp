@@ -88,6 +88,10 @@ std::string_view TokenStreamCreator::infixOperatorGroupName(Node* operatorNode) 
   return group ? std::string_view(group->name) : std::string_view();
 }
 
+bool TokenStreamCreator::isEffectExpression(const Node* node) {
+  return TryExpr::matches(node) || AwaitExpr::matches(node) || UnsafeExpr::matches(node);
+}
+
 bool TokenStreamCreator::isAssigningOperator(Node* operatorNode) const {
   return AssignmentExpr::matches(operatorNode) || infixOperatorGroupName(operatorNode) == "AssignmentPrecedence";
 }

@@ -31,10 +31,6 @@ bool isCallOrSubscript(const Node* node) {
   return FunctionCallExpr::matches(node) || SubscriptCallExpr::matches(node);
 }
 
-bool isEffectExpression(const Node* node) {
-  return TryExpr::matches(node) || AwaitExpr::matches(node) || UnsafeExpr::matches(node);
-}
-
 // Whether `node` lies in a postfix `#if` of a member chain: an argument on the way up means it does not.
 bool isInsidePostfixIfConfig(const Node* node) {
   for (const Node* current = node->parent(); current; current = current->parent()) {

@@ -28,14 +28,6 @@ using syntax::TokenKind;
 using syntax::TryExpr;
 using syntax::UnsafeExpr;
 
-namespace {
-
-bool isEffectExpression(const Node* node) {
-  return TryExpr::matches(node) || AwaitExpr::matches(node) || UnsafeExpr::matches(node);
-}
-
-}  // namespace
-
 syntax::VisitAction TokenStreamCreator::visit(SequenceExpr) {
   fatalError("Found an unfolded sequence expression. Operators must be folded before the token stream is built.");
 }

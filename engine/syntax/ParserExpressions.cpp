@@ -642,10 +642,8 @@ Node* Parser::parseKeyPathExpr() {
   while (true) {
     if (expressionContext_.stopAtLineStart && atStartOfLine()) break;
     Token* period = nullptr;
-    if (at(TokenKind::period)) {
-      if (start != scratch_.size() && atStartOfLine()) break;
-      period = consume();
-    }
+    // A component may start a line, as a member of a chain may.
+    if (at(TokenKind::period)) period = consume();
     Node* component = nullptr;
     if (at(TokenKind::leftSquare) && (period || !atStartOfLine())) {
       Token* leftSquare = consume();

@@ -1,0 +1,39 @@
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "api/TextOutputStream.h"
+#include "api/TressloFormatter.h"
+
+namespace tresslo {
+namespace {
+
+// The whole format pipeline (parse, fold, rules, token stream, printer, safety check) on a real source file,
+// named by TRESSLO_FORMAT_BENCHMARK_FILE, repeated 1, 10 and 100 times: the time per byte must stay flat.
+void BM_FormatRealFile(benchmark::State& state) {
+  const char* path = std::getenv("TRESSLO_FORMAT_BENCHMARK_FILE");
+  std::ifstream file(path ? path : "");
+  if (!file) {
+    state.SkipWithError("set TRESSLO_FORMAT_BENCHMARK_FILE to a Swift source file");
+    return;
+  }
+  std::ostringstream contents;
+  contents << file.rdbuf();
+  std::string source;
+  for (std::int64_t copy = 0; copy < state.range(0); ++copy) source += contents.str() + "\n";
+
+  TressloFormatter formatter{Configuration()};
+  for (auto _ : state) {
+    StringOutputStream output;
+    formatter.format(std::string_view(source), output);
+    benchmark::DoNotOptimize(output.text().data());
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(source.size()));
+}
+BENCHMARK(BM_FormatRealFile)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tresslo
