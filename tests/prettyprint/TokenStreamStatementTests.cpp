@@ -29,6 +29,12 @@ Configuration keywordsOnNewLine(int lineLength = 100) {
   return configuration;
 }
 
+Configuration withoutUserLineBreaks() {
+  Configuration configuration = layoutConfiguration();
+  configuration.respectsExistingLineBreaks = false;
+  return configuration;
+}
+
 Configuration indentedCaseLabels(int lineLength = 100) {
   Configuration configuration = layoutConfiguration(lineLength);
   configuration.indentSwitchCaseLabels = true;
@@ -60,7 +66,8 @@ TEST(TokenStreamStatementTest, Conditions) {
   const StatementCase cases[] = {
       {"conditions that do not fit break after commas, continuing indented", withLineLength(24),
        "if aaaaaaaa, bbbbbbbb, cccccccc {\n  d\n}\n", "if aaaaaaaa, bbbbbbbb,\n  cccccccc\n{\n  d\n}\n"},
-      {"while conditions break alike", withLineLength(24), "while aaaaaaaa, bbbbbbbb, cccccccc {\n  d\n}\n",
+      {"while conditions break where they no longer fit", withLineLength(24),
+       "while aaaaaaaa, bbbbbbbb, cccccccc {\n  d\n}\n",
        "while aaaaaaaa,\n  bbbbbbbb, cccccccc\n{\n  d\n}\n"},
       {"optional binding keeps let with its name", withLineLength(100), "if let x = y, var z = w {\n  a\n}\n",
        "if let x = y, var z = w {\n  a\n}\n"},
@@ -101,6 +108,9 @@ TEST(TokenStreamStatementTest, Loops) {
       {"for-in", withLineLength(100), "for x in xs {\n  a\n}\n", "for x in xs {\n  a\n}\n"},
       {"for try await stays together", withLineLength(100), "for try await x in xs {\n  a\n}\n",
        "for try await x in xs {\n  a\n}\n"},
+      {"try await stays together when the loop header breaks", withLineLength(24),
+       "for try await someValue in someAsyncSequence {\n  a\n}\n",
+       "for try await someValue\n  in someAsyncSequence\n{\n  a\n}\n"},
       {"for await", withLineLength(100), "for await x in xs {\n  a\n}\n", "for await x in xs {\n  a\n}\n"},
       {"for case with where", withLineLength(100), "for case let x? in xs where isValid {\n  a\n}\n",
        "for case let x? in xs where isValid {\n  a\n}\n"},
@@ -139,6 +149,9 @@ TEST(TokenStreamStatementTest, Switch) {
       {"#if among indented cases", indentedCaseLabels(),
        "switch x {\ncase a:\n  b\n#if DEBUG\ncase c:\n  d\n#endif\n}\n",
        "switch x {\n  case a:\n    b\n  #if DEBUG\n    case c:\n      d\n  #endif\n}\n"},
+      {"#if starts a line after a body on its label's line", withoutUserLineBreaks(),
+       "switch x {\ncase a: b\n#if DEBUG\ncase c: d\n#endif\n}\n",
+       "switch x {\ncase a: b\n#if DEBUG\n  case c: d\n#endif\n}\n"},
       {"case patterns", withLineLength(100), "switch x {\ncase let y:\n  a\ncase is Int:\n  b\n}\n",
        "switch x {\ncase let y:\n  a\ncase is Int:\n  b\n}\n"},
   };
@@ -156,6 +169,15 @@ TEST(TokenStreamStatementTest, DoCatch) {
        "do {\n  a\n} catch is E {\n  b\n} catch E.x, E.y {\n  c\n}\n"},
       {"catch with where", withLineLength(100), "do {\n  a\n} catch let e where isFatal {\n  b\n}\n",
        "do {\n  a\n} catch let e where isFatal {\n  b\n}\n"},
+      {"several catch items continue on indented lines", withLineLength(30),
+       "do {\n  a\n} catch FirstError, SecondError, ThirdError {\n  b\n}\n",
+       "do {\n  a\n} catch FirstError,\n  SecondError, ThirdError\n{\n  b\n}\n"},
+      {"where of a catch continues the line", withLineLength(30),
+       "do {\n  a\n} catch let error where error.isFatal {\n  b\n}\n",
+       "do {\n  a\n} catch let error\n  where error.isFatal\n{\n  b\n}\n"},
+      {"where of a catch lines up with catch", keywordsOnNewLine(30),
+       "do {\n  a\n} catch let error where error.isFatal {\n  b\n}\n",
+       "do {\n  a\n}\ncatch let error\nwhere error.isFatal {\n  b\n}\n"},
       {"catch with only a where clause", withLineLength(100), "do {\n  a\n} catch where isFatal {\n  b\n}\n",
        "do {\n  a\n} catch where isFatal {\n  b\n}\n"},
       {"typed do", withLineLength(100), "do throws(E) {\n  a\n} catch {\n  b\n}\n",
