@@ -101,8 +101,11 @@ std::string_view TokenStreamCreator::infixOperatorGroupName(Node* operatorNode) 
   return group ? std::string_view(group->name) : std::string_view();
 }
 
-bool TokenStreamCreator::isEffectExpression(const Node* node) {
-  return TryExpr::matches(node) || AwaitExpr::matches(node) || UnsafeExpr::matches(node);
+Node* TokenStreamCreator::effectOperand(Node* node) {
+  if (auto tryExpression = viewOf<TryExpr>(node)) return tryExpression.expression();
+  if (auto awaitExpression = viewOf<AwaitExpr>(node)) return awaitExpression.expression();
+  if (auto unsafeExpression = viewOf<UnsafeExpr>(node)) return unsafeExpression.expression();
+  return nullptr;
 }
 
 bool TokenStreamCreator::isAssigningOperator(Node* operatorNode) const {
@@ -145,18 +148,13 @@ Node* TokenStreamCreator::leftmostParenthesized(Node* expression) {
 
 bool TokenStreamCreator::isCompoundExpression(Node* expression) {
   if (!expression) return false;
+  if (Node* operand = effectOperand(expression)) return isCompoundExpression(operand);
   switch (expression->kind()) {
     case NodeKind::InfixOperatorExpr:
     case NodeKind::TernaryExpr:
     case NodeKind::AsExpr:
     case NodeKind::IsExpr:
       return true;
-    case NodeKind::TryExpr:
-      return isCompoundExpression(TryExpr(expression).expression());
-    case NodeKind::AwaitExpr:
-      return isCompoundExpression(AwaitExpr(expression).expression());
-    case NodeKind::UnsafeExpr:
-      return isCompoundExpression(UnsafeExpr(expression).expression());
     case NodeKind::TupleExpr:
       return isCompoundExpression(parenthesizedElement(expression));
     default:

@@ -5,7 +5,6 @@
 
 namespace tresslo {
 
-using syntax::AwaitExpr;
 using syntax::DeclNameArguments;
 using syntax::DeclReferenceExpr;
 using syntax::FunctionCallExpr;
@@ -21,8 +20,6 @@ using syntax::MultipleTrailingClosureElement;
 using syntax::Node;
 using syntax::PostfixIfConfigExpr;
 using syntax::SubscriptCallExpr;
-using syntax::TryExpr;
-using syntax::UnsafeExpr;
 using syntax::viewOf;
 
 namespace {
@@ -68,7 +65,7 @@ syntax::VisitAction TokenStreamCreator::visit(FunctionCallExpr node) {
   if (auto member = viewOf<MemberAccessExpr>(node.calledExpression());
       member && DeclReferenceExpr::matches(member.base())) {
     syntax::Token* before = node->firstToken()->previousToken(true);
-    if (!before || !isEffectExpression(before->parent())) {
+    if (!before || !effectOperand(before->parent())) {
       queueBefore(member.base()->firstToken(), {layout::open()});
       queueAfter(member.declName()->lastToken(), {layout::close()});
     }

@@ -189,7 +189,7 @@ void TokenStreamCreator::layoutEffectKeyword(Node* expression, syntax::Token* ke
                             ? layout::space()
                             : layout::lineBreak(BreakKind::continue_(), NewlineBehavior::elective(true));
   queueBefore(operand->firstPresentToken(), {beforeOperand});
-  if (isEffectExpression(expression->parent())) return;
+  if (effectOperand(expression->parent())) return;
   if (syntax::Token* anchor = keywordAnchorToken(operand)) {
     queueBefore(keyword, {layout::open()});
     queueAfter(anchor, {layout::close()});
@@ -197,13 +197,8 @@ void TokenStreamCreator::layoutEffectKeyword(Node* expression, syntax::Token* ke
 }
 
 syntax::Token* TokenStreamCreator::keywordAnchorToken(Node* operand) {
+  if (Node* inner = effectOperand(operand)) return keywordAnchorToken(inner);
   switch (operand->kind()) {
-    case NodeKind::TryExpr:
-      return keywordAnchorToken(TryExpr(operand).expression());
-    case NodeKind::AwaitExpr:
-      return keywordAnchorToken(AwaitExpr(operand).expression());
-    case NodeKind::UnsafeExpr:
-      return keywordAnchorToken(UnsafeExpr(operand).expression());
     case NodeKind::FunctionCallExpr:
       return keywordAnchorToken(FunctionCallExpr(operand).calledExpression());
     case NodeKind::SubscriptCallExpr:
