@@ -44,19 +44,32 @@ namespace {
 // The next expression along the leftmost edge of `expression`, or null at the end of the edge.
 Node* leftmostChild(Node* expression) {
   switch (expression->kind()) {
-    case NodeKind::AsExpr: return AsExpr(expression).expression();
-    case NodeKind::IsExpr: return IsExpr(expression).expression();
-    case NodeKind::ForceUnwrapExpr: return ForceUnwrapExpr(expression).expression();
-    case NodeKind::OptionalChainingExpr: return OptionalChainingExpr(expression).expression();
-    case NodeKind::PostfixOperatorExpr: return PostfixOperatorExpr(expression).expression();
-    case NodeKind::PrefixOperatorExpr: return PrefixOperatorExpr(expression).expression();
-    case NodeKind::FunctionCallExpr: return FunctionCallExpr(expression).calledExpression();
-    case NodeKind::SubscriptCallExpr: return SubscriptCallExpr(expression).calledExpression();
-    case NodeKind::InfixOperatorExpr: return InfixOperatorExpr(expression).leftOperand();
-    case NodeKind::TernaryExpr: return TernaryExpr(expression).condition();
-    case NodeKind::MemberAccessExpr: return MemberAccessExpr(expression).base();
-    case NodeKind::PostfixIfConfigExpr: return PostfixIfConfigExpr(expression).base();
-    default: return nullptr;
+    case NodeKind::AsExpr:
+      return AsExpr(expression).expression();
+    case NodeKind::IsExpr:
+      return IsExpr(expression).expression();
+    case NodeKind::ForceUnwrapExpr:
+      return ForceUnwrapExpr(expression).expression();
+    case NodeKind::OptionalChainingExpr:
+      return OptionalChainingExpr(expression).expression();
+    case NodeKind::PostfixOperatorExpr:
+      return PostfixOperatorExpr(expression).expression();
+    case NodeKind::PrefixOperatorExpr:
+      return PrefixOperatorExpr(expression).expression();
+    case NodeKind::FunctionCallExpr:
+      return FunctionCallExpr(expression).calledExpression();
+    case NodeKind::SubscriptCallExpr:
+      return SubscriptCallExpr(expression).calledExpression();
+    case NodeKind::InfixOperatorExpr:
+      return InfixOperatorExpr(expression).leftOperand();
+    case NodeKind::TernaryExpr:
+      return TernaryExpr(expression).condition();
+    case NodeKind::MemberAccessExpr:
+      return MemberAccessExpr(expression).base();
+    case NodeKind::PostfixIfConfigExpr:
+      return PostfixIfConfigExpr(expression).base();
+    default:
+      return nullptr;
   }
 }
 
@@ -88,8 +101,16 @@ std::string_view TokenStreamCreator::infixOperatorGroupName(Node* operatorNode) 
   return group ? std::string_view(group->name) : std::string_view();
 }
 
+Node* TokenStreamCreator::effectOperand(Node* node) {
+  if (auto tryExpression = viewOf<TryExpr>(node)) return tryExpression.expression();
+  if (auto awaitExpression = viewOf<AwaitExpr>(node)) return awaitExpression.expression();
+  if (auto unsafeExpression = viewOf<UnsafeExpr>(node)) return unsafeExpression.expression();
+  return nullptr;
+}
+
 bool TokenStreamCreator::isAssigningOperator(Node* operatorNode) const {
-  return AssignmentExpr::matches(operatorNode) || infixOperatorGroupName(operatorNode) == "AssignmentPrecedence";
+  return AssignmentExpr::matches(operatorNode) ||
+         infixOperatorGroupName(operatorNode) == "AssignmentPrecedence";
 }
 
 Token TokenStreamCreator::openArgumentsGroup() const {
@@ -97,14 +118,16 @@ Token TokenStreamCreator::openArgumentsGroup() const {
                                                           : GroupBreakStyle::inconsistent);
 }
 
-// ---- Leftmost searches --------------------------------------------------------------------------------------
+// ---- Leftmost searches
+// --------------------------------------------------------------------------------------
 
 Node* TokenStreamCreator::leftmostMultilineString(Node* expression) {
   return findLeftmost(expression, isMultilineStringLiteral);
 }
 
 Node* TokenStreamCreator::leftmostIfOrSwitch(Node* expression) {
-  return findLeftmost(expression, [](Node* node) { return IfExpr::matches(node) || SwitchExpr::matches(node); });
+  return findLeftmost(expression,
+                      [](Node* node) { return IfExpr::matches(node) || SwitchExpr::matches(node); });
 }
 
 // Only binary operators and ternaries lead further: a parenthesized operand anywhere else is part of a larger
@@ -125,16 +148,17 @@ Node* TokenStreamCreator::leftmostParenthesized(Node* expression) {
 
 bool TokenStreamCreator::isCompoundExpression(Node* expression) {
   if (!expression) return false;
+  if (Node* operand = effectOperand(expression)) return isCompoundExpression(operand);
   switch (expression->kind()) {
     case NodeKind::InfixOperatorExpr:
     case NodeKind::TernaryExpr:
     case NodeKind::AsExpr:
-    case NodeKind::IsExpr: return true;
-    case NodeKind::TryExpr: return isCompoundExpression(TryExpr(expression).expression());
-    case NodeKind::AwaitExpr: return isCompoundExpression(AwaitExpr(expression).expression());
-    case NodeKind::UnsafeExpr: return isCompoundExpression(UnsafeExpr(expression).expression());
-    case NodeKind::TupleExpr: return isCompoundExpression(parenthesizedElement(expression));
-    default: return false;
+    case NodeKind::IsExpr:
+      return true;
+    case NodeKind::TupleExpr:
+      return isCompoundExpression(parenthesizedElement(expression));
+    default:
+      return false;
   }
 }
 
@@ -189,10 +213,12 @@ bool TokenStreamCreator::isCompactSingleArgument(Node* arguments) {
   auto list = viewOf<LabeledExprList>(arguments);
   if (!list || list.size() != 1) return false;
   Node* expression = list[0].expression();
-  return ArrayExpr::matches(expression) || DictionaryExpr::matches(expression) || ClosureExpr::matches(expression);
+  return ArrayExpr::matches(expression) || DictionaryExpr::matches(expression) ||
+         ClosureExpr::matches(expression);
 }
 
-void TokenStreamCreator::layoutCallArguments(Node* arguments, syntax::Token* leftDelimiter, syntax::Token* rightDelimiter,
+void TokenStreamCreator::layoutCallArguments(Node* arguments, syntax::Token* leftDelimiter,
+                                             syntax::Token* rightDelimiter,
                                              bool forceBreakBeforeRightDelimiter) {
   auto list = viewOf<LabeledExprList>(arguments);
   if (!list || list.empty()) return;

@@ -5,7 +5,6 @@
 
 namespace tresslo {
 
-using syntax::AwaitExpr;
 using syntax::DeclNameArguments;
 using syntax::DeclReferenceExpr;
 using syntax::FunctionCallExpr;
@@ -21,18 +20,12 @@ using syntax::MultipleTrailingClosureElement;
 using syntax::Node;
 using syntax::PostfixIfConfigExpr;
 using syntax::SubscriptCallExpr;
-using syntax::TryExpr;
-using syntax::UnsafeExpr;
 using syntax::viewOf;
 
 namespace {
 
 bool isCallOrSubscript(const Node* node) {
   return FunctionCallExpr::matches(node) || SubscriptCallExpr::matches(node);
-}
-
-bool isEffectExpression(const Node* node) {
-  return TryExpr::matches(node) || AwaitExpr::matches(node) || UnsafeExpr::matches(node);
 }
 
 // Whether `node` lies in a postfix `#if` of a member chain: an argument on the way up means it does not.
@@ -65,15 +58,16 @@ syntax::VisitAction TokenStreamCreator::visit(FunctionCallExpr node) {
   startChainPassIfNeeded(node);
   if (auto additional = node.additionalTrailingClosures(); !additional.empty()) {
     forcedBreakingClosures_.insert(node.trailingClosure());
-    for (std::uint32_t i = 0; i < additional.size(); ++i) forcedBreakingClosures_.insert(additional[i].closure());
+    for (std::uint32_t i = 0; i < additional.size(); ++i)
+      forcedBreakingClosures_.insert(additional[i].closure());
   }
   // `foo.bar(` stays together, unless `try`, `await` or `unsafe` already keeps it with the keyword.
   if (auto member = viewOf<MemberAccessExpr>(node.calledExpression());
       member && DeclReferenceExpr::matches(member.base())) {
-    syntax::Token* before = node->firstPresentToken()->previousToken(true);
-    if (!before || !isEffectExpression(before->parent())) {
-      queueBefore(member.base()->firstPresentToken(), {layout::open()});
-      queueAfter(member.declName()->lastPresentToken(), {layout::close()});
+    syntax::Token* before = node->firstToken()->previousToken(true);
+    if (!before || !effectOperand(before->parent())) {
+      queueBefore(member.base()->firstToken(), {layout::open()});
+      queueAfter(member.declName()->lastToken(), {layout::close()});
     }
   }
   bool force = (node.trailingClosure() && !isCompactSingleArgument(node.arguments())) ||
@@ -89,8 +83,8 @@ syntax::VisitAction TokenStreamCreator::visit(SubscriptCallExpr node) {
   startChainPassIfNeeded(node);
   if (auto member = viewOf<MemberAccessExpr>(node.calledExpression());
       member && DeclReferenceExpr::matches(member.base())) {
-    queueBefore(member.base()->firstPresentToken(), {layout::open()});
-    queueAfter(member.declName()->lastPresentToken(), {layout::close()});
+    queueBefore(member.base()->firstToken(), {layout::open()});
+    queueAfter(member.declName()->lastToken(), {layout::close()});
   }
   bool force = node.trailingClosure() || mustBreakBeforeClosingDelimiter(node, node.arguments());
   layoutTrailingClosure(node.trailingClosure());

@@ -16,15 +16,17 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::SwitchExpr node) {
   queueBefore(node.leftBrace(), {lineBreak(BreakKind::reset())});
   queueAfter(node.leftBrace(), {close()});
 
+  // `#if` among the cases must start a line, as case labels do: after a body on its label's line it would
+  // read as a postfix `#if` of the body's last expression.
   syntax::SwitchCaseList cases = node.cases();
   for (std::uint32_t index = 0; index < cases.size(); ++index) {
     auto block = syntax::viewOf<syntax::IfConfigDecl>(cases[index]);
     if (!block) continue;
     if (config_.indentSwitchCaseLabels) {
-      queueBefore(block->firstPresentToken(), {lineBreak(BreakKind::open())});
+      queueBefore(block->firstPresentToken(), {lineBreak(BreakKind::open(), NewlineBehavior::soft())});
       queueAfter(block->lastPresentToken(), {lineBreak(BreakKind::close(), 0)});
     } else {
-      queueBefore(block->firstPresentToken(), {lineBreak(BreakKind::same())});
+      queueBefore(block->firstPresentToken(), {lineBreak(BreakKind::same(), NewlineBehavior::soft())});
     }
   }
 

@@ -48,6 +48,12 @@ TEST(TokenStreamDeclarations, ExtensionWithoutTypeNeverFails) {
   verifyFormat("extension: P {}\n", "extension : P {}\n");
 }
 
+// A `where` without requirements (incomplete code) is reproduced as written.
+TEST(TokenStreamDeclarations, WhereWithoutRequirements) {
+  verifyFormat("extension Foo where {}\n", "extension Foo where {}\n");
+  verifyFormat("func f() where {}\n", "func f()   where {}\n");
+}
+
 TEST(TokenStreamDeclarations, Functions) {
   verifyCases({
       // A body puts `)` on its own line once the parameters break; a requirement without output does not.

@@ -29,6 +29,12 @@ Configuration keywordsOnNewLine(int lineLength = 100) {
   return configuration;
 }
 
+Configuration withoutUserLineBreaks() {
+  Configuration configuration = layoutConfiguration();
+  configuration.respectsExistingLineBreaks = false;
+  return configuration;
+}
+
 Configuration indentedCaseLabels(int lineLength = 100) {
   Configuration configuration = layoutConfiguration(lineLength);
   configuration.indentSwitchCaseLabels = true;
@@ -60,7 +66,8 @@ TEST(TokenStreamStatementTest, Conditions) {
   const StatementCase cases[] = {
       {"conditions that do not fit break after commas, continuing indented", withLineLength(24),
        "if aaaaaaaa, bbbbbbbb, cccccccc {\n  d\n}\n", "if aaaaaaaa, bbbbbbbb,\n  cccccccc\n{\n  d\n}\n"},
-      {"while conditions break alike", withLineLength(24), "while aaaaaaaa, bbbbbbbb, cccccccc {\n  d\n}\n",
+      {"while conditions break where they no longer fit", withLineLength(24),
+       "while aaaaaaaa, bbbbbbbb, cccccccc {\n  d\n}\n",
        "while aaaaaaaa,\n  bbbbbbbb, cccccccc\n{\n  d\n}\n"},
       {"optional binding keeps let with its name", withLineLength(100), "if let x = y, var z = w {\n  a\n}\n",
        "if let x = y, var z = w {\n  a\n}\n"},
@@ -142,6 +149,9 @@ TEST(TokenStreamStatementTest, Switch) {
       {"#if among indented cases", indentedCaseLabels(),
        "switch x {\ncase a:\n  b\n#if DEBUG\ncase c:\n  d\n#endif\n}\n",
        "switch x {\n  case a:\n    b\n  #if DEBUG\n    case c:\n      d\n  #endif\n}\n"},
+      {"#if starts a line after a body on its label's line", withoutUserLineBreaks(),
+       "switch x {\ncase a: b\n#if DEBUG\ncase c: d\n#endif\n}\n",
+       "switch x {\ncase a: b\n#if DEBUG\n  case c: d\n#endif\n}\n"},
       {"case patterns", withLineLength(100), "switch x {\ncase let y:\n  a\ncase is Int:\n  b\n}\n",
        "switch x {\ncase let y:\n  a\ncase is Int:\n  b\n}\n"},
   };
