@@ -4,8 +4,19 @@ namespace tresslo::syntax {
 
 namespace {
 
-constexpr std::string_view typeSpecifiers[] = {"inout",   "borrowing", "consuming", "__owned",    "__shared",
-                                               "sending", "isolated",  "_const",    "nonisolated"};
+constexpr std::string_view typeSpecifiers[] = {"inout", "borrowing", "consuming", "__owned", "__shared",
+                                               "sending", "isolated", "_const", "nonisolated"};
+
+bool startsType(TokenKind kind) {
+  switch (kind) {
+    case TokenKind::identifier: case TokenKind::kw_Self: case TokenKind::kw_Any: case TokenKind::leftParen:
+    case TokenKind::leftSquare: case TokenKind::atSign: case TokenKind::kw_inout: case TokenKind::wildcard:
+    case TokenKind::editorPlaceholder:
+      return true;
+    default:
+      return false;
+  }
+}
 
 }  // namespace
 
@@ -18,22 +29,7 @@ bool Parser::atTypeSpecifier() const {
   return false;
 }
 
-bool Parser::atTypeStart() const {
-  switch (kind()) {
-    case TokenKind::identifier:
-    case TokenKind::kw_Self:
-    case TokenKind::kw_Any:
-    case TokenKind::leftParen:
-    case TokenKind::leftSquare:
-    case TokenKind::atSign:
-    case TokenKind::kw_inout:
-    case TokenKind::wildcard:
-    case TokenKind::editorPlaceholder:
-      return true;
-    default:
-      return false;
-  }
-}
+bool Parser::atTypeStart() const { return startsType(kind()); }
 
 Node* Parser::parseType() {
   DepthGuard guard(*this);
@@ -55,17 +51,18 @@ Node* Parser::parseNonCompositionType() {
   if (atTypeSpecifier() || at(TokenKind::atSign)) {
     std::size_t start = listStart();
     while (atTypeSpecifier()) {
-      // `isolated` and friends read as a type name when nothing type-like follows.
+      // `isolated` and friends read as a type name when nothing type-like follows; a specifier may end its
+      // line when the type follows on the next.
       LexedToken next = peek();
-      if (next.kind == TokenKind::comma || next.kind == TokenKind::rightParen ||
-          next.kind == TokenKind::period || next.kind == TokenKind::equal ||
-          next.kind == TokenKind::rightAngle || next.atStartOfLine) {
+      if (next.kind == TokenKind::comma || next.kind == TokenKind::rightParen || next.kind == TokenKind::period ||
+          next.kind == TokenKind::equal || next.kind == TokenKind::rightAngle ||
+          (next.atStartOfLine && !startsType(next.kind))) {
         break;
       }
       TokenKind specifierKind = at(TokenKind::kw_inout) ? TokenKind::kw_inout : TokenKind::identifier;
-      for (TokenKind keyword :
-           {TokenKind::kw_borrowing, TokenKind::kw_consuming, TokenKind::kw___owned, TokenKind::kw___shared,
-            TokenKind::kw_sending, TokenKind::kw_isolated, TokenKind::kw__const, TokenKind::kw_nonisolated}) {
+      for (TokenKind keyword : {TokenKind::kw_borrowing, TokenKind::kw_consuming, TokenKind::kw___owned,
+                                TokenKind::kw___shared, TokenKind::kw_sending, TokenKind::kw_isolated,
+                                TokenKind::kw__const, TokenKind::kw_nonisolated}) {
         if (atContextual(keyword)) specifierKind = keyword;
       }
       push(make(NodeKind::TypeSpecifier, {consumeAs(specifierKind)}));
@@ -77,9 +74,8 @@ Node* Parser::parseNonCompositionType() {
   }
   if ((atContextual(TokenKind::kw_some) || atContextual(TokenKind::kw_any)) && !peek().atStartOfLine) {
     LexedToken next = peek();
-    if (next.kind == TokenKind::identifier || next.kind == TokenKind::leftParen ||
-        next.kind == TokenKind::leftSquare || next.kind == TokenKind::kw_Any ||
-        next.kind == TokenKind::kw_Self || next.kind == TokenKind::prefixOperator) {
+    if (next.kind == TokenKind::identifier || next.kind == TokenKind::leftParen || next.kind == TokenKind::leftSquare ||
+        next.kind == TokenKind::kw_Any || next.kind == TokenKind::kw_Self || next.kind == TokenKind::prefixOperator) {
       Token* specifier = consumeAs(atContextual(TokenKind::kw_some) ? TokenKind::kw_some : TokenKind::kw_any);
       return make(NodeKind::SomeOrAnyType, {specifier, parseNonCompositionType()});
     }
@@ -102,12 +98,8 @@ Node* Parser::parseNonCompositionType() {
 Node* Parser::parseSimpleType() {
   Node* base;
   switch (kind()) {
-    case TokenKind::identifier:
-    case TokenKind::kw_Self:
-    case TokenKind::kw_Any:
-    case TokenKind::wildcard:
-    case TokenKind::editorPlaceholder:
-    case TokenKind::dollarIdentifier: {
+    case TokenKind::identifier: case TokenKind::kw_Self: case TokenKind::kw_Any: case TokenKind::wildcard:
+    case TokenKind::editorPlaceholder: case TokenKind::dollarIdentifier: {
       Token* name = consume();
       Node* generics = atOperator("<") ? parseGenericArgumentClause() : nullptr;
       base = make(NodeKind::IdentifierType, {name, generics});
@@ -142,8 +134,7 @@ Node* Parser::parseTypePostfixes(Node* base) {
       if (next.kind != TokenKind::identifier && !isKeyword(next.kind)) break;
       if (next.kind == TokenKind::kw_self || next.kind == TokenKind::kw_init) break;
       Token* period = consume();
-      Token* name2 =
-          consumeAs(at(TokenKind::kw_Self) || at(TokenKind::kw_Any) ? kind() : TokenKind::identifier);
+      Token* name2 = consumeAs(at(TokenKind::kw_Self) || at(TokenKind::kw_Any) ? kind() : TokenKind::identifier);
       Node* generics = atOperator("<") && atAdjacent() ? parseGenericArgumentClause() : nullptr;
       base = make(NodeKind::MemberType, {base, period, name2, generics});
       continue;
@@ -173,8 +164,7 @@ Node* Parser::parseTupleOrFunctionType() {
     if (atAnyKeywordOrIdentifier() && !at(TokenKind::kw_inout) && peekKind() == TokenKind::colon) {
       firstName = consumeAs(at(TokenKind::wildcard) ? TokenKind::wildcard : TokenKind::identifier);
       colon = consume();
-    } else if ((at(TokenKind::identifier) || at(TokenKind::wildcard)) &&
-               peekKind() == TokenKind::identifier) {
+    } else if ((at(TokenKind::identifier) || at(TokenKind::wildcard)) && peekKind() == TokenKind::identifier) {
       Checkpoint before = checkpoint();
       advance();
       advance();
@@ -216,20 +206,17 @@ Node* Parser::parseCollectionType() {
   LexedToken next = peek();
   if ((at(TokenKind::integerLiteral) || at(TokenKind::wildcard) || at(TokenKind::identifier)) &&
       next.kind == TokenKind::identifier && textOf(next) == "of") {
-    Node* count = at(TokenKind::integerLiteral)
-                      ? static_cast<Node*>(make(NodeKind::IntegerLiteralExpr, {consume()}))
-                      : make(NodeKind::IdentifierType, {consume(), nullptr});
+    Node* count = at(TokenKind::integerLiteral) ? static_cast<Node*>(make(NodeKind::IntegerLiteralExpr, {consume()}))
+                                                : make(NodeKind::IdentifierType, {consume(), nullptr});
     Token* separator = consumeAs(TokenKind::kw_of);
     Node* element = parseType();
-    return make(NodeKind::InlineArrayType,
-                {leftSquare, count, separator, element, expect(TokenKind::rightSquare)});
+    return make(NodeKind::InlineArrayType, {leftSquare, count, separator, element, expect(TokenKind::rightSquare)});
   }
   Node* element = parseType();
   if (at(TokenKind::colon)) {
     Token* colon = consume();
     Node* value = parseType();
-    return make(NodeKind::DictionaryType,
-                {leftSquare, element, colon, value, expect(TokenKind::rightSquare)});
+    return make(NodeKind::DictionaryType, {leftSquare, element, colon, value, expect(TokenKind::rightSquare)});
   }
   return make(NodeKind::ArrayType, {leftSquare, element, expect(TokenKind::rightSquare)});
 }
