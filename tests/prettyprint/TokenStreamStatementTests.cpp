@@ -189,5 +189,20 @@ TEST(TokenStreamStatementTest, KeywordStatements) {
   verifyFormats(cases);
 }
 
+// Parts the parser had to invent must neither unbalance the stream nor lose text.
+TEST(TokenStreamStatementTest, IncompleteStatements) {
+  const char* inputs[] = {
+      "switch x { @unknown }\n",
+      "switch x { case\n}\n",
+      "if let x: = y {}\n",
+      "if a { } else if\n",
+      "if a, {}\n",
+      "repeat {}\n",
+      "return \"\"\"\n",
+      "switch x {\ncase 1: y = \"abc\n}\n",
+  };
+  for (const char* input : inputs) EXPECT_NO_THROW(formatted(input, layoutConfiguration())) << input;
+}
+
 }  // namespace
 }  // namespace tresslo
