@@ -31,7 +31,8 @@ void BM_FormatRealFile(benchmark::State& state) {
     formatter.format(std::string_view(source), output);
     benchmark::DoNotOptimize(output.text().data());
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(source.size()));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                          static_cast<std::int64_t>(source.size()));
 }
 BENCHMARK(BM_FormatRealFile)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 

@@ -27,7 +27,9 @@ void TokenStreamCreator::layoutTypeDecl(syntax::Node* decl, const TypeDeclParts&
   // A name missing from the source (a parse error, such as an extension without its type) gets no break
   // before it, and the keyword ends the introducer.
   syntax::Token* nameEnd = parts.name ? parts.name->lastPresentToken() : nullptr;
-  if (nameEnd) queueAfter(parts.keyword, {lineBreak()});
+  // `actor` declares an actor only when the name follows on the same line.
+  bool keepsNameOnLine = parts.keyword->tokenKind() == syntax::TokenKind::kw_actor;
+  if (nameEnd) queueAfter(parts.keyword, {keepsNameOnLine ? space() : lineBreak()});
 
   syntax::MemberBlock members = parts.memberBlock;
   layoutBraces(members.leftBrace(), members.rightBrace(), members.members().empty());

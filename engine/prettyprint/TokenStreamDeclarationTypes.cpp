@@ -69,11 +69,9 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::GenericArgument node) {
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::GenericWhereClause node) {
   syntax::GenericRequirementList requirements = node.requirements();
-  if (!requirements->lastPresentToken()) {
-    // Incomplete code: reproduce it as written.
-    emitNodeVerbatim(node, Verbatim::IndentingBehavior::allLines);
-    return skipChildren;
-  }
+  // Incomplete code: the keyword alone, as written. (Verbatim text would lose the space before it: the
+  // printer drops pending spaces in front of verbatim text.)
+  if (!requirements->lastPresentToken()) return visitChildren;
   queueAfter(node.whereKeyword(), {lineBreak(BreakKind::open())});
   queueAfter(node->lastPresentToken(), {lineBreak(BreakKind::close(), 0)});
   queueBefore(requirements->firstPresentToken(),
@@ -94,7 +92,8 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::SameTypeRequirement node) 
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::ConformanceRequirement node) {
-  queueAfter(node.colon(), {lineBreak()});
+  // The parser stands in a requirement with a missing colon for a `where` written without any.
+  if (node.colon()->isPresent()) queueAfter(node.colon(), {lineBreak()});
   return visitChildren;
 }
 

@@ -44,19 +44,32 @@ namespace {
 // The next expression along the leftmost edge of `expression`, or null at the end of the edge.
 Node* leftmostChild(Node* expression) {
   switch (expression->kind()) {
-    case NodeKind::AsExpr: return AsExpr(expression).expression();
-    case NodeKind::IsExpr: return IsExpr(expression).expression();
-    case NodeKind::ForceUnwrapExpr: return ForceUnwrapExpr(expression).expression();
-    case NodeKind::OptionalChainingExpr: return OptionalChainingExpr(expression).expression();
-    case NodeKind::PostfixOperatorExpr: return PostfixOperatorExpr(expression).expression();
-    case NodeKind::PrefixOperatorExpr: return PrefixOperatorExpr(expression).expression();
-    case NodeKind::FunctionCallExpr: return FunctionCallExpr(expression).calledExpression();
-    case NodeKind::SubscriptCallExpr: return SubscriptCallExpr(expression).calledExpression();
-    case NodeKind::InfixOperatorExpr: return InfixOperatorExpr(expression).leftOperand();
-    case NodeKind::TernaryExpr: return TernaryExpr(expression).condition();
-    case NodeKind::MemberAccessExpr: return MemberAccessExpr(expression).base();
-    case NodeKind::PostfixIfConfigExpr: return PostfixIfConfigExpr(expression).base();
-    default: return nullptr;
+    case NodeKind::AsExpr:
+      return AsExpr(expression).expression();
+    case NodeKind::IsExpr:
+      return IsExpr(expression).expression();
+    case NodeKind::ForceUnwrapExpr:
+      return ForceUnwrapExpr(expression).expression();
+    case NodeKind::OptionalChainingExpr:
+      return OptionalChainingExpr(expression).expression();
+    case NodeKind::PostfixOperatorExpr:
+      return PostfixOperatorExpr(expression).expression();
+    case NodeKind::PrefixOperatorExpr:
+      return PrefixOperatorExpr(expression).expression();
+    case NodeKind::FunctionCallExpr:
+      return FunctionCallExpr(expression).calledExpression();
+    case NodeKind::SubscriptCallExpr:
+      return SubscriptCallExpr(expression).calledExpression();
+    case NodeKind::InfixOperatorExpr:
+      return InfixOperatorExpr(expression).leftOperand();
+    case NodeKind::TernaryExpr:
+      return TernaryExpr(expression).condition();
+    case NodeKind::MemberAccessExpr:
+      return MemberAccessExpr(expression).base();
+    case NodeKind::PostfixIfConfigExpr:
+      return PostfixIfConfigExpr(expression).base();
+    default:
+      return nullptr;
   }
 }
 
@@ -93,7 +106,8 @@ bool TokenStreamCreator::isEffectExpression(const Node* node) {
 }
 
 bool TokenStreamCreator::isAssigningOperator(Node* operatorNode) const {
-  return AssignmentExpr::matches(operatorNode) || infixOperatorGroupName(operatorNode) == "AssignmentPrecedence";
+  return AssignmentExpr::matches(operatorNode) ||
+         infixOperatorGroupName(operatorNode) == "AssignmentPrecedence";
 }
 
 Token TokenStreamCreator::openArgumentsGroup() const {
@@ -101,14 +115,16 @@ Token TokenStreamCreator::openArgumentsGroup() const {
                                                           : GroupBreakStyle::inconsistent);
 }
 
-// ---- Leftmost searches --------------------------------------------------------------------------------------
+// ---- Leftmost searches
+// --------------------------------------------------------------------------------------
 
 Node* TokenStreamCreator::leftmostMultilineString(Node* expression) {
   return findLeftmost(expression, isMultilineStringLiteral);
 }
 
 Node* TokenStreamCreator::leftmostIfOrSwitch(Node* expression) {
-  return findLeftmost(expression, [](Node* node) { return IfExpr::matches(node) || SwitchExpr::matches(node); });
+  return findLeftmost(expression,
+                      [](Node* node) { return IfExpr::matches(node) || SwitchExpr::matches(node); });
 }
 
 // Only binary operators and ternaries lead further: a parenthesized operand anywhere else is part of a larger
@@ -133,12 +149,18 @@ bool TokenStreamCreator::isCompoundExpression(Node* expression) {
     case NodeKind::InfixOperatorExpr:
     case NodeKind::TernaryExpr:
     case NodeKind::AsExpr:
-    case NodeKind::IsExpr: return true;
-    case NodeKind::TryExpr: return isCompoundExpression(TryExpr(expression).expression());
-    case NodeKind::AwaitExpr: return isCompoundExpression(AwaitExpr(expression).expression());
-    case NodeKind::UnsafeExpr: return isCompoundExpression(UnsafeExpr(expression).expression());
-    case NodeKind::TupleExpr: return isCompoundExpression(parenthesizedElement(expression));
-    default: return false;
+    case NodeKind::IsExpr:
+      return true;
+    case NodeKind::TryExpr:
+      return isCompoundExpression(TryExpr(expression).expression());
+    case NodeKind::AwaitExpr:
+      return isCompoundExpression(AwaitExpr(expression).expression());
+    case NodeKind::UnsafeExpr:
+      return isCompoundExpression(UnsafeExpr(expression).expression());
+    case NodeKind::TupleExpr:
+      return isCompoundExpression(parenthesizedElement(expression));
+    default:
+      return false;
   }
 }
 
@@ -193,10 +215,12 @@ bool TokenStreamCreator::isCompactSingleArgument(Node* arguments) {
   auto list = viewOf<LabeledExprList>(arguments);
   if (!list || list.size() != 1) return false;
   Node* expression = list[0].expression();
-  return ArrayExpr::matches(expression) || DictionaryExpr::matches(expression) || ClosureExpr::matches(expression);
+  return ArrayExpr::matches(expression) || DictionaryExpr::matches(expression) ||
+         ClosureExpr::matches(expression);
 }
 
-void TokenStreamCreator::layoutCallArguments(Node* arguments, syntax::Token* leftDelimiter, syntax::Token* rightDelimiter,
+void TokenStreamCreator::layoutCallArguments(Node* arguments, syntax::Token* leftDelimiter,
+                                             syntax::Token* rightDelimiter,
                                              bool forceBreakBeforeRightDelimiter) {
   auto list = viewOf<LabeledExprList>(arguments);
   if (!list || list.empty()) return;

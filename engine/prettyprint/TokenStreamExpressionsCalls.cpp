@@ -61,15 +61,16 @@ syntax::VisitAction TokenStreamCreator::visit(FunctionCallExpr node) {
   startChainPassIfNeeded(node);
   if (auto additional = node.additionalTrailingClosures(); !additional.empty()) {
     forcedBreakingClosures_.insert(node.trailingClosure());
-    for (std::uint32_t i = 0; i < additional.size(); ++i) forcedBreakingClosures_.insert(additional[i].closure());
+    for (std::uint32_t i = 0; i < additional.size(); ++i)
+      forcedBreakingClosures_.insert(additional[i].closure());
   }
   // `foo.bar(` stays together, unless `try`, `await` or `unsafe` already keeps it with the keyword.
   if (auto member = viewOf<MemberAccessExpr>(node.calledExpression());
       member && DeclReferenceExpr::matches(member.base())) {
-    syntax::Token* before = node->firstPresentToken()->previousToken(true);
+    syntax::Token* before = node->firstToken()->previousToken(true);
     if (!before || !isEffectExpression(before->parent())) {
-      queueBefore(member.base()->firstPresentToken(), {layout::open()});
-      queueAfter(member.declName()->lastPresentToken(), {layout::close()});
+      queueBefore(member.base()->firstToken(), {layout::open()});
+      queueAfter(member.declName()->lastToken(), {layout::close()});
     }
   }
   bool force = (node.trailingClosure() && !isCompactSingleArgument(node.arguments())) ||
@@ -85,8 +86,8 @@ syntax::VisitAction TokenStreamCreator::visit(SubscriptCallExpr node) {
   startChainPassIfNeeded(node);
   if (auto member = viewOf<MemberAccessExpr>(node.calledExpression());
       member && DeclReferenceExpr::matches(member.base())) {
-    queueBefore(member.base()->firstPresentToken(), {layout::open()});
-    queueAfter(member.declName()->lastPresentToken(), {layout::close()});
+    queueBefore(member.base()->firstToken(), {layout::open()});
+    queueAfter(member.declName()->lastToken(), {layout::close()});
   }
   bool force = node.trailingClosure() || mustBreakBeforeClosingDelimiter(node, node.arguments());
   layoutTrailingClosure(node.trailingClosure());

@@ -48,7 +48,8 @@ syntax::VisitAction TokenStreamCreator::visit(ClosureSignature node) {
         queueAfter(clause.rightParen(), {layout::close()});
       }
       layoutParameterClause(clause, true);
-    } else if (auto shorthand = viewOf<ClosureShorthandParameterList>(parameters); shorthand && !shorthand.empty()) {
+    } else if (auto shorthand = viewOf<ClosureShorthandParameterList>(parameters);
+               shorthand && !shorthand.empty()) {
       queueBefore(shorthand->firstPresentToken(), {openArgumentsGroup()});
       queueAfter(shorthand->lastPresentToken(), {layout::close()});
     }
@@ -69,7 +70,8 @@ syntax::VisitAction TokenStreamCreator::visit(ClosureParameterClause node) {
 syntax::VisitAction TokenStreamCreator::visit(ClosureParameter node) {
   queueBefore(node->firstPresentToken(), {layout::open()});
   layoutAttributes(node.attributes());
-  queueBefore(node.secondName(), {layout::lineBreak(BreakKind::continue_(), NewlineBehavior::elective(true))});
+  queueBefore(node.secondName(),
+              {layout::lineBreak(BreakKind::continue_(), NewlineBehavior::elective(true))});
   queueAfter(node.colon(), {layout::lineBreak()});
   if (syntax::Token* comma = node.trailingComma()) {
     queueAfter(comma, {layout::close(), layout::lineBreak(BreakKind::same())});

@@ -31,7 +31,8 @@ bool containsLineComment(syntax::Trivia trivia) {
 bool commentPrecedes(syntax::Token* token) {
   if (!token) return false;
   syntax::Token* previous = token->previousToken();
-  return token->leadingTrivia().containsComment() || (previous && previous->trailingTrivia().containsComment());
+  return token->leadingTrivia().containsComment() ||
+         (previous && previous->trailingTrivia().containsComment());
 }
 
 // The trailing comma of a list element: its last child, when that is a comma present in the source.
@@ -52,7 +53,8 @@ syntax::VisitAction TokenStreamCreator::visit(TupleExpr node) {
     closingDelimiterTokens_.insert(node.rightParen());
     // A comment that ends the line of `(` may stay there.
     syntax::Token* next = node.leftParen()->nextToken();
-    if (containsLineComment(node.leftParen()->trailingTrivia()) || (next && containsLineComment(next->leadingTrivia())))
+    if (containsLineComment(node.leftParen()->trailingTrivia()) ||
+        (next && containsLineComment(next->leadingTrivia())))
       queueAfter(node.leftParen(), {layout::lineBreak(BreakKind::continue_(), 0)});
   } else if (elements.size() > 1) {
     queueAfter(node.leftParen(), {layout::lineBreak(BreakKind::open(), 0), layout::open()});
@@ -102,13 +104,15 @@ syntax::VisitAction TokenStreamCreator::visit(ArrayElementList node) {
 syntax::VisitAction TokenStreamCreator::visit(DictionaryExpr node) {
   auto elements = viewOf<DictionaryElementList>(node.content());
   bool hasElements = elements && !elements.empty();
-  if (hasElements || commentPrecedes(node.content()->firstPresentToken()) || commentPrecedes(node.rightSquare()))
+  if (hasElements || commentPrecedes(node.content()->firstPresentToken()) ||
+      commentPrecedes(node.rightSquare()))
     layoutBracketedContents(node.leftSquare(), node.rightSquare());
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(DictionaryElementList node) {
-  for (Node* element : node->children()) queueAfter(DictionaryElement(element).colon(), {layout::lineBreak()});
+  for (Node* element : node->children())
+    queueAfter(DictionaryElement(element).colon(), {layout::lineBreak()});
   layoutCollectionElements(node);
   return visitChildren;
 }

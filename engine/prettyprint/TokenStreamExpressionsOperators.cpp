@@ -29,7 +29,8 @@ using syntax::TryExpr;
 using syntax::UnsafeExpr;
 
 syntax::VisitAction TokenStreamCreator::visit(SequenceExpr) {
-  fatalError("Found an unfolded sequence expression. Operators must be folded before the token stream is built.");
+  fatalError(
+      "Found an unfolded sequence expression. Operators must be folded before the token stream is built.");
 }
 
 // ---- Binary operators -------------------------------------------------------------------------------------
@@ -42,9 +43,10 @@ syntax::VisitAction TokenStreamCreator::visit(InfixOperatorExpr node) {
   if (!operatorNeedsSpaces(operatorNode)) {
     // A line break on either side of an operator written without spaces would make it lex as a prefix or
     // postfix operator, so the breaks that enclosing constructs place there must not fire.
-    queueAfter(node.leftOperand()->lastPresentToken(),
+    queueAfter(node.leftOperand()->lastToken(),
                {PrinterControlToken{PrinterControlKind::disableBreaking(false)}});
-    queueBefore(node.rightOperand()->firstPresentToken(), {PrinterControlToken{PrinterControlKind::enableBreaking()}});
+    queueBefore(node.rightOperand()->firstToken(),
+                {PrinterControlToken{PrinterControlKind::enableBreaking()}});
     return visitChildren;
   }
   if (isAssigningOperator(operatorNode)) {
@@ -65,10 +67,11 @@ void TokenStreamCreator::groupSubexpression(Node* rightOperand, Node* operatorNo
 
 // Removing the spaces around a range operator must not change how its neighbours lex.
 bool TokenStreamCreator::operatorNeedsSpaces(Node* operatorNode) const {
-  if (config_.spacesAroundRangeFormationOperators || infixOperatorGroupName(operatorNode) != "RangeFormationPrecedence")
+  if (config_.spacesAroundRangeFormationOperators ||
+      infixOperatorGroupName(operatorNode) != "RangeFormationPrecedence")
     return true;
-  syntax::Token* before = operatorNode->firstPresentToken()->previousToken(true);
-  syntax::Token* after = operatorNode->lastPresentToken()->nextToken(true);
+  syntax::Token* before = operatorNode->firstToken()->previousToken(true);
+  syntax::Token* after = operatorNode->lastToken()->nextToken(true);
   bool postfixBefore = before && (before->tokenKind() == TokenKind::postfixOperator ||
                                   before->tokenKind() == TokenKind::exclamationMark ||
                                   before->tokenKind() == TokenKind::postfixQuestionMark);
@@ -79,7 +82,7 @@ bool TokenStreamCreator::operatorNeedsSpaces(Node* operatorNode) const {
 }
 
 void TokenStreamCreator::layoutAssignment(Node* operatorNode, Node* rightOperand) {
-  syntax::Token* operatorToken = operatorNode->lastPresentToken();
+  syntax::Token* operatorToken = operatorNode->lastToken();
   auto stacking = rhsStacking(operatorNode, rightOperand);
   bool groupsStacking = stacking && stacking->shouldGroup;
   bool groupsCompound = isCompoundExpression(rightOperand) && !leftmostMultilineString(rightOperand);
@@ -92,24 +95,24 @@ void TokenStreamCreator::layoutAssignment(Node* operatorNode, Node* rightOperand
   } else {
     queueAfter(operatorToken, {afterBreak});
   }
-  if (stacking) queueStackingEnd(stacking->unindentingNode->lastPresentToken(), false, groupsStacking);
-  if (groupsCompound) queueAfter(rightOperand->lastPresentToken(), {layout::close()});
-  queueBefore(operatorNode->firstPresentToken(), {layout::space()});
+  if (stacking) queueStackingEnd(stacking->unindentingNode->lastToken(), false, groupsStacking);
+  if (groupsCompound) queueAfter(rightOperand->lastToken(), {layout::close()});
+  queueBefore(operatorNode->firstToken(), {layout::space()});
 }
 
 void TokenStreamCreator::layoutInfixOperator(Node* operatorNode, Node* rightOperand) {
   if (auto stacking = rhsStacking(operatorNode, rightOperand)) {
     Token openBreak = layout::lineBreak(BreakKind::open(stacking->openBreakKind));
     if (stacking->shouldGroup) {
-      queueBefore(operatorNode->firstPresentToken(), {openBreak, layout::open()});
+      queueBefore(operatorNode->firstToken(), {openBreak, layout::open()});
     } else {
-      queueBefore(operatorNode->firstPresentToken(), {openBreak});
+      queueBefore(operatorNode->firstToken(), {openBreak});
     }
-    queueStackingEnd(stacking->unindentingNode->lastPresentToken(), stacking->shouldReset, stacking->shouldGroup);
+    queueStackingEnd(stacking->unindentingNode->lastToken(), stacking->shouldReset, stacking->shouldGroup);
   } else {
-    queueBefore(operatorNode->firstPresentToken(), {layout::lineBreak()});
+    queueBefore(operatorNode->firstToken(), {layout::lineBreak()});
   }
-  queueAfter(operatorNode->lastPresentToken(), {layout::space()});
+  queueAfter(operatorNode->lastToken(), {layout::space()});
 }
 
 // The tokens that end a stacked right-hand side, after its unindenting node.
@@ -145,7 +148,7 @@ syntax::VisitAction TokenStreamCreator::visit(TernaryExpr node) {
   queueAfter(node.colon(), {layout::space()});
   Node* enclosing = enclosingParenNode(node.elseExpression());
   Node* end = enclosing ? enclosing : node.elseExpression().node();
-  queueAfter(end->lastPresentToken(), {closeBreak, layout::close(), layout::close()});
+  queueAfter(end->lastToken(), {closeBreak, layout::close(), layout::close()});
   return visitChildren;
 }
 
@@ -195,18 +198,25 @@ void TokenStreamCreator::layoutEffectKeyword(Node* expression, syntax::Token* ke
 
 syntax::Token* TokenStreamCreator::keywordAnchorToken(Node* operand) {
   switch (operand->kind()) {
-    case NodeKind::TryExpr: return keywordAnchorToken(TryExpr(operand).expression());
-    case NodeKind::AwaitExpr: return keywordAnchorToken(AwaitExpr(operand).expression());
-    case NodeKind::UnsafeExpr: return keywordAnchorToken(UnsafeExpr(operand).expression());
-    case NodeKind::FunctionCallExpr: return keywordAnchorToken(FunctionCallExpr(operand).calledExpression());
-    case NodeKind::SubscriptCallExpr: return keywordAnchorToken(SubscriptCallExpr(operand).calledExpression());
+    case NodeKind::TryExpr:
+      return keywordAnchorToken(TryExpr(operand).expression());
+    case NodeKind::AwaitExpr:
+      return keywordAnchorToken(AwaitExpr(operand).expression());
+    case NodeKind::UnsafeExpr:
+      return keywordAnchorToken(UnsafeExpr(operand).expression());
+    case NodeKind::FunctionCallExpr:
+      return keywordAnchorToken(FunctionCallExpr(operand).calledExpression());
+    case NodeKind::SubscriptCallExpr:
+      return keywordAnchorToken(SubscriptCallExpr(operand).calledExpression());
     case NodeKind::MemberAccessExpr: {
       MemberAccessExpr member(operand);
       if (DeclReferenceExpr::matches(member.base())) return member.declName()->lastPresentToken();
       return member.base() ? keywordAnchorToken(member.base()) : nullptr;
     }
-    case NodeKind::DeclReferenceExpr: return operand->lastPresentToken();
-    default: return nullptr;
+    case NodeKind::DeclReferenceExpr:
+      return operand->lastPresentToken();
+    default:
+      return nullptr;
   }
 }
 

@@ -26,7 +26,9 @@ std::string_view withoutNewline(std::string_view text) {
   return text;
 }
 
-bool isHorizontalSpace(std::string_view text) { return text.find_first_not_of(" \t") == std::string_view::npos; }
+bool isHorizontalSpace(std::string_view text) {
+  return text.find_first_not_of(" \t") == std::string_view::npos;
+}
 
 std::string_view segmentText(Node* segment) {
   auto string = viewOf<StringSegment>(segment);
@@ -45,8 +47,8 @@ struct MultilineStringShape {
 MultilineStringShape shapeOf(StringLiteralExpr literal) {
   MultilineStringShape shape;
   auto segments = literal.segments();
-  if (segments.empty() || literal.closingQuote()->isMissing() || withoutNewline(segmentText(segments[0])) != "" ||
-      !endsWithNewline(segmentText(segments[0])))
+  if (segments.empty() || literal.closingQuote()->isMissing() ||
+      withoutNewline(segmentText(segments[0])) != "" || !endsWithNewline(segmentText(segments[0])))
     return shape;
   shape.wellFormed = true;
   std::uint32_t contentEnd = segments.size();
@@ -67,7 +69,8 @@ bool isMultiline(StringLiteralExpr literal) {
 
 bool isWhitespace(char32_t c) {
   return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
+         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
+         c == 0x3000;
 }
 
 // An odd run of backslashes at the end escapes the newline; an even run is escaped backslashes.
@@ -87,9 +90,7 @@ syntax::VisitAction TokenStreamCreator::visit(StringLiteralExpr node) {
   }
   MultilineStringShape shape = shapeOf(node);
   if (!shape.wellFormed) return visitChildren;
-  BreakKind kind = BreakKind::same();
-  if (auto it = pendingMultilineStringBreakKinds_.find(node); it != pendingMultilineStringBreakKinds_.end())
-    kind = it->second;
+  BreakKind kind = multilineStringBreakKind(node);
   queueAfter(node.openingQuote(), {layout::lineBreak(kind, 0, NewlineBehavior::hard())});
   if (shape.hasContent) queueBefore(node.closingQuote(), {layout::lineBreak(kind, NewlineBehavior::hard())});
   return visitChildren;
@@ -156,7 +157,8 @@ syntax::VisitAction TokenStreamCreator::visit(StringSegment node) {
 
 // Whitespace at the end of a line that goes on with a line break of its own gets no escaped break: breaking
 // there would only add a line holding nothing but the continuation.
-void TokenStreamCreator::emitStringWords(std::string_view text, BreakKind kind, bool breaksAfterLastWhitespace) {
+void TokenStreamCreator::emitStringWords(std::string_view text, BreakKind kind,
+                                         bool breaksAfterLastWhitespace) {
   std::size_t runStart = 0;
   bool inWhitespace = false;
   auto finishRun = [&](std::size_t end) {

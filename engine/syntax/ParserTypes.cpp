@@ -7,6 +7,17 @@ namespace {
 constexpr std::string_view typeSpecifiers[] = {"inout", "borrowing", "consuming", "__owned", "__shared",
                                                "sending", "isolated", "_const", "nonisolated"};
 
+bool startsType(TokenKind kind) {
+  switch (kind) {
+    case TokenKind::identifier: case TokenKind::kw_Self: case TokenKind::kw_Any: case TokenKind::leftParen:
+    case TokenKind::leftSquare: case TokenKind::atSign: case TokenKind::kw_inout: case TokenKind::wildcard:
+    case TokenKind::editorPlaceholder:
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 bool Parser::atTypeSpecifier() const {
@@ -18,16 +29,7 @@ bool Parser::atTypeSpecifier() const {
   return false;
 }
 
-bool Parser::atTypeStart() const {
-  switch (kind()) {
-    case TokenKind::identifier: case TokenKind::kw_Self: case TokenKind::kw_Any: case TokenKind::leftParen:
-    case TokenKind::leftSquare: case TokenKind::atSign: case TokenKind::kw_inout: case TokenKind::wildcard:
-    case TokenKind::editorPlaceholder:
-      return true;
-    default:
-      return false;
-  }
-}
+bool Parser::atTypeStart() const { return startsType(kind()); }
 
 Node* Parser::parseType() {
   DepthGuard guard(*this);
@@ -49,10 +51,12 @@ Node* Parser::parseNonCompositionType() {
   if (atTypeSpecifier() || at(TokenKind::atSign)) {
     std::size_t start = listStart();
     while (atTypeSpecifier()) {
-      // `isolated` and friends read as a type name when nothing type-like follows.
+      // `isolated` and friends read as a type name when nothing type-like follows; a specifier may end its
+      // line when the type follows on the next.
       LexedToken next = peek();
       if (next.kind == TokenKind::comma || next.kind == TokenKind::rightParen || next.kind == TokenKind::period ||
-          next.kind == TokenKind::equal || next.kind == TokenKind::rightAngle || next.atStartOfLine) {
+          next.kind == TokenKind::equal || next.kind == TokenKind::rightAngle ||
+          (next.atStartOfLine && !startsType(next.kind))) {
         break;
       }
       TokenKind specifierKind = at(TokenKind::kw_inout) ? TokenKind::kw_inout : TokenKind::identifier;

@@ -36,6 +36,9 @@ TEST(TokenStreamDeclarations, TypeDeclarations) {
       {"actor A<T>: P {}\nprotocol P<T>: Q {}\nextension A: P where T: Q {}\n",
        "actor A<T>: P {}\nprotocol P<T>: Q {}\nextension A: P where T: Q {}\n"},
       {"extension Outer.Inner {}\n", "extension Outer.Inner {}\n"},
+      // Only `actor` keeps its name on its line: anything else on the next line is not an actor.
+      {"actor LongActorName {}\nstruct LongStructName {}\n",
+       "actor LongActorName\n{}\nstruct\n  LongStructName\n{}\n", 10},
   });
 }
 
@@ -46,6 +49,12 @@ TEST(TokenStreamDeclarations, ExtensionWithoutTypeNeverFails) {
   }
   verifyFormat("extension {}\n", "extension {}\n");
   verifyFormat("extension: P {}\n", "extension : P {}\n");
+}
+
+// A `where` without requirements (incomplete code) is reproduced as written.
+TEST(TokenStreamDeclarations, WhereWithoutRequirements) {
+  verifyFormat("extension Foo where {}\n", "extension Foo where {}\n");
+  verifyFormat("func f() where {}\n", "func f()   where {}\n");
 }
 
 TEST(TokenStreamDeclarations, Functions) {

@@ -64,13 +64,14 @@ TEST(TokenStreamExpressionTest, CallsAndSubscripts) {
 
 TEST(TokenStreamExpressionTest, MemberChains) {
   auto aroundComponents = [](int lineLength) {
-    return changed(lineLength, [](Configuration& c) { c.lineBreakAroundMultilineExpressionChainComponents = true; });
+    return changed(lineLength,
+                   [](Configuration& c) { c.lineBreakAroundMultilineExpressionChainComponents = true; });
   };
   const ExpressionCase cases[] = {
       {"a chain that fits stays together", layoutConfiguration(100), "foo.bar.baz(x).qux(y)\n",
        "foo.bar.baz(x).qux(y)\n"},
-      {"a long chain breaks before a dot", layoutConfiguration(25), "aaaa.bbbbbb.cccccc(x).dddddd(y).eeeeee(z)\n",
-       "aaaa.bbbbbb.cccccc(x)\n  .dddddd(y).eeeeee(z)\n"},
+      {"a long chain breaks before a dot", layoutConfiguration(25),
+       "aaaa.bbbbbb.cccccc(x).dddddd(y).eeeeee(z)\n", "aaaa.bbbbbb.cccccc(x)\n  .dddddd(y).eeeeee(z)\n"},
       {"a component whose arguments break is set off on its own lines", aroundComponents(25),
        "aaaa.bbbbbb.cccccc(xxxxx, yyyyyyy, zzzzzzz).dddddd(y)\n",
        "aaaa.bbbbbb\n  .cccccc(\n    xxxxx, yyyyyyy,\n    zzzzzzz\n  )\n  .dddddd(y)\n"},
@@ -86,7 +87,8 @@ TEST(TokenStreamExpressionTest, Operators) {
   const ExpressionCase cases[] = {
       {"assignments break after = first", layoutConfiguration(20), "total = firstValue + secondValue\n",
        "total =\n  firstValue\n  + secondValue\n"},
-      {"logical operators stack", layoutConfiguration(30), "isValid = aaaaaaaaa && bbbbbbbbbbb || ccccccccccc\n",
+      {"logical operators stack", layoutConfiguration(30),
+       "isValid = aaaaaaaaa && bbbbbbbbbbb || ccccccccccc\n",
        "isValid =\n  aaaaaaaaa && bbbbbbbbbbb\n  || ccccccccccc\n"},
       {"compound assignment", layoutConfiguration(25), "value += someFunction(argument) * otherFactor\n",
        "value +=\n  someFunction(argument)\n  * otherFactor\n"},
@@ -103,7 +105,8 @@ TEST(TokenStreamExpressionTest, Operators) {
       {"a parenthesized ternary indents inside the parentheses", layoutConfiguration(30),
        "value = (condition ? firstAlternative : secondAlternative)\n",
        "value =\n  (condition\n    ? firstAlternative\n    : secondAlternative)\n"},
-      {"casts break before the keyword", layoutConfiguration(25), "converted = someValue as! SomeVeryLongTypeName\n",
+      {"casts break before the keyword", layoutConfiguration(25),
+       "converted = someValue as! SomeVeryLongTypeName\n",
        "converted =\n  someValue\n  as! SomeVeryLongTypeName\n"},
       {"try stays with the name it applies to", layoutConfiguration(20), "x = try foo.bar(argument)\n",
        "x = try foo.bar(\n  argument)\n"},
@@ -111,8 +114,8 @@ TEST(TokenStreamExpressionTest, Operators) {
        "x = await foo()\n"},
       {"keyword expressions", layoutConfiguration(100), "x = consume y\nz = copy y\nrepeat each xs\n",
        "x = consume y\nz = copy y\nrepeat each xs\n"},
-      {"a function type written as an expression", layoutConfiguration(100), "f = (Int, String)   ->   Bool\n",
-       "f = (Int, String) -> Bool\n"},
+      {"a function type written as an expression", layoutConfiguration(100),
+       "f = (Int, String)   ->   Bool\n", "f = (Int, String) -> Bool\n"},
   };
   expectFormats(cases);
 }
@@ -123,7 +126,8 @@ TEST(TokenStreamExpressionTest, TuplesCollectionsAndKeyPaths) {
        "items = [\n  firstElement, secondElement,\n  thirdElement,\n]\n"},
       {"an array holding only a comment", layoutConfiguration(30), "empty = [\n  // nothing yet\n]\n",
        "empty = [\n  // nothing yet\n]\n"},
-      {"dictionary elements", layoutConfiguration(30), "lookup = [\"first\": firstValue, \"second\": secondValue]\n",
+      {"dictionary elements", layoutConfiguration(30),
+       "lookup = [\"first\": firstValue, \"second\": secondValue]\n",
        "lookup = [\n  \"first\": firstValue,\n  \"second\": secondValue,\n]\n"},
       {"empty collections stay together", layoutConfiguration(30), "lookup = [ : ]\nlist = [ ]\nunit = ( )\n",
        "lookup = [:]\nlist = []\nunit = ()\n"},
@@ -134,13 +138,15 @@ TEST(TokenStreamExpressionTest, TuplesCollectionsAndKeyPaths) {
       {"\\.name is never split after the backslash", layoutConfiguration(20),
        "path = \\.someProperty.another.third\n", "path =\n  \\.someProperty\n  .another.third\n"},
       {"a key path subscript that is not last breaks before ]", layoutConfiguration(30),
-       "p = \\Root.items[0].names[keyIndex].count\n", "p =\n  \\Root.items[0].names[\n    keyIndex\n  ].count\n"},
+       "p = \\Root.items[0].names[keyIndex].count\n",
+       "p =\n  \\Root.items[0].names[\n    keyIndex\n  ].count\n"},
   };
   expectFormats(cases);
 }
 
 TEST(TokenStreamExpressionTest, Closures) {
-  auto outputTogether = changed(40, [](Configuration& c) { c.prioritizeKeepingFunctionOutputTogether = true; });
+  auto outputTogether =
+      changed(40, [](Configuration& c) { c.prioritizeKeepingFunctionOutputTogether = true; });
   const ExpressionCase cases[] = {
       {"signatures that fit stay on the brace's line", layoutConfiguration(100),
        "list.map { (a: Int) async throws -> Int in a }\nlist.map { a, b in a + b }\n"
@@ -161,8 +167,10 @@ TEST(TokenStreamExpressionTest, Closures) {
 TEST(TokenStreamExpressionTest, StringLiterals) {
   const ExpressionCase cases[] = {
       {"multi-line lines take the literal's indentation", layoutConfiguration(100),
-       "s = \"\"\"\n    first line\n      indented\n    \"\"\"\n", "s = \"\"\"\n  first line\n    indented\n  \"\"\"\n"},
-      {"an empty multi-line literal", layoutConfiguration(100), "s = \"\"\"\n    \"\"\"\n", "s = \"\"\"\n  \"\"\"\n"},
+       "s = \"\"\"\n    first line\n      indented\n    \"\"\"\n",
+       "s = \"\"\"\n  first line\n    indented\n  \"\"\"\n"},
+      {"an empty multi-line literal", layoutConfiguration(100), "s = \"\"\"\n    \"\"\"\n",
+       "s = \"\"\"\n  \"\"\"\n"},
       {"a multi-line argument", layoutConfiguration(100), "f(\n  \"\"\"\n      a\n    \"\"\", x)\n",
        "f(\n  \"\"\"\n    a\n  \"\"\", x)\n"},
       {"interpolations are printed as written", layoutConfiguration(20), "s = \"a \\( b  +  c ) d\"\n",
@@ -182,9 +190,27 @@ TEST(TokenStreamExpressionTest, StringLiterals) {
        "s = \"\"\"\n  Request retry failed with \\(retryError), \\\n  original error\n  \"\"\"\n",
        "s = \"\"\"\n  Request retry failed with \\\n  \\(retryError), \\\n  original error\n  \"\"\"\n"},
       {"raw strings are not reflowed", reflowing(20, MultilineStringReflowBehavior::always),
-       "s = #\"\"\"\n  one two three four five six\n  \"\"\"#\n", "s = #\"\"\"\n  one two three four five six\n  \"\"\"#\n"},
+       "s = #\"\"\"\n  one two three four five six\n  \"\"\"#\n",
+       "s = #\"\"\"\n  one two three four five six\n  \"\"\"#\n"},
   };
   expectFormats(cases);
+}
+
+// Parse errors leave missing tokens and unexpected text; the layout must stay balanced around them.
+TEST(TokenStreamExpressionTest, IncompleteExpressions) {
+  const char* inputs[] = {
+      "x = a ? b :\n",       "x = a ? : c\n",  "f(a:, b)\n",     "x = .(\n",    "x = try\n",
+      "x = [1, 2\n",         "x = (a, \n",     "x = \\.\n",      "foo.bar(\n",  "x = a as\n",
+      "s = \"\"\"\nabc\n",   "x = a +\n",      "y = #m(\n",      "= b\n",       "x = { [weak] in\n",
+      "a.b(c).d(\n",         "x = a.b[\n",     "f { } label:\n", "s = \"abc\n", "x = try foo.\n",
+      "x = a ? b ? c : d\n", "x = (a: , b)\n", "k = \\Root.[\n",
+  };
+  for (const char* input : inputs) {
+    for (int lineLength : {100, 5}) {
+      SCOPED_TRACE(input);
+      EXPECT_NO_THROW(formatted(input, layoutConfiguration(lineLength)));
+    }
+  }
 }
 
 }  // namespace

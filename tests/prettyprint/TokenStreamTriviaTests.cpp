@@ -9,8 +9,8 @@ namespace {
 TEST(TokenStreamTrivia, BlankLineHoldingSpacesSurvives) {
   Configuration configuration = layoutConfiguration();
   configuration.respectsExistingLineBreaks = false;
-  verifyFormat("struct S {\n  let a = 1\n\n  let b = 2\n}\n", "struct S {\n  let a = 1\n    \n  let b = 2\n}\n",
-               configuration);
+  verifyFormat("struct S {\n  let a = 1\n\n  let b = 2\n}\n",
+               "struct S {\n  let a = 1\n    \n  let b = 2\n}\n", configuration);
   // Indented blank lines read back as they were written.
   configuration.indentBlankLines = true;
   verifyFormat("struct S {\n  let a = 1\n  \n  let b = 2\n}\n", "struct S {\n  let a = 1\n\n  let b = 2\n}\n",

@@ -107,6 +107,8 @@ TEST(ParserTest, ParsesEachConstructIntoItsShape) {
        "ExpressionStmt(FunctionCallExpr(MemberAccessExpr(GenericSpecializationExpr(DeclReferenceExpr(Array) GenericArgumentClause(< GenericArgumentList(GenericArgument(IdentifierType(Int))) >)) . DeclReferenceExpr(init)) ( )))"},
       {"typealias F = (Int)\n  async -> Void",
        "TypeAliasDecl(typealias F TypeInitializerClause(= FunctionType(( TupleTypeElementList(TupleTypeElement(IdentifierType(Int))) ) EffectSpecifiers(async) ReturnClause(-> IdentifierType(Void)))))"},
+      {"typealias F = (inout\n  Int) -> Void",
+       "TypeAliasDecl(typealias F TypeInitializerClause(= FunctionType(( TupleTypeElementList(TupleTypeElement(AttributedType(TypeSpecifierList(TypeSpecifier(inout)) IdentifierType(Int)))) ) ReturnClause(-> IdentifierType(Void)))))"},
       {"Array<\n  Int\n>.init()",
        "ExpressionStmt(FunctionCallExpr(MemberAccessExpr(GenericSpecializationExpr(DeclReferenceExpr(Array) GenericArgumentClause(< GenericArgumentList(GenericArgument(IdentifierType(Int))) >)) . DeclReferenceExpr(init)) ( )))"},
       {"_ = consume x",
