@@ -139,6 +139,7 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::ForStmt node) {
     }
   } else {
     queueAfter(node.forKeyword(), {space()});
+    // `for try x in` is not Swift, but its words must stay apart.
     queueAfter(tryKeyword, {space()});
   }
   queueAfter(node.caseKeyword(), {space()});
@@ -165,8 +166,7 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::WhereClause node) {
   return visitChildren;
 }
 
-// ---- do / catch, defer
-// --------------------------------------------------------------------------------------
+// ---- do / catch, defer ------------------------------------------------------------------------------------
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::DoStmt node) {
   if (node.throwsClause()) queueAfter(node.doKeyword(), {lineBreak(BreakKind::same())});
