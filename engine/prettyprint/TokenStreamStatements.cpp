@@ -32,7 +32,7 @@ void TokenStreamCreator::layoutContinuedTypeAnnotation(syntax::TypeAnnotation an
   if (!annotation) return;
   queueAfter(annotation.colon(),
              {lineBreak(BreakKind::open(OpenBreakKind::continuation), NewlineBehavior::elective(true))});
-  queueAfter(annotation->lastPresentToken(), {lineBreak(BreakKind::close(false), 0)});
+  queueAfter(annotation->lastToken(), {lineBreak(BreakKind::close(false), 0)});
 }
 
 // ---- Conditions -------------------------------------------------------------------------------------------
@@ -46,8 +46,8 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::ConditionElementList node)
     layoutListElement(element, comma);
     if (comma) closingDelimiterTokens_.insert(comma);
     if (index > 0) {
-      queueBefore(element->firstPresentToken(), {lineBreak(BreakKind::open(OpenBreakKind::continuation), 0)});
-      queueAfter(element->lastPresentToken(), {lineBreak(BreakKind::close(false), 0)});
+      queueBefore(element->firstToken(), {lineBreak(BreakKind::open(OpenBreakKind::continuation), 0)});
+      queueAfter(element->lastToken(), {lineBreak(BreakKind::close(false), 0)});
     }
   }
   return visitChildren;
@@ -61,9 +61,9 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::OptionalBindingCondition n
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::MatchingPatternCondition node) {
-  queueBefore(node->firstPresentToken(), {open()});
+  queueBefore(node->firstToken(), {open()});
   queueAfter(node.caseKeyword(), {lineBreak()});
-  queueAfter(node->lastPresentToken(), {close()});
+  queueAfter(node->lastToken(), {close()});
   return visitChildren;
 }
 
@@ -72,8 +72,8 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::MatchingPatternCondition n
 syntax::VisitAction TokenStreamCreator::visit(syntax::IfExpr node) {
   queueAfter(node.ifKeyword(), {space()});
   // One group around the conditions, so a multi-line if does not force breaks inside them.
-  queueBefore(node.conditions()->firstPresentToken(), {open()});
-  queueAfter(node.conditions()->lastPresentToken(), {close()});
+  queueBefore(node.conditions()->firstToken(), {open()});
+  queueAfter(node.conditions()->lastToken(), {close()});
   layoutCodeBlock(node.body());
 
   syntax::Token* elseKeyword = node.elseKeyword();
@@ -119,7 +119,8 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::RepeatStmt node) {
     queueBefore(node.whileKeyword(), {space()});
     queueBefore(body.rightBrace(), {open()});
   }
-  queueAfter(node.condition()->lastPresentToken(), {close()});
+  // After the condition's last token even when the source lacks it, so the group closes after `while`.
+  queueAfter(node->lastToken(), {close()});
   queueAfter(node.whileKeyword(), {space()});
   return visitChildren;
 }
@@ -138,6 +139,7 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::ForStmt node) {
     }
   } else {
     queueAfter(node.forKeyword(), {space()});
+    // `for try x in` is not Swift, but its words must stay apart.
     queueAfter(tryKeyword, {space()});
   }
   queueAfter(node.caseKeyword(), {space()});
@@ -160,12 +162,11 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::WhereClause node) {
     queueBefore(whereKeyword, {continues ? lineBreak() : lineBreak(BreakKind::same()), open()});
   }
   queueAfter(whereKeyword, {lineBreak()});
-  queueAfter(node->lastPresentToken(), {close()});
+  queueAfter(node->lastToken(), {close()});
   return visitChildren;
 }
 
-// ---- do / catch, defer
-// --------------------------------------------------------------------------------------
+// ---- do / catch, defer ------------------------------------------------------------------------------------
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::DoStmt node) {
   if (node.throwsClause()) queueAfter(node.doKeyword(), {lineBreak(BreakKind::same())});
@@ -187,9 +188,8 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::CatchClause node) {
     queueBefore(items[0]->firstPresentToken(), {space()});
   } else {
     for (std::uint32_t index = 0; index < items.size(); ++index) {
-      queueBefore(items[index]->firstPresentToken(),
-                  {lineBreak(BreakKind::open(OpenBreakKind::continuation))});
-      queueAfter(items[index]->lastPresentToken(), {lineBreak(BreakKind::close(false), 0)});
+      queueBefore(items[index]->firstToken(), {lineBreak(BreakKind::open(OpenBreakKind::continuation))});
+      queueAfter(items[index]->lastToken(), {lineBreak(BreakKind::close(false), 0)});
     }
   }
   layoutCodeBlock(node.body());
@@ -208,8 +208,8 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::ReturnStmt node) {
   if (!expression) return visitChildren;
   if (leftmostMultilineString(expression)) {
     // The string's lines are indented under `return`.
-    queueBefore(expression->firstPresentToken(), {lineBreak(BreakKind::open())});
-    queueAfter(expression->lastPresentToken(), {lineBreak(BreakKind::close(false))});
+    queueBefore(expression->firstToken(), {lineBreak(BreakKind::open())});
+    queueAfter(expression->lastToken(), {lineBreak(BreakKind::close(false))});
   } else {
     queueBefore(expression->firstPresentToken(), {lineBreak()});
   }

@@ -23,8 +23,8 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::SwitchExpr node) {
     auto block = syntax::viewOf<syntax::IfConfigDecl>(cases[index]);
     if (!block) continue;
     if (config_.indentSwitchCaseLabels) {
-      queueBefore(block->firstPresentToken(), {lineBreak(BreakKind::open(), NewlineBehavior::soft())});
-      queueAfter(block->lastPresentToken(), {lineBreak(BreakKind::close(), 0)});
+      queueBefore(block->firstToken(), {lineBreak(BreakKind::open(), NewlineBehavior::soft())});
+      queueAfter(block->lastToken(), {lineBreak(BreakKind::close(), 0)});
     } else {
       queueBefore(block->firstPresentToken(), {lineBreak(BreakKind::same(), NewlineBehavior::soft())});
     }
@@ -37,15 +37,19 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::SwitchExpr node) {
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::SwitchCase node) {
+  // The body's scope opens after the label, or after `@unknown` when the label is missing from the source.
+  syntax::Attribute attribute = node.attribute();
+  syntax::Token* labelEnd = node.label()->lastPresentToken();
+  if (!labelEnd && attribute) labelEnd = attribute->lastPresentToken();
+  if (!labelEnd) return visitChildren;
+
   bool indentLabel = config_.indentSwitchCaseLabels;
   // Every case label starts a line: a case's body may share its label's line, and with a following label
   // on that line the code would no longer parse.
   queueBefore(node->firstPresentToken(),
               {indentLabel ? lineBreak(BreakKind::open(), NewlineBehavior::soft())
                            : lineBreak(BreakKind::same(), NewlineBehavior::soft())});
-  if (syntax::Attribute attribute = node.attribute()) queueAfter(attribute->lastPresentToken(), {space()});
-
-  syntax::Token* labelEnd = node.label()->lastPresentToken();
+  if (attribute) queueAfter(attribute->lastPresentToken(), {space()});
   queueAfter(labelEnd, {lineBreak(BreakKind::reset(), 0), lineBreak(BreakKind::open()), open()});
 
   // A case without statements closes before the next token, so that comments inside the empty case stay in
@@ -53,8 +57,8 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::SwitchCase node) {
   bool hasStatements = node->lastPresentToken() != labelEnd;
   auto queueClosing = [&](LayoutTokens tokens) {
     if (hasStatements) {
-      queueAfter(node->lastPresentToken(), tokens);
-    } else if (labelEnd) {
+      queueAfter(node->lastToken(), tokens);
+    } else {
       queueBefore(labelEnd->nextToken(), tokens);
     }
   };
@@ -73,10 +77,10 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::SwitchCaseLabel node) {
   syntax::SwitchCaseItemList items = node.caseItems();
   for (std::uint32_t index = 0; index < items.size(); ++index) {
     syntax::SwitchCaseItem item = items[index];
-    queueBefore(item->firstPresentToken(), {open()});
+    queueBefore(item->firstToken(), {open()});
     syntax::Token* comma = item.trailingComma();
     if (!comma) {
-      queueAfter(item->lastPresentToken(), {close()});
+      queueAfter(item->lastToken(), {close()});
       continue;
     }
     // An item followed by one with a `where` clause must end its line, or the clause reads as applying to

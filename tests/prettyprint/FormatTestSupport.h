@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,21 @@ inline void verifyFormat(std::string_view expected, std::string_view input,
   std::string once = formatted(input, configuration);
   EXPECT_EQ(once, expected) << "input:\n" << input;
   EXPECT_EQ(formatted(once, configuration), once) << "formatting again changed the output";
+}
+
+// One row of a layout table: what is formatted, with which configuration, and what must come out.
+struct FormatCase {
+  const char* name;
+  Configuration configuration;
+  const char* input;
+  const char* expected;
+};
+
+inline void verifyFormats(std::span<const FormatCase> cases) {
+  for (const FormatCase& formatCase : cases) {
+    SCOPED_TRACE(formatCase.name);
+    verifyFormat(formatCase.expected, formatCase.input, formatCase.configuration);
+  }
 }
 
 }  // namespace tresslo
