@@ -209,6 +209,14 @@ void TokenStreamCreator::emit(Token token) {
   tokens_.push_back(std::move(token));
 }
 
+void TokenStreamCreator::emitQueuedBefore(syntax::Token* token) {
+  auto it = beforeMap_.find(token);
+  if (it == beforeMap_.end()) return;
+  std::vector<Token> queued = std::move(it->second);
+  beforeMap_.erase(it);
+  for (const Token& layoutToken : queued) emit(layoutToken);
+}
+
 void TokenStreamCreator::mergeNewlines(NewlineBehavior newlines) {
   if (!lastBreakIndex_) {
     emit(BreakToken{BreakKind::same(), 0, newlines});
@@ -460,12 +468,7 @@ void TokenStreamCreator::emitIgnoredNode(syntax::Node* node) {
 }
 
 void TokenStreamCreator::emitNodeVerbatim(syntax::Node* node, Verbatim::IndentingBehavior behavior) {
-  if (syntax::Token* first = node->firstToken()) {
-    if (auto it = beforeMap_.find(first); it != beforeMap_.end()) {
-      for (const Token& queued : it->second) emit(queued);
-      beforeMap_.erase(it);
-    }
-  }
+  emitQueuedBefore(node->firstToken());
   emit(VerbatimToken{std::make_shared<const Verbatim>(node->text(), behavior)});
   if (syntax::Token* last = node->lastToken()) emitAfterGroupsAndEndOfLineComment(last);
 }

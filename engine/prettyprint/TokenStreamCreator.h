@@ -49,6 +49,8 @@ class TokenStreamCreator : private syntax::SyntaxVisitor {
   void queueAfter(syntax::Token* token, LayoutTokens tokens);
   void queueBetweenElements(syntax::Node* list, LayoutTokens tokens);
   void emit(Token token);
+  // Emits and forgets the tokens queued before `token`, for handlers that print a token's text themselves.
+  void emitQueuedBefore(syntax::Token* token);
   void mergeNewlines(NewlineBehavior newlines);
 
   // Trivia.

@@ -104,6 +104,15 @@ BreakKind TokenStreamCreator::multilineStringBreakKind(Node* literal) const {
 
 syntax::VisitAction TokenStreamCreator::visit(StringSegment node) {
   syntax::Token* content = node.content();
+  emitQueuedBefore(content);
+  emitSegmentText(node);
+  // Groups that enclosing constructs anchored on the segment (in incomplete literals) must still close.
+  emitAfterGroupsAndEndOfLineComment(content, false);
+  return skipChildren;
+}
+
+void TokenStreamCreator::emitSegmentText(StringSegment node) {
+  syntax::Token* content = node.content();
   std::string_view text = content->tokenText();
   enterSelectionIfNeeded(content->textPosition(), content->textEndPosition());
   auto literal = viewOf<StringLiteralExpr>(node->parent()->parent());
@@ -111,7 +120,7 @@ syntax::VisitAction TokenStreamCreator::visit(StringSegment node) {
   if (!shape.wellFormed) {
     if (!text.empty()) emit(SyntaxToken{text});
     leaveSelectionIfNeeded(content->textEndPosition());
-    return skipChildren;
+    return;
   }
 
   auto segments = literal.segments();
@@ -142,7 +151,7 @@ syntax::VisitAction TokenStreamCreator::visit(StringSegment node) {
       emitStringWords(line.substr(0, line.size() - 1), kind, joinsNextLine);
       if (joinsNextLine) {
         leaveSelectionIfNeeded(content->textEndPosition());
-        return skipChildren;
+        return;
       }
       emit(SyntaxToken{backslash});
     } else if (reflowable) {
@@ -153,7 +162,6 @@ syntax::VisitAction TokenStreamCreator::visit(StringSegment node) {
     if (endsLine && !endsLastLine) emit(layout::lineBreak(kind, NewlineBehavior::hard()));
   }
   leaveSelectionIfNeeded(content->textEndPosition());
-  return skipChildren;
 }
 
 // Whitespace at the end of a line that goes on with a line break of its own gets no escaped break: breaking
@@ -187,10 +195,7 @@ syntax::VisitAction TokenStreamCreator::visit(ExpressionSegment node) {
   syntax::Token* first = node->firstPresentToken();
   syntax::Token* last = node->lastPresentToken();
   if (!first) return skipChildren;
-  if (auto it = beforeMap_.find(first); it != beforeMap_.end()) {
-    for (const Token& queued : it->second) emit(queued);
-    beforeMap_.erase(it);
-  }
+  emitQueuedBefore(first);
   enterSelectionIfNeeded(first->textPosition(), last->textEndPosition());
   for (syntax::Token* token = first;; token = token->nextToken(true)) {
     emit(SyntaxToken{token == first ? token->tokenText() : token->fullText()});

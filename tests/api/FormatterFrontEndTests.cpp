@@ -120,3 +120,22 @@ TEST(LinterFrontEnd, ReportsNothingWithoutAConsumerCallAndFailsLikeTheFormatter)
 
 }  // namespace
 }  // namespace tresslo
+
+namespace tresslo {
+namespace {
+
+// Without a diagnostic handler broken text is formatted too; the layout must stay balanced however broken.
+TEST(FormatterFrontEnd, BrokenTextWithoutAHandlerNeverStopsTheProgram) {
+  const char* sources[] = {"x = \"\"\"\nabc\n", "if let x = \"\"\"\n", "f(\"\"\"\n", "let a = [\"\"\"\n  b\n", "switch x { @unknown }\n"};
+  for (const char* source : sources) {
+    StringOutputStream output;
+    try {
+      TressloFormatter(noRules()).format(source, output);
+    } catch (const std::exception&) {
+      // Refusing is fine; stopping the program is not.
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tresslo
