@@ -15,6 +15,6 @@ inline Token lineBreak(BreakKind kind = BreakKind::continue_(), std::int32_t siz
   return BreakToken{kind, size, newlines};
 }
 inline Token lineBreak(BreakKind kind, NewlineBehavior newlines) { return BreakToken{kind, 1, newlines}; }
-inline Token space() { return SpaceToken{1, false}; }
+inline Token space(std::int32_t size = 1, bool flexible = false) { return SpaceToken{size, flexible}; }
 
 }  // namespace tresslo::layout

@@ -28,15 +28,6 @@ bool isCallOrSubscript(const Node* node) {
   return FunctionCallExpr::matches(node) || SubscriptCallExpr::matches(node);
 }
 
-// Whether `node` lies in a postfix `#if` of a member chain: an argument on the way up means it does not.
-bool isInsidePostfixIfConfig(const Node* node) {
-  for (const Node* current = node->parent(); current; current = current->parent()) {
-    if (LabeledExpr::matches(current)) return false;
-    if (IfConfigDecl::matches(current) && PostfixIfConfigExpr::matches(current->parent())) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 // ---- Calls and subscripts ---------------------------------------------------------------------------------
@@ -165,7 +156,7 @@ void TokenStreamCreator::finishChainPassIfRoot(Node* expression) {
 
 void TokenStreamCreator::queueChainComponentBreak(MemberAccessExpr member) {
   if (!member.base()) return;
-  BreakKind kind = isInsidePostfixIfConfig(member) ? BreakKind::same() : BreakKind::contextual();
+  BreakKind kind = isInPostfixIfConfig(member) ? BreakKind::same() : BreakKind::contextual();
   queueBefore(member.period(), {layout::lineBreak(kind, 0)});
 }
 

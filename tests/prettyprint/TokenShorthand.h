@@ -3,24 +3,23 @@
 #include <memory>
 #include <string_view>
 
+#include "prettyprint/LayoutTokenShorthand.h"
 #include "prettyprint/TextWidth.h"
 #include "prettyprint/Token.h"
 
-// Compact builders for hand-written token streams, after the shorthand the stream creator is described in.
+// Compact builders for hand-written token streams: the creator's own shorthand plus the tokens only the creator's
+// core emits.
 namespace tresslo::shorthand {
+
+using layout::close;
+using layout::lineBreak;
+using layout::open;
+using layout::space;
 
 constexpr GroupBreakStyle consistent = GroupBreakStyle::consistent;
 constexpr GroupBreakStyle inconsistent = GroupBreakStyle::inconsistent;
 
 inline Token text(std::string_view text) { return SyntaxToken{text}; }
-inline Token open(GroupBreakStyle style = inconsistent) { return OpenToken{style}; }
-inline Token close() { return CloseToken{}; }
-inline Token lineBreak(BreakKind kind = BreakKind::continue_(), std::int32_t size = 1,
-                       NewlineBehavior newlines = NewlineBehavior::elective()) {
-  return BreakToken{kind, size, newlines};
-}
-inline Token lineBreak(BreakKind kind, NewlineBehavior newlines) { return BreakToken{kind, 1, newlines}; }
-inline Token space(std::int32_t size = 1, bool flexible = false) { return SpaceToken{size, flexible}; }
 inline Token comment(Comment::Kind kind, std::string_view text, bool wasEndOfLine,
                      std::optional<Indent> leadingIndent = std::nullopt) {
   TextWidth width;

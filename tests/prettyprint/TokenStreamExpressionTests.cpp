@@ -7,20 +7,6 @@
 namespace tresslo {
 namespace {
 
-struct ExpressionCase {
-  const char* name;
-  Configuration configuration;
-  const char* input;
-  const char* expected;
-};
-
-void expectFormats(std::span<const ExpressionCase> cases) {
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    verifyFormat(c.expected, c.input, c.configuration);
-  }
-}
-
 template <class Change>
 Configuration changed(int lineLength, Change change) {
   Configuration configuration = layoutConfiguration(lineLength);
@@ -33,7 +19,7 @@ Configuration reflowing(int lineLength, MultilineStringReflowBehavior behavior) 
 }
 
 TEST(TokenStreamExpressionTest, CallsAndSubscripts) {
-  const ExpressionCase cases[] = {
+  const FormatCase cases[] = {
       {"arguments fill the lines after the parenthesis", layoutConfiguration(30),
        "result = compute(firstArgument, secondArgument, third)\n",
        "result = compute(\n  firstArgument,\n  secondArgument, third)\n"},
@@ -59,7 +45,7 @@ TEST(TokenStreamExpressionTest, CallsAndSubscripts) {
       {"macro expansion arguments", layoutConfiguration(25), "#stringify(firstValue + secondValue, 3)\n",
        "#stringify(\n  firstValue\n    + secondValue, 3)\n"},
   };
-  expectFormats(cases);
+  verifyFormats(cases);
 }
 
 TEST(TokenStreamExpressionTest, MemberChains) {
@@ -67,7 +53,7 @@ TEST(TokenStreamExpressionTest, MemberChains) {
     return changed(lineLength,
                    [](Configuration& c) { c.lineBreakAroundMultilineExpressionChainComponents = true; });
   };
-  const ExpressionCase cases[] = {
+  const FormatCase cases[] = {
       {"a chain that fits stays together", layoutConfiguration(100), "foo.bar.baz(x).qux(y)\n",
        "foo.bar.baz(x).qux(y)\n"},
       {"a long chain breaks before a dot", layoutConfiguration(25),
@@ -79,12 +65,12 @@ TEST(TokenStreamExpressionTest, MemberChains) {
        "aaaa.bbbbbb.cccccc(xxxxx, yyyyyyy, zzzzzzz).dddddd(y)\n",
        "aaaa.bbbbbb.cccccc(\n  xxxxx, yyyyyyy, zzzzzzz\n).dddddd(y)\n"},
   };
-  expectFormats(cases);
+  verifyFormats(cases);
 }
 
 TEST(TokenStreamExpressionTest, Operators) {
   auto spacedRanges = changed(100, [](Configuration& c) { c.spacesAroundRangeFormationOperators = true; });
-  const ExpressionCase cases[] = {
+  const FormatCase cases[] = {
       {"assignments break after = first", layoutConfiguration(20), "total = firstValue + secondValue\n",
        "total =\n  firstValue\n  + secondValue\n"},
       {"logical operators stack", layoutConfiguration(30),
@@ -117,11 +103,11 @@ TEST(TokenStreamExpressionTest, Operators) {
       {"a function type written as an expression", layoutConfiguration(100),
        "f = (Int, String)   ->   Bool\n", "f = (Int, String) -> Bool\n"},
   };
-  expectFormats(cases);
+  verifyFormats(cases);
 }
 
 TEST(TokenStreamExpressionTest, TuplesCollectionsAndKeyPaths) {
-  const ExpressionCase cases[] = {
+  const FormatCase cases[] = {
       {"array elements", layoutConfiguration(30), "items = [firstElement, secondElement, thirdElement]\n",
        "items = [\n  firstElement, secondElement,\n  thirdElement,\n]\n"},
       {"an array holding only a comment", layoutConfiguration(30), "empty = [\n  // nothing yet\n]\n",
@@ -141,13 +127,13 @@ TEST(TokenStreamExpressionTest, TuplesCollectionsAndKeyPaths) {
        "p = \\Root.items[0].names[keyIndex].count\n",
        "p =\n  \\Root.items[0].names[\n    keyIndex\n  ].count\n"},
   };
-  expectFormats(cases);
+  verifyFormats(cases);
 }
 
 TEST(TokenStreamExpressionTest, Closures) {
   auto outputTogether =
       changed(40, [](Configuration& c) { c.prioritizeKeepingFunctionOutputTogether = true; });
-  const ExpressionCase cases[] = {
+  const FormatCase cases[] = {
       {"signatures that fit stay on the brace's line", layoutConfiguration(100),
        "list.map { (a: Int) async throws -> Int in a }\nlist.map { a, b in a + b }\n"
        "list.map { [weak self] in self?.go() }\n",
@@ -161,11 +147,11 @@ TEST(TokenStreamExpressionTest, Closures) {
       {"several statements start the body on a new line", layoutConfiguration(100), "f { a in b; c }\n",
        "f { a in\n  b; c\n}\n"},
   };
-  expectFormats(cases);
+  verifyFormats(cases);
 }
 
 TEST(TokenStreamExpressionTest, StringLiterals) {
-  const ExpressionCase cases[] = {
+  const FormatCase cases[] = {
       {"multi-line lines take the literal's indentation", layoutConfiguration(100),
        "s = \"\"\"\n    first line\n      indented\n    \"\"\"\n",
        "s = \"\"\"\n  first line\n    indented\n  \"\"\"\n"},
@@ -193,7 +179,7 @@ TEST(TokenStreamExpressionTest, StringLiterals) {
        "s = #\"\"\"\n  one two three four five six\n  \"\"\"#\n",
        "s = #\"\"\"\n  one two three four five six\n  \"\"\"#\n"},
   };
-  expectFormats(cases);
+  verifyFormats(cases);
 }
 
 // Parse errors leave missing tokens and unexpected text; the layout must stay balanced around them.
