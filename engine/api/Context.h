@@ -6,6 +6,8 @@
 #include "api/Finding.h"
 #include "api/Selection.h"
 #include "configuration/Configuration.h"
+#include "rules/RuleMask.h"
+#include "syntax/Node.h"
 #include "syntax/SourceLocationConverter.h"
 
 namespace tresslo {
@@ -17,12 +19,14 @@ enum class XCTestImportState { notDetermined, importsXCTest, doesNotImportXCTest
 class Context {
  public:
   Context(Configuration configuration, FindingConsumer findingConsumer, std::filesystem::path fileURL,
-          syntax::SourceLocationConverter sourceLocationConverter, Selection selection = Selection::infinite())
+          syntax::SourceLocationConverter sourceLocationConverter, Selection selection = Selection::infinite(),
+          RuleMask ruleMask = {})
       : configuration(std::move(configuration)),
         selection(std::move(selection)),
         findingEmitter(std::move(findingConsumer)),
         fileURL(std::move(fileURL)),
-        sourceLocationConverter(std::move(sourceLocationConverter)) {}
+        sourceLocationConverter(std::move(sourceLocationConverter)),
+        ruleMask(std::move(ruleMask)) {}
 
   Context(const Context&) = delete;
   Context& operator=(const Context&) = delete;
@@ -33,11 +37,27 @@ class Context {
     return {std::string(location.fileName), static_cast<int>(location.line), static_cast<int>(location.column)};
   }
 
+  // Whether the node, trivia included, lies wholly inside one selected range.
+  bool isInsideSelection(const syntax::Node& node) const {
+    return selection.encloses(node.position(), node.endPosition());
+  }
+
+  // Whether the rule may act on the node: inside the selection, not switched off there by an ignore directive,
+  // and on in the configuration (a rule missing from it is off).
+  bool ruleApplies(std::string_view ruleName, const syntax::Node& node) const {
+    if (!isInsideSelection(node)) return false;
+    auto start = sourceLocationConverter.location(node.positionAfterSkippingLeadingTrivia());
+    if (ruleMask.ruleState(ruleName, start) == RuleState::disabled) return false;
+    auto entry = configuration.rules.find(ruleName);
+    return entry != configuration.rules.end() && entry->second;
+  }
+
   const Configuration configuration;
   const Selection selection;
   const FindingEmitter findingEmitter;
   const std::filesystem::path fileURL;
   const syntax::SourceLocationConverter sourceLocationConverter;
+  const RuleMask ruleMask;
   XCTestImportState importsXCTest = XCTestImportState::notDetermined;
 };
 

@@ -35,12 +35,13 @@ syntax::Tree parse(std::string_view source, const std::vector<std::string>& expe
 }
 
 Context makeContext(const Configuration& configuration, const FindingConsumer& findingConsumer,
-                    std::string_view source, const std::optional<fs::path>& assumingFileURL,
-                    const syntax::OperatorTable& operatorTable, const Selection& selection) {
+                    const syntax::Tree& tree, std::string_view source,
+                    const std::optional<fs::path>& assumingFileURL, const Selection& selection) {
   fs::path fileURL = assumingFileURL.value_or(fs::path("source"));
-  (void)operatorTable;
-  return Context(configuration, findingConsumer, fileURL, syntax::SourceLocationConverter(fileURL.string(), source),
-                 selection);
+  // The converter reads the source text, which the tree reproduces byte for byte, so no second parse is needed.
+  syntax::SourceLocationConverter converter(fileURL.string(), source);
+  RuleMask ruleMask(tree.root(), converter);
+  return Context(configuration, findingConsumer, fileURL, std::move(converter), selection, std::move(ruleMask));
 }
 
 }  // namespace tresslo::frontend

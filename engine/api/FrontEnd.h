@@ -23,7 +23,7 @@ syntax::Tree parse(std::string_view source, const std::vector<std::string>& expe
 
 // The run's context for a tree of `source`.
 Context makeContext(const Configuration& configuration, const FindingConsumer& findingConsumer,
-                    std::string_view source, const std::optional<std::filesystem::path>& assumingFileURL,
-                    const syntax::OperatorTable& operatorTable, const Selection& selection);
+                    const syntax::Tree& tree, std::string_view source,
+                    const std::optional<std::filesystem::path>& assumingFileURL, const Selection& selection);
 
 }  // namespace tresslo::frontend

@@ -28,7 +28,7 @@ void SwiftLinter::lint(std::string_view source, const std::optional<std::filesys
 
 void SwiftLinter::lint(syntax::Tree& tree, std::string_view source, const syntax::OperatorTable& operatorTable,
                        const std::optional<std::filesystem::path>& assumingFileURL) const {
-  Context context = frontend::makeContext(configuration_, findingConsumer_, source, assumingFileURL, operatorTable,
+  Context context = frontend::makeContext(configuration_, findingConsumer_, tree, source, assumingFileURL,
                                           Selection::infinite());
   runLintPipeline(context, tree.root());
   if (debugOptions.contains(DebugOptions::disablePrettyPrint)) return;

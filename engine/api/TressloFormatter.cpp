@@ -32,7 +32,7 @@ void TressloFormatter::format(syntax::Tree& tree, std::string_view source, const
                               TextOutputStream& output, const std::optional<std::filesystem::path>& assumingFileURL,
                               const Selection& selection) const {
   Context context =
-      frontend::makeContext(configuration_, findingConsumer_, source, assumingFileURL, operatorTable, selection);
+      frontend::makeContext(configuration_, findingConsumer_, tree, source, assumingFileURL, selection);
   syntax::Node* root = runFormatPipeline(context, tree, tree.root());
   if (debugOptions.contains(DebugOptions::disablePrettyPrint)) {
     output.write(root->text());

@@ -31,6 +31,8 @@ struct SourceRange {
 // from the tree as parsed; read-only afterwards.
 class RuleMask {
  public:
+  // A mask that disables nothing.
+  RuleMask() = default;
   RuleMask(syntax::Node* syntaxNode, const syntax::SourceLocationConverter& sourceLocationConverter);
 
   // `disabled` when a directive switches `rule` off at `location`, `default_` when the configuration decides.

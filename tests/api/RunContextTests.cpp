@@ -80,3 +80,35 @@ TEST(Context, MapsOffsetsToFindingLocations) {
 
 }  // namespace
 }  // namespace tresslo
+
+#include "syntax/Parse.h"
+
+namespace tresslo {
+namespace {
+
+TEST(Context, RuleAppliesOnlyInsideTheSelectionOutsideIgnoredItemsAndWhenConfigured) {
+  const std::string source = "// note\nlet a = 1\n// tresslo-ignore: OrderedImports\nlet b = 2\n";
+  syntax::Tree tree = syntax::parse(source);
+  syntax::SourceLocationConverter converter("f.swift", source);
+  RuleMask mask(tree.root(), converter);
+  auto items = tree.sourceFile().statements();
+  const syntax::Node& first = *items[0];
+  const syntax::Node& second = *items[1];
+
+  Configuration configuration;
+  configuration.rules = {{"OrderedImports", true}, {"DoNotUseSemicolons", true}};
+  Context everywhere(configuration, {}, "f.swift", converter, Selection::infinite(), mask);
+  EXPECT_TRUE(everywhere.ruleApplies("OrderedImports", first));
+  EXPECT_FALSE(everywhere.ruleApplies("OrderedImports", second));  // switched off by the directive
+  EXPECT_TRUE(everywhere.ruleApplies("DoNotUseSemicolons", second));
+  EXPECT_FALSE(everywhere.ruleApplies("NoBlockComments", first));  // missing from the configuration
+
+  // The first item's leading comment starts at 0; a range that starts at its `let` does not enclose it.
+  Context selected(configuration, {}, "f.swift", converter, Selection::fromOffsetRanges({{8, 100}}), mask);
+  EXPECT_FALSE(selected.ruleApplies("OrderedImports", first));
+  Context whole(configuration, {}, "f.swift", converter, Selection::fromOffsetRanges({{0, source.size()}}), mask);
+  EXPECT_TRUE(whole.ruleApplies("OrderedImports", first));
+}
+
+}  // namespace
+}  // namespace tresslo
