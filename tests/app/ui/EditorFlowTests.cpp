@@ -147,6 +147,9 @@ TEST_F(EditorFlowTest, RuleFlagsAreWrittenAndAnOffRuleKeepsItsEnabledFlag) {
 
 TEST_F(EditorFlowTest, PreviewOpensOnTheUnformattedSampleWithInvisibles) {
   auto& argument = editor<VexloContentProjectTressloConfigBoolView>(ConfigKey::lineBreakBeforeEachArgument);
+  argument.row()->checkBox()->click();
+  argument.valueSwitch()->click();
+  ASSERT_TRUE(file().value(u"lineBreakBeforeEachArgument"_s).toBool());
   argument.row()->infoButton()->click();
   Popover* popover = argument.row()->popover();
   ASSERT_NE(popover, nullptr);
@@ -161,7 +164,7 @@ TEST_F(EditorFlowTest, PreviewOpensOnTheUnformattedSampleWithInvisibles) {
   QTest::qWait(300);
   EXPECT_TRUE(code->showFormatted());
   EXPECT_NE(code->textView()->toPlainText(), unformatted);
-  EXPECT_TRUE(code->textView()->toPlainText().contains(u"func·greet("_s));
+  EXPECT_TRUE(code->textView()->toPlainText().contains(u"func·greet(¬"_s));
   popover->close();
 }
 
