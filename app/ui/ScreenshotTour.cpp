@@ -8,6 +8,7 @@
 #include "ui/FileDialogChooser.h"
 #include "ui/Popover.h"
 #include "ui/VexloApp.h"
+#include "ui/VexloContentProjectTressloCodeView.h"
 #include "ui/VexloContentProjectTressloConfigBoolView.h"
 #include "ui/VexloContentProjectTressloConfigRow.h"
 #include "ui/VexloContentProjectTressloView.h"
@@ -17,6 +18,8 @@
 #include "ui/VexloSettingsView.h"
 
 #include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -32,6 +35,13 @@ namespace {
 
 void settle() {
   for (int round = 0; round < 5; ++round) QApplication::processEvents();
+}
+
+// Lets animations run to their end.
+void waitFor(int milliseconds) {
+  QEventLoop loop;
+  QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+  loop.exec();
 }
 
 class Tour {
@@ -69,6 +79,10 @@ class Tour {
         screen->editor(ConfigKey::indentSwitchCaseLabels));
     editor->row()->showPreview();
     settle();
+    if (Popover* popover = editor->row()->popover()) {
+      if (auto* code = popover->findChild<VexloContentProjectTressloCodeView*>()) code->setShowFormatted(true);
+    }
+    waitFor(400);
     save(withPopover(window, editor->row()->popover()), u"main-preview"_s);
     if (Popover* popover = editor->row()->popover()) popover->close();
 
