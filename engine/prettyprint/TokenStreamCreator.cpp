@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "prettyprint/CommentMovingRewriter.h"
@@ -24,10 +25,10 @@ bool isSpaceOrTab(const TriviaPiece& piece) {
 
 // Trailing trivia splits at its first piece that is not a space, tab or unexpected text: the part before
 // belongs to the token, the part from there on (comments) is scanned with the next token.
-std::vector<TriviaPiece> piecesOf(syntax::Trivia trivia) {
-  std::vector<TriviaPiece> pieces;
+// Fills `pieces` (reused between tokens, so the hot path does not allocate) with the pieces of `trivia`.
+void collectPieces(syntax::Trivia trivia, std::vector<TriviaPiece>& pieces) {
+  pieces.clear();
   for (TriviaPiece piece : trivia) pieces.push_back(piece);
-  return pieces;
 }
 
 std::size_t trailingSplitIndex(const std::vector<TriviaPiece>& pieces) {
@@ -111,11 +112,8 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::Token* token) {
   }
   auto restStart = std::find_if_not(before.begin(), before.end(), isOpeningPrefixToken);
   for (auto it = before.begin(); it != restStart; ++it) emit(*it);
-  // The rest goes in only after the trivia; until then acceptsUserNewline must still see it.
-  std::vector<Token> rest(restStart, before.end());
-  if (!rest.empty()) beforeMap_[token] = rest;
-  convertLeadingTrivia(token);
-  beforeMap_.erase(token);
+  std::span<const Token> rest(restStart, before.end());
+  convertLeadingTrivia(token, rest);
   for (const Token& queued : rest) emit(queued);
 
   enterSelectionIfNeeded(token->textPosition(), token->textEndPosition());
@@ -243,12 +241,14 @@ void TokenStreamCreator::emitComment(Comment::Kind kind, std::optional<Indent> l
   leaveSelectionIfNeeded(position + text.size());
 }
 
-void TokenStreamCreator::convertLeadingTrivia(syntax::Token* token) {
-  std::vector<TriviaPiece> pieces;
+void TokenStreamCreator::convertLeadingTrivia(syntax::Token* token, std::span<const Token> pendingBefore) {
+  std::vector<TriviaPiece>& pieces = leadingPieces_;
+  pieces.clear();
   std::size_t position = token->position();
   bool isStartOfFile = false;
   if (syntax::Token* previous = token->previousToken()) {
-    auto trailing = piecesOf(previous->trailingTrivia());
+    std::vector<TriviaPiece>& trailing = trailingPieces_;
+    collectPieces(previous->trailingTrivia(), trailing);
     std::size_t split = trailingSplitIndex(trailing);
     for (std::size_t i = split; i < trailing.size(); ++i) {
       pieces.push_back(trailing[i]);
@@ -308,7 +308,7 @@ void TokenStreamCreator::convertLeadingTrivia(syntax::Token* token) {
         if (isStartOfFile) break;
         auto count = static_cast<std::int32_t>(piece.count()) + droppedNewlines;
         droppedNewlines = 0;
-        if (requiresNextNewline || (config_.respectsExistingLineBreaks && acceptsUserNewline(token))) {
+        if (requiresNextNewline || (config_.respectsExistingLineBreaks && acceptsUserNewline(pendingBefore))) {
           mergeNewlines(NewlineBehavior::soft(count, true));
         } else if (count > 1) {
           mergeNewlines(NewlineBehavior::soft(count, true));
@@ -346,9 +346,9 @@ void TokenStreamCreator::convertLeadingTrivia(syntax::Token* token) {
   }
 }
 
-bool TokenStreamCreator::acceptsUserNewline(syntax::Token* token) const {
+bool TokenStreamCreator::acceptsUserNewline(std::span<const Token> pendingBefore) const {
   // Some answer in a list, or nothing when only skipped tokens are there.
-  auto answer = [](const std::vector<Token>& list) -> std::optional<bool> {
+  auto answer = [](std::span<const Token> list) -> std::optional<bool> {
     for (auto it = list.rbegin(); it != list.rend(); ++it) {
       if (const auto* lineBreak = std::get_if<BreakToken>(&*it))
         return !(lineBreak->newlines.kind == NewlineBehavior::Case::elective && lineBreak->newlines.flag);
@@ -358,14 +358,13 @@ bool TokenStreamCreator::acceptsUserNewline(syntax::Token* token) const {
     }
     return std::nullopt;
   };
-  if (auto it = beforeMap_.find(token); it != beforeMap_.end()) {
-    if (auto result = answer(it->second)) return *result;
-  }
+  if (auto result = answer(pendingBefore)) return *result;
   return answer(tokens_).value_or(true);
 }
 
 void TokenStreamCreator::emitTrailingStrayText(syntax::Token* token) {
-  auto pieces = piecesOf(token->trailingTrivia());
+  std::vector<TriviaPiece>& pieces = trailingPieces_;
+  collectPieces(token->trailingTrivia(), pieces);
   std::size_t split = trailingSplitIndex(pieces);
   std::size_t lastUnexpected = split;
   for (std::size_t i = 0; i < split; ++i)
@@ -380,7 +379,8 @@ void TokenStreamCreator::emitAfterGroupsAndEndOfLineComment(syntax::Token* token
   // The comment that ends this token's line, if any.
   std::optional<TriviaPiece> first;
   std::size_t commentPosition = token->textEndPosition();
-  auto trailing = piecesOf(token->trailingTrivia());
+  std::vector<TriviaPiece>& trailing = trailingPieces_;
+  collectPieces(token->trailingTrivia(), trailing);
   std::size_t split = trailingSplitIndex(trailing);
   for (std::size_t i = 0; i < split; ++i) commentPosition += trailing[i].length();
   if (split < trailing.size()) {
@@ -451,8 +451,9 @@ void TokenStreamCreator::emitIgnoredNode(syntax::Node* node) {
     }
     auto restStart = std::find_if_not(before.begin(), before.end(), isOpeningPrefixToken);
     for (auto it = before.begin(); it != restStart; ++it) emit(*it);
-    convertLeadingTrivia(first);
-    for (auto it = restStart; it != before.end(); ++it) emit(*it);
+    std::span<const Token> rest(restStart, before.end());
+    convertLeadingTrivia(first, rest);
+    for (const Token& queued : rest) emit(queued);
     text.erase(0, first->leadingTrivia().length());
   }
   if (syntax::Token* next = last ? last->nextToken() : nullptr) {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "syntax/Node.h"
 #include "syntax/NodeViews.h"
 #include "syntax/SyntaxVisitor.h"
+#include "syntax/Trivia.h"
 
 namespace tresslo {
 
@@ -54,8 +56,9 @@ class TokenStreamCreator : private syntax::SyntaxVisitor {
   void mergeNewlines(NewlineBehavior newlines);
 
   // Trivia.
-  void convertLeadingTrivia(syntax::Token* token);
-  bool acceptsUserNewline(syntax::Token* token) const;
+  // `pendingBefore` holds the tokens queued before `token` that are emitted after its trivia.
+  void convertLeadingTrivia(syntax::Token* token, std::span<const Token> pendingBefore);
+  bool acceptsUserNewline(std::span<const Token> pendingBefore) const;
   void emitTrailingStrayText(syntax::Token* token);
   // The end-of-line comment is left out when the token's text, trailing trivia included, was emitted verbatim.
   void emitAfterGroupsAndEndOfLineComment(syntax::Token* token, bool includeEndOfLineComment = true);
@@ -104,6 +107,9 @@ class TokenStreamCreator : private syntax::SyntaxVisitor {
   bool canMergeNewlinesIntoLastBreak_ = false;
   std::unordered_set<const syntax::Token*> ignoredTokens_;
   bool isInsideSelection_ = true;
+  // Scratch buffers for splitting trivia into pieces, kept to avoid an allocation per token.
+  std::vector<syntax::TriviaPiece> leadingPieces_;
+  std::vector<syntax::TriviaPiece> trailingPieces_;
   // Expression layout state: member chains already laid out and the expressions that started them, tokens that
   // close a delimited region for the stacking rules, closures whose body must start a new line, and the break
   // kind inside each multi-line string literal (`same` when absent).
