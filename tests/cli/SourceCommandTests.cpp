@@ -107,6 +107,13 @@ TEST_F(SourceCommand, UsesTheNearestConfigurationFileAndReportsABadOne) {
   EXPECT_EQ(badText.err, "error: --configuration: the key `lineLength` expected a number but found a string\n");
 }
 
+TEST_F(SourceCommand, OffsetsFormatOnlyTheSelectedStatement) {
+  const auto path = write("src/sel.swift", "let  a =  1\nlet  b =  2\nlet  c =  3\n");
+  auto result = runCli({"format", "--configuration", "{\"rules\": {}}", "--offsets", "12:24", path});
+  EXPECT_EQ(result.exitCode, success) << result.err;
+  EXPECT_EQ(result.out, "let  a =  1\nlet b = 2\nlet  c =  3\n");
+}
+
 TEST_F(SourceCommand, MissingFilesAndUsageErrors) {
   const auto missing = (root_ / "nope.swift").string();
   auto result = runCli(with({"format", missing}, kPlain));
