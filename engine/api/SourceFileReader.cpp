@@ -4,7 +4,7 @@
 
 #include <cerrno>
 #include <fstream>
-#include <iterator>
+#include <sstream>
 #include <system_error>
 
 #include "configuration/TressloError.h"
@@ -19,9 +19,11 @@ std::string readSourceFile(const fs::path& file) {
   if (fs::is_directory(file, error)) throw TressloError::isDirectory();
   std::ifstream stream(file, std::ios::binary);
   if (!stream) throw std::system_error(errno, std::generic_category(), "cannot open " + file.string());
-  std::string text((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+  // One bulk read: going through a stream iterator costs a call per byte.
+  std::ostringstream text;
+  text << stream.rdbuf();
   if (stream.bad()) throw std::system_error(errno, std::generic_category(), "cannot read " + file.string());
-  return text;
+  return std::move(text).str();
 }
 
 }  // namespace tresslo
