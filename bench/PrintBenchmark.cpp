@@ -12,14 +12,14 @@ namespace {
 
 // A token stream shaped like a file of small functions: a signature whose parameters break when too long, a
 // body of statements with binary expressions, comments and the odd non-ASCII name.
-std::vector<Token> syntheticFile(std::size_t functionCount) {
+TokenStream syntheticFile(std::size_t functionCount) {
   static const std::string identifiers[] = {"value", "count", "r\u00e9sum\u00e9", "transform", "index", "x"};
   const auto block = [](NewlineBehavior newlines) { return BreakToken{BreakKind::open(), 1, newlines}; };
   const auto blockEnd = [](NewlineBehavior newlines) { return BreakToken{BreakKind::close(), 1, newlines}; };
   TextWidth width;
   auto note = std::make_shared<const Comment>(Comment::Kind::line, std::nullopt, "// keeps the total", width);
 
-  std::vector<Token> tokens;
+  TokenStream tokens;
   for (std::size_t function = 0; function < functionCount; ++function) {
     const std::string& name = identifiers[function % std::size(identifiers)];
     for (Token token : std::initializer_list<Token>{
@@ -79,12 +79,12 @@ Context makeContext(std::string_view source) {
 }
 
 void PrettyPrintTokens(benchmark::State& state) {
-  const std::vector<Token> tokens = syntheticFile(static_cast<std::size_t>(state.range(0)));
+  const TokenStream tokens = syntheticFile(static_cast<std::size_t>(state.range(0)));
   Context context = makeContext("");
   std::size_t bytes = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    std::vector<Token> copy = tokens;
+    TokenStream copy = tokens;
     state.ResumeTiming();
     std::string output = PrettyPrinter(context, "", std::move(copy), false, false).prettyPrint();
     bytes = output.size();

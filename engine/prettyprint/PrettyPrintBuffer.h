@@ -38,6 +38,7 @@ class PrettyPrintBuffer {
   bool isAtStartOfLine() const { return isAtStartOfLine_; }
   std::int64_t lineNumber() const { return lineNumber_; }
   std::int64_t column() const { return column_; }
+  void reserve(std::size_t bytes) { output_.reserve(bytes); }
   std::string takeOutput() { return std::move(output_); }
 
  private:

@@ -37,7 +37,7 @@ std::string_view withoutTrailingSpaces(std::string_view text) {
 
 }  // namespace
 
-PrettyPrinter::PrettyPrinter(const Context& context, std::string_view source, std::vector<Token> tokens,
+PrettyPrinter::PrettyPrinter(const Context& context, std::string_view source, TokenStream tokens,
                              bool printTokenStream, bool whitespaceOnly, std::ostream& debugOutput)
     : context_(context),
       maxLineLength_(
@@ -47,7 +47,10 @@ PrettyPrinter::PrettyPrinter(const Context& context, std::string_view source, st
       outputBuffer_(context.configuration.maximumBlankLines, context.configuration.tabWidth, width_),
       printTokenStream_(printTokenStream),
       whitespaceOnly_(whitespaceOnly),
-      debugOutput_(debugOutput) {}
+      debugOutput_(debugOutput) {
+  // Formatted text is about as long as the source.
+  outputBuffer_.reserve(source.size() + source.size() / 8);
+}
 
 std::string PrettyPrinter::prettyPrint() {
   if (!computeLengths()) return {};

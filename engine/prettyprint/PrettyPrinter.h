@@ -24,7 +24,7 @@ class PrettyPrinter {
   // `source` is the text the stream was built from, copied where formatting is disabled. In `whitespaceOnly`
   // mode trailing commas stay as written, so the output differs from the source in whitespace only.
   // `printTokenStream` describes each token on `debugOutput` before printing it.
-  PrettyPrinter(const Context& context, std::string_view source, std::vector<Token> tokens,
+  PrettyPrinter(const Context& context, std::string_view source, TokenStream tokens,
                 bool printTokenStream, bool whitespaceOnly, std::ostream& debugOutput = std::cout);
 
   std::string prettyPrint();
@@ -93,12 +93,12 @@ class PrettyPrinter {
   // The configured line length, held within ±2^32 columns: no real line comes near, and the length pass adds
   // it once per forced break without overflowing whatever the configuration says.
   std::int64_t maxLineLength_;
-  std::vector<Token> tokens_;
+  TokenStream tokens_;
   std::string_view source_;
   std::optional<std::size_t> disabledPosition_;
   TextWidth width_;
   PrettyPrintBuffer outputBuffer_;
-  std::vector<std::int64_t> lengths_;
+  std::vector<std::int64_t, BulkAllocator<std::int64_t>> lengths_;
   bool lastBreak_ = false;
   std::vector<bool> forceBreakStack_{false};
   bool printTokenStream_;

@@ -6,7 +6,9 @@
 #include <optional>
 #include <string_view>
 #include <variant>
+#include <vector>
 
+#include "memory/BulkMemory.h"
 #include "prettyprint/Comment.h"
 #include "prettyprint/Verbatim.h"
 
@@ -120,5 +122,7 @@ using Token = std::variant<SyntaxToken, OpenToken, CloseToken, BreakToken, Space
                            ContextualBreakingEndToken, EnableFormattingToken, DisableFormattingToken>;
 
 static_assert(sizeof(Token) <= 32, "a token stream holds millions of tokens");
+
+using TokenStream = std::vector<Token, BulkAllocator<Token>>;
 
 }  // namespace tresslo

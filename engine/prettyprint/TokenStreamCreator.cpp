@@ -87,12 +87,15 @@ TokenStreamCreator::TokenStreamCreator(const Configuration& configuration, const
                                        const syntax::OperatorTable& operatorTable)
     : config_(configuration), selection_(selection), operatorTable_(operatorTable) {}
 
-std::vector<Token> TokenStreamCreator::buildStream(syntax::Tree& tree, syntax::Node* root, const Configuration& configuration,
+TokenStream TokenStreamCreator::buildStream(syntax::Tree& tree, syntax::Node* root, const Configuration& configuration,
                                                    const Selection& selection,
                                                    const syntax::OperatorTable& operatorTable) {
   syntax::Node* rewritten = CommentMovingRewriter(tree, selection).rewrite(root);
   if (rewritten != root && root == tree.root()) tree.setRoot(rewritten);
   TokenStreamCreator creator(configuration, selection, operatorTable);
+  // Real code has up to about one layout token per two bytes; reserving that at once saves copying the stream
+  // as it grows, and pages never written are never faulted in.
+  creator.tokens_.reserve(rewritten->totalLength() / 2 + 64);
   if (!selection.isInfinite()) {
     creator.emit(DisableFormattingToken{0});
     creator.isInsideSelection_ = false;
@@ -105,16 +108,7 @@ std::vector<Token> TokenStreamCreator::buildStream(syntax::Tree& tree, syntax::N
 // ---- Syntax tokens ----------------------------------------------------------------------------------------
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::Token* token) {
-  std::vector<Token> before;
-  if (auto it = beforeMap_.find(token); it != beforeMap_.end()) {
-    before = std::move(it->second);
-    beforeMap_.erase(it);
-  }
-  auto restStart = std::find_if_not(before.begin(), before.end(), isOpeningPrefixToken);
-  for (auto it = before.begin(); it != restStart; ++it) emit(*it);
-  std::span<const Token> rest(restStart, before.end());
-  convertLeadingTrivia(token, rest);
-  for (const Token& queued : rest) emit(queued);
+  emitQueuedBeforeWithLeadingTrivia(token);
 
   enterSelectionIfNeeded(token->textPosition(), token->textEndPosition());
   if (!ignoredTokens_.contains(token)) emit(SyntaxToken{token->tokenText()});
@@ -127,14 +121,11 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::Token* token) {
 // ---- Queueing and emission --------------------------------------------------------------------------------
 
 void TokenStreamCreator::queueBefore(syntax::Token* token, LayoutTokens tokens) {
-  if (!token) return;
-  auto& queued = beforeMap_[token];
-  queued.insert(queued.end(), tokens.begin(), tokens.end());
+  if (token) queued_.addBefore(token, std::span(tokens.begin(), tokens.size()));
 }
 
 void TokenStreamCreator::queueAfter(syntax::Token* token, LayoutTokens tokens) {
-  if (!token) return;
-  afterMap_[token].emplace_back(tokens);
+  if (token) queued_.addAfter(token, std::span(tokens.begin(), tokens.size()));
 }
 
 void TokenStreamCreator::queueBetweenElements(syntax::Node* list, LayoutTokens tokens) {
@@ -208,11 +199,19 @@ void TokenStreamCreator::emit(Token token) {
 }
 
 void TokenStreamCreator::emitQueuedBefore(syntax::Token* token) {
-  auto it = beforeMap_.find(token);
-  if (it == beforeMap_.end()) return;
-  std::vector<Token> queued = std::move(it->second);
-  beforeMap_.erase(it);
-  for (const Token& layoutToken : queued) emit(layoutToken);
+  queued_.takeBefore(token, takenBefore_);
+  for (const Token& layoutToken : takenBefore_) emit(layoutToken);
+}
+
+// Groups and line-opening breaks queued before `token` come before its leading trivia, so that comments there
+// are inside them; the rest follows the trivia.
+void TokenStreamCreator::emitQueuedBeforeWithLeadingTrivia(syntax::Token* token) {
+  queued_.takeBefore(token, takenBefore_);
+  auto restStart = std::find_if_not(takenBefore_.begin(), takenBefore_.end(), isOpeningPrefixToken);
+  for (auto it = takenBefore_.begin(); it != restStart; ++it) emit(*it);
+  std::span<const Token> rest(restStart, takenBefore_.end());
+  convertLeadingTrivia(token, rest);
+  for (const Token& queued : rest) emit(queued);
 }
 
 void TokenStreamCreator::mergeNewlines(NewlineBehavior newlines) {
@@ -409,11 +408,7 @@ void TokenStreamCreator::emitAfterGroupsAndEndOfLineComment(syntax::Token* token
     commentTokens.push_back(BreakToken{BreakKind::same(), 0, NewlineBehavior::elective()});
   }
 
-  std::vector<std::vector<Token>> groups;
-  if (auto it = afterMap_.find(token); it != afterMap_.end()) {
-    groups = std::move(it->second);
-    afterMap_.erase(it);
-  }
+  queued_.takeAfter(token, takenAfter_);
 
   auto emitCommentTokens = [&] {
     if (commentTokens.empty()) return;
@@ -423,16 +418,14 @@ void TokenStreamCreator::emitAfterGroupsAndEndOfLineComment(syntax::Token* token
     commentTokens.clear();
   };
   if (!isLineComment) emitCommentTokens();
-  for (auto group = groups.rbegin(); group != groups.rend(); ++group) {
-    for (const Token& queued : *group) {
-      if (isLineComment && !commentTokens.empty()) {
-        const auto* lineBreak = std::get_if<BreakToken>(&queued);
-        bool endsTheLine = (lineBreak && !(lineBreak->kind.kind == BreakKind::Case::close && !lineBreak->kind.mustBreak)) ||
-                           std::holds_alternative<PrinterControlToken>(queued);
-        if (endsTheLine) emitCommentTokens();
-      }
-      emit(queued);
+  for (const Token& queued : takenAfter_) {
+    if (isLineComment && !commentTokens.empty()) {
+      const auto* lineBreak = std::get_if<BreakToken>(&queued);
+      bool endsTheLine = (lineBreak && !(lineBreak->kind.kind == BreakKind::Case::close && !lineBreak->kind.mustBreak)) ||
+                         std::holds_alternative<PrinterControlToken>(queued);
+      if (endsTheLine) emitCommentTokens();
     }
+    emit(queued);
   }
   emitCommentTokens();
 }
@@ -444,16 +437,7 @@ void TokenStreamCreator::emitIgnoredNode(syntax::Node* node) {
   syntax::Token* first = node->firstToken();
   syntax::Token* last = node->lastToken();
   if (first) {
-    std::vector<Token> before;
-    if (auto it = beforeMap_.find(first); it != beforeMap_.end()) {
-      before = std::move(it->second);
-      beforeMap_.erase(it);
-    }
-    auto restStart = std::find_if_not(before.begin(), before.end(), isOpeningPrefixToken);
-    for (auto it = before.begin(); it != restStart; ++it) emit(*it);
-    std::span<const Token> rest(restStart, before.end());
-    convertLeadingTrivia(first, rest);
-    for (const Token& queued : rest) emit(queued);
+    emitQueuedBeforeWithLeadingTrivia(first);
     text.erase(0, first->leadingTrivia().length());
   }
   if (syntax::Token* next = last ? last->nextToken() : nullptr) {

@@ -10,6 +10,7 @@
 
 #include "api/Selection.h"
 #include "configuration/Configuration.h"
+#include "prettyprint/QueuedLayoutTokens.h"
 #include "prettyprint/TextWidth.h"
 #include "prettyprint/Token.h"
 #include "syntax/Node.h"
@@ -30,7 +31,7 @@ class Tree;
 class TokenStreamCreator : private syntax::SyntaxVisitor {
  public:
   // The stream of `root`. The comment mover first rewrites the tree, adding nodes to `tree`.
-  static std::vector<Token> buildStream(syntax::Tree& tree, syntax::Node* root, const Configuration& configuration,
+  static TokenStream buildStream(syntax::Tree& tree, syntax::Node* root, const Configuration& configuration,
                                         const Selection& selection, const syntax::OperatorTable& operatorTable);
 
  private:
@@ -53,6 +54,7 @@ class TokenStreamCreator : private syntax::SyntaxVisitor {
   void emit(Token token);
   // Emits and forgets the tokens queued before `token`, for handlers that print a token's text themselves.
   void emitQueuedBefore(syntax::Token* token);
+  void emitQueuedBeforeWithLeadingTrivia(syntax::Token* token);
   void mergeNewlines(NewlineBehavior newlines);
 
   // Trivia.
@@ -100,9 +102,11 @@ class TokenStreamCreator : private syntax::SyntaxVisitor {
   const syntax::OperatorTable& operatorTable_;
   TextWidth textWidth_;
 
-  std::vector<Token> tokens_;
-  std::unordered_map<const syntax::Token*, std::vector<Token>> beforeMap_;
-  std::unordered_map<const syntax::Token*, std::vector<std::vector<Token>>> afterMap_;
+  TokenStream tokens_;
+  QueuedLayoutTokens queued_;
+  // The lists taken from `queued_` while their tokens are emitted; kept to reuse their storage.
+  std::vector<Token> takenBefore_;
+  std::vector<Token> takenAfter_;
   std::optional<std::size_t> lastBreakIndex_;
   bool canMergeNewlinesIntoLastBreak_ = false;
   std::unordered_set<const syntax::Token*> ignoredTokens_;

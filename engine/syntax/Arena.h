@@ -4,8 +4,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <memory>
+#include <utility>
 #include <vector>
+
+#include "memory/BulkMemory.h"
 
 namespace tresslo::syntax {
 
@@ -21,12 +23,12 @@ class Arena {
 
   void* allocate(std::size_t size, std::size_t alignment = alignof(std::max_align_t)) {
     std::size_t start = (used_ + alignment - 1) & ~(alignment - 1);
-    if (blocks_.empty() || start + size > blockSize_) {
+    if (blocks_.empty() || start + size > blocks_.back().size) {
       grow(size + alignment);
       start = (used_ + alignment - 1) & ~(alignment - 1);
     }
     used_ = start + size;
-    return blocks_.back().get() + start;
+    return blocks_.back().memory + start;
   }
 
   // Sizes the first block for roughly this many bytes, so that one source
@@ -40,22 +42,27 @@ class Arena {
  private:
   void grow(std::size_t atLeast);
 
-  // Blocks stay below the allocator's mmap threshold, so the memory of one
-  // tree is reused for the next instead of being faulted in again.
   static constexpr std::size_t maximumBlockSize = std::size_t{8} << 20;
 
-  struct FreeBlock {
-    void operator()(std::byte* block) const { std::free(block); }
+  // Blocks are bulk memory: reused by the next tree built on the same thread.
+  struct Block {
+    explicit Block(std::size_t size) : memory(static_cast<std::byte*>(bulk::allocate(size))), size(size) {}
+    Block(Block&& other) noexcept : memory(std::exchange(other.memory, nullptr)), size(other.size) {}
+    Block& operator=(Block&& other) noexcept {
+      std::swap(memory, other.memory);
+      std::swap(size, other.size);
+      return *this;
+    }
+    ~Block() {
+      if (memory) bulk::release(memory, size);
+    }
+    std::byte* memory;
+    std::size_t size;
   };
-  using Block = std::unique_ptr<std::byte[], FreeBlock>;
-  // Large blocks are aligned for transparent huge pages: a tree fills its
-  // memory at once, and faulting it in 2 MB at a time is far cheaper.
-  static Block allocateBlock(std::size_t& size);
 
   std::vector<Block> blocks_;
-  std::size_t blockSize_ = 0;
   std::size_t used_ = 0;
-  std::size_t nextBlockSize_ = 64 * 1024;
+  std::size_t nextBlockSize_ = bulk::minimumSize;
   std::size_t totalBytes_ = 0;
 };
 

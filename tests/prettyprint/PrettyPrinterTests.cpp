@@ -19,13 +19,13 @@ using Kind = BreakKind;
 struct LayoutCase {
   const char* name;
   std::int64_t lineLength;
-  std::vector<Token> tokens;
+  TokenStream tokens;
   const char* expected;
 };
 
 class PrettyPrinterTest : public ::testing::Test {
  protected:
-  std::string print(std::vector<Token> tokens, std::string_view source = {}, bool whitespaceOnly = false) {
+  std::string print(TokenStream tokens, std::string_view source = {}, bool whitespaceOnly = false) {
     Context context = makeContext(configuration, source, findings);
     PrettyPrinter printer(context, source, std::move(tokens), false, whitespaceOnly);
     return printer.prettyPrint();
@@ -132,7 +132,7 @@ TEST_F(PrettyPrinterTest, WritesNewlines) {
     const char* name;
     std::int64_t maximumBlankLines;
     bool indentBlankLines;
-    std::vector<Token> tokens;
+    TokenStream tokens;
     const char* expected;
   };
   const Case cases[] = {
@@ -226,7 +226,7 @@ TEST_F(PrettyPrinterTest, ContextualBreaksFollowTheirScope) {
   for (const auto& c : cases) {
     configuration.lineLength = c.lineLength;
     configuration.lineBreakAroundMultilineExpressionChainComponents = c.breakAroundMultilineChains;
-    std::vector<Token> tokens{contextualStart(), text("foo"), contextualStart(), text("(")};
+    TokenStream tokens{contextualStart(), text("foo"), contextualStart(), text("(")};
     if (c.innerSpansLines) tokens.push_back(lineBreak(Kind::same(), NL::soft()));
     for (Token token :
          {text(")"), contextualEnd(), lineBreak(Kind::contextual(), 0), text(".bar()"), contextualEnd()})
@@ -237,7 +237,7 @@ TEST_F(PrettyPrinterTest, ContextualBreaksFollowTheirScope) {
 
 TEST_F(PrettyPrinterTest, EndOfLineCommentThatOverflowsIsReportedWhereItStarts) {
   configuration.lineLength = 12;
-  std::vector<Token> tokens{
+  TokenStream tokens{
       text("{"),      lineBreak(Kind::open(), NL::soft()),           text("let x"),
       space(2, true), comment(Comment::Kind::line, "// note", true), lineBreak(Kind::close(), NL::soft()),
       text("}")};
@@ -289,7 +289,7 @@ TEST_F(PrettyPrinterTest, TrailingCommas) {
     configuration.multilineTrailingCommaBehavior = c.behavior;
     configuration.multiElementCollectionTrailingCommas = c.multiElementCollectionTrailingCommas;
     NewlineBehavior newlines = c.multiline ? NL::soft() : NL::elective();
-    std::vector<Token> tokens{text("["), lineBreak(Kind::open(), 0, newlines), commaRegionStart(), text("1")};
+    TokenStream tokens{text("["), lineBreak(Kind::open(), 0, newlines), commaRegionStart(), text("1")};
     if (c.elements == 2)
       for (Token token : {text(","), lineBreak(Kind::same(), 1, newlines), text("2")})
         tokens.push_back(token);
@@ -324,7 +324,7 @@ TEST_F(PrettyPrinterTest, CopiesTheSourceWhereFormattingIsDisabled) {
   struct Case {
     const char* name;
     std::string_view source;
-    std::vector<Token> tokens;
+    TokenStream tokens;
     const char* expected;
   };
   const Case cases[] = {
@@ -355,7 +355,7 @@ TEST_F(PrettyPrinterTest, CopiesTheSourceWhereFormattingIsDisabled) {
 }
 
 TEST_F(PrettyPrinterTest, DumpsEveryTokenBeforePrintingIt) {
-  std::vector<Token> tokens{open(consistent),
+  TokenStream tokens{open(consistent),
                             text("x"),
                             lineBreak(Kind::open(OpenBreakKind::continuation), 1, NL::soft(2, true)),
                             space(2, true),
@@ -398,7 +398,7 @@ TEST_F(PrettyPrinterTest, DumpsEveryTokenBeforePrintingIt) {
 
 TEST_F(PrettyPrinterTest, UnmatchedCloseInTheLengthPassGivesEmptyOutput) {
   struct Case {
-    std::vector<Token> tokens;
+    TokenStream tokens;
     const char* line;
   };
   const Case cases[] = {

@@ -13,7 +13,7 @@ namespace tresslo {
 namespace {
 
 // A compact picture of a stream: syntax text as is, other tokens by a short name.
-std::string describe(const std::vector<Token>& tokens) {
+std::string describe(const TokenStream& tokens) {
   std::ostringstream out;
   auto newlines = [](const NewlineBehavior& behavior) -> std::string {
     switch (behavior.kind) {

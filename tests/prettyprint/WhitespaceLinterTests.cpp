@@ -125,7 +125,7 @@ TEST(WhitespaceLinter, ComparesTheSourceWithItsWhitespaceOnlyPrint) {
   Configuration configuration;
   std::vector<ReportedFinding> findings;
   Context context = makeContext(configuration, source, findings);
-  std::vector<Token> tokens{text("let"),
+  TokenStream tokens{text("let"),
                             space(),
                             text("x"),
                             space(),

@@ -1,0 +1,75 @@
+#include "memory/BulkMemory.h"
+
+#include <bit>
+#include <cstdlib>
+#include <vector>
+
+#include <sys/mman.h>
+
+namespace tresslo::bulk {
+
+namespace {
+
+constexpr std::size_t hugePageSize = std::size_t{2} << 20;
+// What one thread keeps between runs: enough for the trees and streams of a file of several megabytes.
+constexpr std::size_t cacheLimit = std::size_t{96} << 20;
+
+void* allocateFresh(std::size_t size) {
+  if (size < hugePageSize) return std::malloc(size);
+  void* buffer = std::aligned_alloc(hugePageSize, size);
+  if (buffer) madvise(buffer, size, MADV_HUGEPAGE);
+  return buffer;
+}
+
+struct ReleasedBuffers {
+  struct Entry {
+    void* buffer;
+    std::size_t size;
+  };
+  std::vector<Entry> entries;
+  std::size_t bytes = 0;
+
+  ~ReleasedBuffers() {
+    for (const Entry& entry : entries) std::free(entry.buffer);
+  }
+};
+
+ReleasedBuffers& releasedBuffers() {
+  thread_local ReleasedBuffers buffers;
+  return buffers;
+}
+
+}  // namespace
+
+std::size_t roundedSize(std::size_t size) { return std::bit_ceil(std::max(size, minimumSize)); }
+
+void* allocate(std::size_t size) {
+  size = roundedSize(size);
+  auto& cache = releasedBuffers();
+  for (auto entry = cache.entries.rbegin(); entry != cache.entries.rend(); ++entry) {
+    if (entry->size != size) continue;
+    void* buffer = entry->buffer;
+    cache.bytes -= size;
+    cache.entries.erase(std::next(entry).base());
+    return buffer;
+  }
+  void* buffer = allocateFresh(size);
+  if (!buffer) throw std::bad_alloc();
+  return buffer;
+}
+
+void release(void* buffer, std::size_t size) noexcept {
+  size = roundedSize(size);
+  auto& cache = releasedBuffers();
+  if (cache.bytes + size <= cacheLimit) {
+    try {
+      cache.entries.push_back({buffer, size});
+      cache.bytes += size;
+      return;
+    } catch (const std::bad_alloc&) {
+    }
+  }
+  std::free(buffer);
+}
+
+}  // namespace tresslo::bulk
