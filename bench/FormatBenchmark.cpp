@@ -26,6 +26,12 @@ void BM_FormatRealFile(benchmark::State& state) {
   for (std::int64_t copy = 0; copy < state.range(0); ++copy) source += contents.str() + "\n";
 
   TressloFormatter formatter{Configuration()};
+  // A thread's first run faults in the buffers that later runs reuse; the loop measures a thread that formats
+  // file after file, as the command-line tool's workers do.
+  {
+    StringOutputStream warmUp;
+    formatter.format(std::string_view(source), warmUp);
+  }
   for (auto _ : state) {
     StringOutputStream output;
     formatter.format(std::string_view(source), output);

@@ -1,6 +1,7 @@
 #include "api/FrontEnd.h"
 
 #include "configuration/TressloError.h"
+#include "rules/IgnoreDirectives.h"
 #include "syntax/OperatorFolder.h"
 #include "syntax/Parse.h"
 
@@ -40,7 +41,7 @@ Context makeContext(const Configuration& configuration, const FindingConsumer& f
   fs::path fileURL = assumingFileURL.value_or(fs::path("source"));
   // The converter reads the source text, which the tree reproduces byte for byte, so no second parse is needed.
   syntax::SourceLocationConverter converter(fileURL.string(), source);
-  RuleMask ruleMask(tree.root(), converter);
+  RuleMask ruleMask = mayHoldIgnoreDirective(source) ? RuleMask(tree.root(), converter) : RuleMask();
   return Context(configuration, findingConsumer, fileURL, std::move(converter), selection, std::move(ruleMask));
 }
 

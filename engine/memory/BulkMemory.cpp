@@ -11,8 +11,9 @@ namespace tresslo::bulk {
 namespace {
 
 constexpr std::size_t hugePageSize = std::size_t{2} << 20;
-// What one thread keeps between runs: enough for the trees and streams of a file of several megabytes.
-constexpr std::size_t cacheLimit = std::size_t{96} << 20;
+// What one thread keeps between runs: enough for the trees and streams of a file of about 8 MB. A thread keeps
+// only what its largest run needed.
+constexpr std::size_t cacheLimit = std::size_t{256} << 20;
 
 void* allocateFresh(std::size_t size) {
   if (size < hugePageSize) return std::malloc(size);

@@ -31,10 +31,14 @@ bool isItem(const Node& node) {
 
 }  // namespace
 
+CommentMovingRewriter::CommentMovingRewriter(syntax::Tree& tree, const Selection& selection)
+    : syntax::SyntaxRewriter(tree), selection_(selection), mayHoldIgnoreDirectives_(mayHoldIgnoreDirective(tree.source())) {}
+
 Node* CommentMovingRewriter::visitAny(Node* node) {
-  if (node->is(syntax::NodeKind::SourceFile)) return hasFormatterIgnoreDirective(*node, true) ? node : nullptr;
+  if (node->is(syntax::NodeKind::SourceFile))
+    return mayHoldIgnoreDirectives_ && hasFormatterIgnoreDirective(*node, true) ? node : nullptr;
   if (!isItem(*node)) return nullptr;
-  if (hasFormatterIgnoreDirective(*node, false)) return node;
+  if (mayHoldIgnoreDirectives_ && hasFormatterIgnoreDirective(*node, false)) return node;
   if (!selection_.isInfinite() && !selection_.encloses(node->position(), node->endPosition())) return node;
   return nullptr;
 }

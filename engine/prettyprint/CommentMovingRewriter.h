@@ -9,8 +9,7 @@ namespace tresslo {
 // the printer may break the line. Items that are ignored, or lie outside the selection, are left as written.
 class CommentMovingRewriter : public syntax::SyntaxRewriter {
  public:
-  CommentMovingRewriter(syntax::Tree& tree, const Selection& selection)
-      : syntax::SyntaxRewriter(tree), selection_(selection) {}
+  CommentMovingRewriter(syntax::Tree& tree, const Selection& selection);
 
  protected:
   syntax::Node* visitAny(syntax::Node* node) override;
@@ -18,6 +17,7 @@ class CommentMovingRewriter : public syntax::SyntaxRewriter {
 
  private:
   const Selection& selection_;
+  bool mayHoldIgnoreDirectives_;
 };
 
 }  // namespace tresslo

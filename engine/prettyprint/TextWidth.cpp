@@ -3,6 +3,7 @@
 #include <unicode/ubrk.h>
 #include <unicode/utext.h>
 
+#include <cstring>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -12,13 +13,29 @@ namespace {
 
 // Every ASCII character is a cluster of its own except "\r\n"; nothing when the text is not pure ASCII.
 std::optional<std::int64_t> asciiCharacterCount(std::string_view text) {
-  std::int64_t count = 0;
-  char previous = '\0';
-  for (char byte : text) {
-    if (static_cast<unsigned char>(byte) >= 0x80) return std::nullopt;
-    if (!(byte == '\n' && previous == '\r')) ++count;
-    previous = byte;
+  // Eight bytes at a time: a set high bit anywhere means the text is not ASCII, and a zero byte in the word
+  // XOR "\r\r\r\r\r\r\r\r" means a carriage return.
+  constexpr std::uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull, returns = 0x0D * ones;
+  std::uint64_t highBits = 0;
+  bool mayHoldReturn = false;
+  std::size_t index = 0;
+  for (; index + 8 <= text.size(); index += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + index, 8);
+    highBits |= word;
+    std::uint64_t marked = word ^ returns;
+    mayHoldReturn |= ((marked - ones) & ~marked & highs) != 0;
   }
+  for (; index < text.size(); ++index) {
+    highBits |= static_cast<unsigned char>(text[index]);
+    mayHoldReturn |= text[index] == '\r';
+  }
+  if (highBits & highs) return std::nullopt;
+
+  auto count = static_cast<std::int64_t>(text.size());
+  if (mayHoldReturn)
+    for (std::size_t cr = text.find('\r'); cr != std::string_view::npos; cr = text.find('\r', cr + 1))
+      if (cr + 1 < text.size() && text[cr + 1] == '\n') --count;
   return count;
 }
 

@@ -23,6 +23,13 @@ bool isSpaceOrTab(const TriviaPiece& piece) {
   return piece.kind == TriviaKind::spaces || piece.kind == TriviaKind::tabs;
 }
 
+// Most trailing trivia is a few spaces or nothing: no comment, no stray text, nothing to split.
+bool isSpacesAndTabsOnly(syntax::Trivia trivia) {
+  for (char c : trivia.text())
+    if (c != ' ' && c != '\t') return false;
+  return true;
+}
+
 // Trailing trivia splits at its first piece that is not a space, tab or unexpected text: the part before
 // belongs to the token, the part from there on (comments) is scanned with the next token.
 // Fills `pieces` (reused between tokens, so the hot path does not allocate) with the pieces of `trivia`.
@@ -93,9 +100,10 @@ TokenStream TokenStreamCreator::buildStream(syntax::Tree& tree, syntax::Node* ro
   syntax::Node* rewritten = CommentMovingRewriter(tree, selection).rewrite(root);
   if (rewritten != root && root == tree.root()) tree.setRoot(rewritten);
   TokenStreamCreator creator(configuration, selection, operatorTable);
-  // Real code has up to about one layout token per two bytes; reserving that at once saves copying the stream
-  // as it grows, and pages never written are never faulted in.
-  creator.tokens_.reserve(rewritten->totalLength() / 2 + 64);
+  creator.mayHoldIgnoreDirectives_ = mayHoldIgnoreDirective(tree.source());
+  // Real code has up to about three layout tokens per syntax token; reserving that at once saves copying the
+  // stream as it grows.
+  creator.tokens_.reserve(3 * tree.tokensMade() + 64);
   if (!selection.isInfinite()) {
     creator.emit(DisableFormattingToken{0});
     creator.isInsideSelection_ = false;
@@ -245,9 +253,15 @@ void TokenStreamCreator::convertLeadingTrivia(syntax::Token* token, std::span<co
   pieces.clear();
   std::size_t position = token->position();
   bool isStartOfFile = false;
-  if (syntax::Token* previous = token->previousToken()) {
+  // The walk usually arrives from the token it looked past last; other tokens are found in the tree.
+  syntax::Token* previous = token == tokenAfterLastEmitted_ ? lastEmittedToken_ : token->previousToken();
+  if (previous) {
     std::vector<TriviaPiece>& trailing = trailingPieces_;
-    collectPieces(previous->trailingTrivia(), trailing);
+    if (isSpacesAndTabsOnly(previous->trailingTrivia())) {
+      trailing.clear();
+    } else {
+      collectPieces(previous->trailingTrivia(), trailing);
+    }
     std::size_t split = trailingSplitIndex(trailing);
     for (std::size_t i = split; i < trailing.size(); ++i) {
       pieces.push_back(trailing[i]);
@@ -362,6 +376,7 @@ bool TokenStreamCreator::acceptsUserNewline(std::span<const Token> pendingBefore
 }
 
 void TokenStreamCreator::emitTrailingStrayText(syntax::Token* token) {
+  if (isSpacesAndTabsOnly(token->trailingTrivia())) return;
   std::vector<TriviaPiece>& pieces = trailingPieces_;
   collectPieces(token->trailingTrivia(), pieces);
   std::size_t split = trailingSplitIndex(pieces);
@@ -379,12 +394,19 @@ void TokenStreamCreator::emitAfterGroupsAndEndOfLineComment(syntax::Token* token
   std::optional<TriviaPiece> first;
   std::size_t commentPosition = token->textEndPosition();
   std::vector<TriviaPiece>& trailing = trailingPieces_;
-  collectPieces(token->trailingTrivia(), trailing);
+  if (isSpacesAndTabsOnly(token->trailingTrivia())) {
+    trailing.clear();
+    commentPosition += token->trailingTrivia().text().size();
+  } else {
+    collectPieces(token->trailingTrivia(), trailing);
+  }
   std::size_t split = trailingSplitIndex(trailing);
   for (std::size_t i = 0; i < split; ++i) commentPosition += trailing[i].length();
+  lastEmittedToken_ = token;
+  tokenAfterLastEmitted_ = nullptr;
   if (split < trailing.size()) {
     first = trailing[split];
-  } else if (syntax::Token* next = token->nextToken()) {
+  } else if (syntax::Token* next = tokenAfterLastEmitted_ = token->nextToken()) {
     for (TriviaPiece piece : next->leadingTrivia()) {
       first = piece;
       commentPosition = next->position();
@@ -431,6 +453,10 @@ void TokenStreamCreator::emitAfterGroupsAndEndOfLineComment(syntax::Token* token
 }
 
 // ---- Ignored and verbatim nodes ---------------------------------------------------------------------------
+
+bool TokenStreamCreator::hasIgnoreDirective(syntax::Node* node, bool wholeFile) const {
+  return mayHoldIgnoreDirectives_ && hasFormatterIgnoreDirective(*node, wholeFile);
+}
 
 void TokenStreamCreator::emitIgnoredNode(syntax::Node* node) {
   std::string text = node->text();

@@ -68,6 +68,7 @@ class TokenStreamCreator : private syntax::SyntaxVisitor {
                    std::size_t position, bool wasEndOfLine);
 
   // Ignored and verbatim nodes.
+  bool hasIgnoreDirective(syntax::Node* node, bool wholeFile) const;
   void emitIgnoredNode(syntax::Node* node);
   void emitNodeVerbatim(syntax::Node* node, Verbatim::IndentingBehavior behavior);
 
@@ -111,6 +112,10 @@ class TokenStreamCreator : private syntax::SyntaxVisitor {
   bool canMergeNewlinesIntoLastBreak_ = false;
   std::unordered_set<const syntax::Token*> ignoredTokens_;
   bool isInsideSelection_ = true;
+  bool mayHoldIgnoreDirectives_ = true;
+  // The token whose line end was emitted last and the token after it, when that was looked up.
+  syntax::Token* lastEmittedToken_ = nullptr;
+  syntax::Token* tokenAfterLastEmitted_ = nullptr;
   // Scratch buffers for splitting trivia into pieces, kept to avoid an allocation per token.
   std::vector<syntax::TriviaPiece> leadingPieces_;
   std::vector<syntax::TriviaPiece> trailingPieces_;

@@ -5,7 +5,6 @@
 
 #include "prettyprint/LayoutTokenShorthand.h"
 #include "prettyprint/TokenStreamCreator.h"
-#include "rules/IgnoreDirectives.h"
 #include "syntax/Unicode.h"
 
 namespace tresslo {
@@ -85,7 +84,7 @@ bool endsWithLineContinuation(std::string_view line) {
 
 syntax::VisitAction TokenStreamCreator::visit(StringLiteralExpr node) {
   if (!isMultiline(node)) return visitChildren;
-  if (hasFormatterIgnoreDirective(*node, false)) {
+  if (hasIgnoreDirective(node, false)) {
     emitIgnoredNode(node);
     return skipChildren;
   }

@@ -1,7 +1,6 @@
 // Layout of the file as a whole, of statement and member lists, and of text the parser could not place.
 
 #include "prettyprint/TokenStreamCreator.h"
-#include "rules/IgnoreDirectives.h"
 
 namespace tresslo {
 
@@ -15,7 +14,7 @@ bool endsWithSemicolon(syntax::Node* item) {
 }  // namespace
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::SourceFile node) {
-  if (hasFormatterIgnoreDirective(*node, true)) {
+  if (hasIgnoreDirective(node, true)) {
     emit(VerbatimToken{std::make_shared<const Verbatim>(node->text(), Verbatim::IndentingBehavior::none)});
     return skipChildren;
   }
@@ -50,7 +49,7 @@ void TokenStreamCreator::layoutItemList(syntax::Node* list) {
   auto items = list->children();
   for (std::size_t i = 0; i < items.size(); ++i) {
     syntax::Node* item = items[i];
-    if (hasFormatterIgnoreDirective(*item, false)) continue;
+    if (hasIgnoreDirective(item, false)) continue;
     bool semicolon = endsWithSemicolon(item);
     bool isLast = i + 1 == items.size();
     NewlineBehavior newlines = isLast || (semicolon && config_.respectsExistingLineBreaks)
@@ -62,7 +61,7 @@ void TokenStreamCreator::layoutItemList(syntax::Node* list) {
 }
 
 syntax::VisitAction TokenStreamCreator::visitItem(syntax::Node* item) {
-  if (hasFormatterIgnoreDirective(*item, false)) {
+  if (hasIgnoreDirective(item, false)) {
     emitIgnoredNode(item);
     return skipChildren;
   }

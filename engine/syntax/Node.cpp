@@ -125,6 +125,7 @@ Token* Node::lastToken() const { return edgeToken(this, false); }
 
 Token* Node::firstPresentToken() const {
   Token* token = firstToken();
+  if (!token || token->isPresent()) return token;
   Token* last = lastToken();
   while (token && token->isMissing()) token = token == last ? nullptr : token->nextToken();
   return token;
@@ -132,6 +133,7 @@ Token* Node::firstPresentToken() const {
 
 Token* Node::lastPresentToken() const {
   Token* token = lastToken();
+  if (!token || token->isPresent()) return token;
   Token* first = firstToken();
   while (token && token->isMissing()) token = token == first ? nullptr : token->previousToken();
   return token;

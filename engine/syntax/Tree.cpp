@@ -35,6 +35,7 @@ void Tree::mergeDiagnostics(std::vector<Diagnostic> earlier) {
 Token* Tree::makeToken(TokenKind kind, const char* fullText, std::uint32_t leadingLength,
                        std::uint32_t textLength, std::uint32_t trailingLength) {
   auto* token = new (arena_.allocate(sizeof(Token), alignof(Token))) Token();
+  ++tokensMade_;
   token->tokenKind_ = static_cast<std::uint16_t>(kind);
   token->fullText_ = fullText;
   token->leadingLength_ = leadingLength;

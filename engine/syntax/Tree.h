@@ -58,12 +58,15 @@ class Tree {
   void replaceChildInPlace(Node* parent, std::uint32_t index, Node* newChild);
 
   Arena& arena() { return arena_; }
+  // Tokens made so far, including those of subtrees that were later replaced or dropped: a size estimate.
+  std::size_t tokensMade() const { return tokensMade_; }
 
  private:
   Arena arena_;
   std::string_view source_;
   Node* root_ = nullptr;
   std::vector<Diagnostic> diagnostics_;
+  std::size_t tokensMade_ = 0;
 };
 
 // Gives `root` and every node below it its absolute position, starting at `offset`.
