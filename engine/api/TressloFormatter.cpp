@@ -38,9 +38,14 @@ void TressloFormatter::format(syntax::Tree& tree, std::string_view source, const
     output.write(root->text());
     return;
   }
-  PrettyPrinter printer(context, source, TokenStreamCreator::buildStream(tree, root, context.configuration, selection, operatorTable),
-                        debugOptions.contains(DebugOptions::dumpTokenStream), false);
-  std::string printed = printer.prettyPrint();
+  std::string printed;
+  {
+    PrettyPrinter printer(context, source,
+                          TokenStreamCreator::buildStream(tree, root, context.configuration, selection, operatorTable),
+                          debugOptions.contains(DebugOptions::dumpTokenStream), false);
+    printed = printer.prettyPrint();
+  }
+  // The printer's memory is released by now, for the tree the check parses.
   if (auto offset = firstChangedToken(root, printed)) throw LayoutChangedCodeError(*offset);
   output.write(printed);
 }

@@ -44,20 +44,37 @@ ReleasedBuffers& releasedBuffers() {
 
 std::size_t roundedSize(std::size_t size) { return std::bit_ceil(std::max(size, minimumSize)); }
 
-void* allocate(std::size_t size) {
-  size = roundedSize(size);
+namespace {
+
+// The smallest released buffer of `size` bytes or, when `orLarger`, more; null when there is none.
+void* takeReleased(std::size_t& size, bool orLarger) {
   auto& cache = releasedBuffers();
-  for (auto entry = cache.entries.rbegin(); entry != cache.entries.rend(); ++entry) {
-    if (entry->size != size) continue;
-    void* buffer = entry->buffer;
-    cache.bytes -= size;
-    cache.entries.erase(std::next(entry).base());
-    return buffer;
+  auto best = cache.entries.end();
+  for (auto entry = cache.entries.begin(); entry != cache.entries.end(); ++entry) {
+    bool fits = orLarger ? entry->size >= size : entry->size == size;
+    if (fits && (best == cache.entries.end() || entry->size < best->size)) best = entry;
   }
+  if (best == cache.entries.end()) return nullptr;
+  void* buffer = best->buffer;
+  size = best->size;
+  cache.bytes -= size;
+  cache.entries.erase(best);
+  return buffer;
+}
+
+void* allocate(std::size_t& size, bool orLarger) {
+  size = roundedSize(size);
+  if (void* buffer = takeReleased(size, orLarger)) return buffer;
   void* buffer = allocateFresh(size);
   if (!buffer) throw std::bad_alloc();
   return buffer;
 }
+
+}  // namespace
+
+void* allocate(std::size_t size) { return allocate(size, false); }
+
+void* allocateAtLeast(std::size_t& size) { return allocate(size, true); }
 
 void release(void* buffer, std::size_t size) noexcept {
   size = roundedSize(size);

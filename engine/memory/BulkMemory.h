@@ -18,6 +18,9 @@ inline constexpr std::size_t minimumSize = std::size_t{64} << 10;
 std::size_t roundedSize(std::size_t size);
 // A buffer of `roundedSize(size)` bytes, aligned for any type; throws std::bad_alloc.
 void* allocate(std::size_t size);
+// A buffer of at least `roundedSize(size)` bytes; `size` becomes its actual size. Larger released buffers are
+// taken too, for users that fill whatever they get.
+void* allocateAtLeast(std::size_t& size);
 // Gives back a buffer from `allocate(size)`.
 void release(void* buffer, std::size_t size) noexcept;
 

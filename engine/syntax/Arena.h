@@ -46,7 +46,9 @@ class Arena {
 
   // Blocks are bulk memory: reused by the next tree built on the same thread.
   struct Block {
-    explicit Block(std::size_t size) : memory(static_cast<std::byte*>(bulk::allocate(size))), size(size) {}
+    explicit Block(std::size_t atLeast) : size(atLeast) {
+      memory = static_cast<std::byte*>(bulk::allocateAtLeast(size));
+    }
     Block(Block&& other) noexcept : memory(std::exchange(other.memory, nullptr)), size(other.size) {}
     Block& operator=(Block&& other) noexcept {
       std::swap(memory, other.memory);

@@ -38,6 +38,30 @@ TEST(BulkMemory, ReleasedBuffersServeTheNextRequestOfTheirSizeOnTheSameThread) {
   EXPECT_NE(theirs, mine);
 }
 
+TEST(BulkMemory, ATakerOfAnySizeGetsTheSmallestLargerReleasedBuffer) {
+  // A new thread starts with no released buffers.
+  std::thread([] {
+    void* large = bulk::allocate(16 * bulk::minimumSize);
+    void* larger = bulk::allocate(64 * bulk::minimumSize);
+    bulk::release(larger, 64 * bulk::minimumSize);
+    bulk::release(large, 16 * bulk::minimumSize);
+
+    // An exact taker does not get a larger buffer.
+    void* exact = bulk::allocate(2 * bulk::minimumSize);
+    EXPECT_NE(exact, large);
+    EXPECT_NE(exact, larger);
+
+    std::size_t size = 2 * bulk::minimumSize;
+    void* taken = bulk::allocateAtLeast(size);
+    EXPECT_EQ(taken, large);
+    EXPECT_EQ(size, 16 * bulk::minimumSize);
+    std::memset(taken, 0, size);
+
+    bulk::release(exact, 2 * bulk::minimumSize);
+    bulk::release(taken, size);
+  }).join();
+}
+
 TEST(BulkMemory, VectorsKeepTheirContentsWhileGrowingAcrossTheThreshold) {
   std::vector<std::uint64_t, BulkAllocator<std::uint64_t>> values;
   for (std::uint64_t i = 0; i < 1'000'000; ++i) values.push_back(i * 7);
