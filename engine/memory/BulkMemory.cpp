@@ -1,5 +1,6 @@
 #include "memory/BulkMemory.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdlib>
 #include <vector>
@@ -11,8 +12,8 @@ namespace tresslo::bulk {
 namespace {
 
 constexpr std::size_t hugePageSize = std::size_t{2} << 20;
-// What one thread keeps between runs: enough for the trees and streams of a file of about 8 MB. A thread keeps
-// only what its largest run needed.
+// The most one thread keeps between runs: enough for the trees and streams of a file of about 8 MB. Only buffers
+// a run actually used are kept.
 constexpr std::size_t cacheLimit = std::size_t{256} << 20;
 
 void* allocateFresh(std::size_t size) {
@@ -40,12 +41,6 @@ ReleasedBuffers& releasedBuffers() {
   return buffers;
 }
 
-}  // namespace
-
-std::size_t roundedSize(std::size_t size) { return std::bit_ceil(std::max(size, minimumSize)); }
-
-namespace {
-
 // The smallest released buffer of `size` bytes or, when `orLarger`, more; null when there is none.
 void* takeReleased(std::size_t& size, bool orLarger) {
   auto& cache = releasedBuffers();
@@ -71,6 +66,8 @@ void* allocate(std::size_t& size, bool orLarger) {
 }
 
 }  // namespace
+
+std::size_t roundedSize(std::size_t size) { return std::bit_ceil(std::max(size, minimumSize)); }
 
 void* allocate(std::size_t size) { return allocate(size, false); }
 
