@@ -12,9 +12,9 @@ namespace tresslo::bulk {
 namespace {
 
 constexpr std::size_t hugePageSize = std::size_t{2} << 20;
-// The most one thread keeps between runs: enough for the trees and streams of a file of about 8 MB. Only buffers
+// The most one thread keeps between runs: enough for the trees and streams of any file up to about 8 MB. Only buffers
 // a run actually used are kept.
-constexpr std::size_t cacheLimit = std::size_t{256} << 20;
+constexpr std::size_t cacheLimit = std::size_t{512} << 20;
 
 void* allocateFresh(std::size_t size) {
   if (size < hugePageSize) return std::malloc(size);

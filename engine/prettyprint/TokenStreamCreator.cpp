@@ -119,7 +119,9 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::Token* token) {
   emitQueuedBeforeWithLeadingTrivia(token);
 
   enterSelectionIfNeeded(token->textPosition(), token->textEndPosition());
-  if (!ignoredTokens_.contains(token)) emit(SyntaxToken{token->tokenText()});
+  // Marks on a token are dropped once the walk passes it, so the sets stay small however long the file.
+  closingDelimiterTokens_.erase(token);
+  if (!ignoredTokens_.erase(token)) emit(SyntaxToken{token->tokenText()});
   leaveSelectionIfNeeded(token->textEndPosition());
   emitTrailingStrayText(token);
   emitAfterGroupsAndEndOfLineComment(token);
