@@ -30,30 +30,40 @@ struct ReleasedBuffers {
   };
   std::vector<Entry> entries;
   std::size_t bytes = 0;
-
-  ~ReleasedBuffers() {
-    for (const Entry& entry : entries) std::free(entry.buffer);
-  }
 };
 
-ReleasedBuffers& releasedBuffers() {
-  thread_local ReleasedBuffers buffers;
-  return buffers;
+// Set once the thread's buffers are gone; trivially destructible, so it stays readable while the thread ends and
+// objects destroyed after the cache still give their buffers back safely.
+thread_local bool releasedBuffersGone = false;
+
+// The calling thread's released buffers; null while the thread ends.
+ReleasedBuffers* releasedBuffers() {
+  struct Owner {
+    ReleasedBuffers buffers;
+    ~Owner() {
+      releasedBuffersGone = true;
+      for (const ReleasedBuffers::Entry& entry : buffers.entries) std::free(entry.buffer);
+    }
+  };
+  if (releasedBuffersGone) return nullptr;
+  thread_local Owner owner;
+  return &owner.buffers;
 }
 
 // The smallest released buffer of `size` bytes or, when `orLarger`, more; null when there is none.
 void* takeReleased(std::size_t& size, bool orLarger) {
-  auto& cache = releasedBuffers();
-  auto best = cache.entries.end();
-  for (auto entry = cache.entries.begin(); entry != cache.entries.end(); ++entry) {
+  ReleasedBuffers* cache = releasedBuffers();
+  if (!cache) return nullptr;
+  auto best = cache->entries.end();
+  for (auto entry = cache->entries.begin(); entry != cache->entries.end(); ++entry) {
     bool fits = orLarger ? entry->size >= size : entry->size == size;
-    if (fits && (best == cache.entries.end() || entry->size < best->size)) best = entry;
+    if (fits && (best == cache->entries.end() || entry->size < best->size)) best = entry;
   }
-  if (best == cache.entries.end()) return nullptr;
+  if (best == cache->entries.end()) return nullptr;
   void* buffer = best->buffer;
   size = best->size;
-  cache.bytes -= size;
-  cache.entries.erase(best);
+  cache->bytes -= size;
+  cache->entries.erase(best);
   return buffer;
 }
 
@@ -75,11 +85,11 @@ void* allocateAtLeast(std::size_t& size) { return allocate(size, true); }
 
 void release(void* buffer, std::size_t size) noexcept {
   size = roundedSize(size);
-  auto& cache = releasedBuffers();
-  if (cache.bytes + size <= cacheLimit) {
+  ReleasedBuffers* cache = releasedBuffers();
+  if (cache && cache->bytes + size <= cacheLimit) {
     try {
-      cache.entries.push_back({buffer, size});
-      cache.bytes += size;
+      cache->entries.push_back({buffer, size});
+      cache->bytes += size;
       return;
     } catch (const std::bad_alloc&) {
     }

@@ -62,6 +62,19 @@ TEST(BulkMemory, ATakerOfAnySizeGetsTheSmallestLargerReleasedBuffer) {
   }).join();
 }
 
+TEST(BulkMemory, BuffersReleasedWhileTheirThreadEndsAreFreed) {
+  std::thread([] {
+    struct Holder {
+      void* buffer = nullptr;
+      ~Holder() { bulk::release(buffer, bulk::minimumSize); }
+    };
+    // Constructed before the thread's cache, so destroyed after it.
+    thread_local Holder holder;
+    bulk::release(bulk::allocate(2 * bulk::minimumSize), 2 * bulk::minimumSize);
+    holder.buffer = bulk::allocate(bulk::minimumSize);
+  }).join();
+}
+
 TEST(BulkMemory, VectorsKeepTheirContentsWhileGrowingAcrossTheThreshold) {
   std::vector<std::uint64_t, BulkAllocator<std::uint64_t>> values;
   for (std::uint64_t i = 0; i < 1'000'000; ++i) values.push_back(i * 7);
