@@ -120,8 +120,8 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::Token* token) {
 
   enterSelectionIfNeeded(token->textPosition(), token->textEndPosition());
   // Marks on a token are dropped once the walk passes it, so the sets stay small however long the file.
-  closingDelimiterTokens_.erase(token);
-  if (!ignoredTokens_.erase(token)) emit(SyntaxToken{token->tokenText()});
+  if (!closingDelimiterTokens_.empty()) closingDelimiterTokens_.erase(token);
+  if (ignoredTokens_.empty() || !ignoredTokens_.erase(token)) emit(SyntaxToken{token->tokenText()});
   leaveSelectionIfNeeded(token->textEndPosition());
   emitTrailingStrayText(token);
   emitAfterGroupsAndEndOfLineComment(token);
