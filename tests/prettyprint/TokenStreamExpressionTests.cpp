@@ -144,6 +144,9 @@ TEST(TokenStreamExpressionTest, Closures) {
        "handler = {\n  [weak self, unowned owner]\n  value in self?.use(value)\n}\n"},
       {"parameters and output", outputTogether, "list.map { (first: Int, second: Int) -> Int in first }\n",
        "list.map {\n  (first: Int, second: Int) -> Int in\n  first\n}\n"},
+      {"a line break before in stays outside the kept-together output", outputTogether,
+       "list.map {\n  (first: Int, second: Int) -> Int\n  in\n  first\n}\n",
+       "list.map {\n  (first: Int, second: Int) -> Int\n  in\n  first\n}\n"},
       {"several statements start the body on a new line", layoutConfiguration(100), "f { a in b; c }\n",
        "f { a in\n  b; c\n}\n"},
   };
