@@ -38,6 +38,15 @@ std::size_t trailingSplitIndex(const std::vector<TriviaPiece>& pieces) {
   return index;
 }
 
+// Whether the pieces from `index` on are a line's indentation followed by a `//` or `///` comment. Such a
+// comment keeps the line break before it: pulled up behind code it would read as that code's end-of-line
+// comment, which the next formatting pass lays out differently.
+bool startsLineComment(const std::vector<TriviaPiece>& pieces, std::size_t index) {
+  while (index < pieces.size() && isSpaceOrTab(pieces[index])) ++index;
+  return index < pieces.size() &&
+         (pieces[index].kind == TriviaKind::lineComment || pieces[index].kind == TriviaKind::docLineComment);
+}
+
 NewlineBehavior combine(NewlineBehavior existing, NewlineBehavior added) {
   using Case = NewlineBehavior::Case;
   switch (existing.kind) {
@@ -308,7 +317,8 @@ void TokenStreamCreator::convertLeadingTrivia(syntax::Token* token, std::span<co
         if (isStartOfFile) break;
         auto count = static_cast<std::int32_t>(piece.count()) + droppedNewlines;
         droppedNewlines = 0;
-        if (requiresNextNewline || (config_.respectsExistingLineBreaks && acceptsUserNewline(pendingBefore))) {
+        if (requiresNextNewline || startsLineComment(pieces, index + 1) ||
+            (config_.respectsExistingLineBreaks && acceptsUserNewline(pendingBefore))) {
           mergeNewlines(NewlineBehavior::soft(count, true));
         } else if (count > 1) {
           mergeNewlines(NewlineBehavior::soft(count, true));

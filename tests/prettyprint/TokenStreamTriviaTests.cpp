@@ -17,5 +17,22 @@ TEST(TokenStreamTrivia, BlankLineHoldingSpacesSurvives) {
                configuration);
 }
 
+// A `//` comment on a line of its own stays there even where the break before it ignores user newlines:
+// pulled up behind code it would become an end-of-line comment and move again on the next pass.
+TEST(TokenStreamTrivia, OwnLineCommentKeepsItsLine) {
+  Configuration ignoringNewlines = layoutConfiguration();
+  ignoringNewlines.respectsExistingLineBreaks = false;
+  const FormatCase cases[] = {
+      {"a closure holding only a comment", ignoringNewlines, "f { cmd in\n  // nothing to do\n}\n",
+       "f { cmd in\n  // nothing to do\n}\n"},
+      {"before an operator", ignoringNewlines, "let y = a\n  // why\n  + b\n", "let y =\n  a\n  // why\n  + b\n"},
+      {"before a brace that ignores user newlines", layoutConfiguration(), "if x\n// why\n{\n  y()\n}\n",
+       "if x\n// why\n{\n  y()\n}\n"},
+      {"a doc comment after try", layoutConfiguration(), "let v = try\n  /// why\n  foo()\n",
+       "let v =\n  try\n  /// why\n  foo()\n"},
+  };
+  verifyFormats(cases);
+}
+
 }  // namespace
 }  // namespace tresslo
