@@ -38,13 +38,20 @@ std::size_t trailingSplitIndex(const std::vector<TriviaPiece>& pieces) {
   return index;
 }
 
-// Whether the pieces from `index` on are a line's indentation followed by a `//` or `///` comment. Such a
-// comment keeps the line break before it: pulled up behind code it would read as that code's end-of-line
-// comment, which the next formatting pass lays out differently.
-bool startsLineComment(const std::vector<TriviaPiece>& pieces, std::size_t index) {
+// Whether the pieces from `index` on are a line's indentation followed by a comment. Such a comment keeps the
+// line break before it: pulled up behind code it would touch that code, or read as its end-of-line comment,
+// which the next formatting pass lays out differently.
+bool startsCommentLine(const std::vector<TriviaPiece>& pieces, std::size_t index) {
   while (index < pieces.size() && isSpaceOrTab(pieces[index])) ++index;
-  return index < pieces.size() &&
-         (pieces[index].kind == TriviaKind::lineComment || pieces[index].kind == TriviaKind::docLineComment);
+  return index < pieces.size() && pieces[index].isComment();
+}
+
+// The kind of a break added after `lastBreak` that keeps that break's indentation: a continuation line stays
+// indented as one.
+BreakKind kindContinuing(const BreakToken* lastBreak) {
+  if (lastBreak && lastBreak->kind.kind == BreakKind::Case::continue_) return BreakKind::continue_();
+  if (lastBreak && lastBreak->kind.kind == BreakKind::Case::contextual) return BreakKind::contextual();
+  return BreakKind::same();
 }
 
 NewlineBehavior combine(NewlineBehavior existing, NewlineBehavior added) {
@@ -235,10 +242,7 @@ void TokenStreamCreator::mergeNewlines(NewlineBehavior newlines) {
     lastBreak->newlines = combine(lastBreak->newlines, newlines);
     return;
   }
-  BreakKind kind = BreakKind::same();
-  if (lastBreak->kind.kind == BreakKind::Case::continue_) kind = BreakKind::continue_();
-  if (lastBreak->kind.kind == BreakKind::Case::contextual) kind = BreakKind::contextual();
-  emit(BreakToken{kind, 0, newlines});
+  emit(BreakToken{kindContinuing(lastBreak), 0, newlines});
 }
 
 // ---- Trivia -----------------------------------------------------------------------------------------------
@@ -291,8 +295,11 @@ void TokenStreamCreator::convertLeadingTrivia(syntax::Token* token, std::span<co
       case TriviaKind::blockComment:
         if (index != 0 || isStartOfFile) {
           emitComment(Comment::Kind::block, leadingIndent, piece.text, position, false);
-          bool spaceFollows = index + 1 < pieces.size() && pieces[index + 1].kind == TriviaKind::spaces;
-          emit(BreakToken{BreakKind::same(), spaceFollows ? 1 : 0, NewlineBehavior::elective()});
+          // A line break that follows may be dropped; the space it leaves keeps the comment off the next token.
+          bool whitespaceFollows = index + 1 < pieces.size() &&
+                                   (isSpaceOrTab(pieces[index + 1]) || pieces[index + 1].isNewline());
+          const BreakToken* lastBreak = lastBreakIndex_ ? std::get_if<BreakToken>(&tokens_[*lastBreakIndex_]) : nullptr;
+          emit(BreakToken{kindContinuing(lastBreak), whitespaceFollows ? 1 : 0, NewlineBehavior::elective()});
           isStartOfFile = false;
         }
         requiresNextNewline = false;
@@ -317,7 +324,7 @@ void TokenStreamCreator::convertLeadingTrivia(syntax::Token* token, std::span<co
         if (isStartOfFile) break;
         auto count = static_cast<std::int32_t>(piece.count()) + droppedNewlines;
         droppedNewlines = 0;
-        if (requiresNextNewline || startsLineComment(pieces, index + 1) ||
+        if (requiresNextNewline || startsCommentLine(pieces, index + 1) ||
             (config_.respectsExistingLineBreaks && acceptsUserNewline(pendingBefore))) {
           mergeNewlines(NewlineBehavior::soft(count, true));
         } else if (count > 1) {
