@@ -295,10 +295,11 @@ void TokenStreamCreator::convertLeadingTrivia(syntax::Token* token, std::span<co
       case TriviaKind::blockComment:
         if (index != 0 || isStartOfFile) {
           emitComment(Comment::Kind::block, leadingIndent, piece.text, position, false);
-          // A line break that follows may be dropped; the space it leaves keeps the comment off the next token.
-          bool whitespaceFollows = index + 1 < pieces.size() &&
-                                   (isSpaceOrTab(pieces[index + 1]) || pieces[index + 1].isNewline());
-          const BreakToken* lastBreak = lastBreakIndex_ ? std::get_if<BreakToken>(&tokens_[*lastBreakIndex_]) : nullptr;
+          // A line break after it may be dropped; the space it leaves keeps the comment off the next token.
+          bool whitespaceFollows =
+              index + 1 < pieces.size() && (isSpaceOrTab(pieces[index + 1]) || pieces[index + 1].isNewline());
+          const BreakToken* lastBreak =
+              lastBreakIndex_ ? std::get_if<BreakToken>(&tokens_[*lastBreakIndex_]) : nullptr;
           emit(BreakToken{kindContinuing(lastBreak), whitespaceFollows ? 1 : 0, NewlineBehavior::elective()});
           isStartOfFile = false;
         }

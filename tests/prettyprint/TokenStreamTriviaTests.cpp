@@ -26,7 +26,8 @@ TEST(TokenStreamTrivia, OwnLineCommentKeepsItsLine) {
   const FormatCase cases[] = {
       {"a closure holding only a comment", ignoringNewlines, "f { cmd in\n  // nothing to do\n}\n",
        "f { cmd in\n  // nothing to do\n}\n"},
-      {"before an operator", ignoringNewlines, "let y = a\n  // why\n  + b\n", "let y =\n  a\n  // why\n  + b\n"},
+      {"before an operator", ignoringNewlines, "let y = a\n  // why\n  + b\n",
+       "let y =\n  a\n  // why\n  + b\n"},
       {"before a brace that ignores user newlines", layoutConfiguration(), "if x\n// why\n{\n  y()\n}\n",
        "if x\n// why\n{\n  y()\n}\n"},
       {"a doc comment after try", layoutConfiguration(), "let v = try\n  /// why\n  foo()\n",
