@@ -19,6 +19,22 @@ namespace {
 
 bool isBreak(const Token& token) { return std::holds_alternative<BreakToken>(token); }
 
+// A break that separates list elements rather than opening or closing an indentation scope.
+bool isSeparatingBreak(const Token& token) {
+  const auto* lineBreak = std::get_if<BreakToken>(&token);
+  return lineBreak && lineBreak->kind.kind != BreakKind::Case::open &&
+         lineBreak->kind.kind != BreakKind::Case::close;
+}
+
+// Whether `token` is the comma after the last element of a list.
+bool isTrailingCommaOfList(const syntax::Token* token) {
+  if (token->tokenKind() != syntax::TokenKind::comma) return false;
+  const syntax::Node* element = token->parent();
+  const syntax::Node* list = element ? element->parent() : nullptr;
+  return list && syntax::isCollection(list->kind()) && token->indexInParent() + 1 == element->childCount() &&
+         element->indexInParent() + 1 == list->childCount();
+}
+
 bool isSpaceOrTab(const TriviaPiece& piece) {
   return piece.kind == TriviaKind::spaces || piece.kind == TriviaKind::tabs;
 }
@@ -441,8 +457,12 @@ void TokenStreamCreator::emitAfterGroupsAndEndOfLineComment(syntax::Token* token
     commentTokens.clear();
   };
   if (!isLineComment) emitCommentTokens();
+  // A list's trailing comma is followed by the closing delimiter: a separating break queued after it would
+  // leave a space there.
+  bool endsList = isTrailingCommaOfList(token);
   for (auto group = groups.rbegin(); group != groups.rend(); ++group) {
     for (const Token& queued : *group) {
+      if (endsList && isSeparatingBreak(queued)) continue;
       if (isLineComment && !commentTokens.empty()) {
         const auto* lineBreak = std::get_if<BreakToken>(&queued);
         bool endsTheLine = (lineBreak && !(lineBreak->kind.kind == BreakKind::Case::close && !lineBreak->kind.mustBreak)) ||

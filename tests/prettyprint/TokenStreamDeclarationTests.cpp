@@ -80,6 +80,8 @@ TEST(TokenStreamDeclarations, Functions) {
       {"macro m(_ value: Int) -> Int = #externalMacro\n", "macro m(_ value: Int) -> Int = #externalMacro\n"},
       {"macro m(_ value: Int) -> Int = #externalMacro\n",
        "macro m(_ value: Int)\n  -> Int = #externalMacro\n", 25},
+      // A trailing comma is followed by the closing delimiter, with no space between.
+      {"func f<T, U,>(a: T, b: U,) {}\n", "func f<T, U,>(a: T, b: U,) {}\n"},
   });
 }
 
