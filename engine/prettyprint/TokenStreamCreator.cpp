@@ -460,8 +460,15 @@ void TokenStreamCreator::emitAfterGroupsAndEndOfLineComment(syntax::Token* token
   // A list's trailing comma is followed by the closing delimiter: a separating break queued after it would
   // leave a space there.
   bool endsList = isTrailingCommaOfList(token);
+  // A region end stands for the comma right after the list's last element, so it goes inside the element's
+  // group, where a written comma is: the comma's width counts wherever the source has one or not.
+  for (auto group = groups.rbegin(); group != groups.rend(); ++group) {
+    for (const Token& queued : *group)
+      if (std::holds_alternative<CommaDelimitedRegionEndToken>(queued)) emit(queued);
+  }
   for (auto group = groups.rbegin(); group != groups.rend(); ++group) {
     for (const Token& queued : *group) {
+      if (std::holds_alternative<CommaDelimitedRegionEndToken>(queued)) continue;
       if (endsList && isSeparatingBreak(queued)) continue;
       if (isLineComment && !commentTokens.empty()) {
         const auto* lineBreak = std::get_if<BreakToken>(&queued);
