@@ -19,6 +19,22 @@ namespace {
 
 bool isBreak(const Token& token) { return std::holds_alternative<BreakToken>(token); }
 
+// A break that separates list elements rather than opening or closing an indentation scope.
+bool isSeparatingBreak(const Token& token) {
+  const auto* lineBreak = std::get_if<BreakToken>(&token);
+  return lineBreak && lineBreak->kind.kind != BreakKind::Case::open &&
+         lineBreak->kind.kind != BreakKind::Case::close;
+}
+
+// Whether `token` is the comma after the last element of a list.
+bool isTrailingCommaOfList(const syntax::Token* token) {
+  if (token->tokenKind() != syntax::TokenKind::comma) return false;
+  const syntax::Node* element = token->parent();
+  const syntax::Node* list = element ? element->parent() : nullptr;
+  return list && syntax::isCollection(list->kind()) && token->indexInParent() + 1 == element->childCount() &&
+         element->indexInParent() + 1 == list->childCount();
+}
+
 bool isSpaceOrTab(const TriviaPiece& piece) {
   return piece.kind == TriviaKind::spaces || piece.kind == TriviaKind::tabs;
 }
@@ -43,6 +59,22 @@ std::size_t trailingSplitIndex(const std::vector<TriviaPiece>& pieces) {
   while (index < pieces.size() && (isSpaceOrTab(pieces[index]) || pieces[index].kind == TriviaKind::unexpectedText))
     ++index;
   return index;
+}
+
+// Whether the pieces from `index` on are a line's indentation followed by a comment. Such a comment keeps the
+// line break before it: pulled up behind code it would touch that code, or read as its end-of-line comment,
+// which the next formatting pass lays out differently.
+bool startsCommentLine(const std::vector<TriviaPiece>& pieces, std::size_t index) {
+  while (index < pieces.size() && isSpaceOrTab(pieces[index])) ++index;
+  return index < pieces.size() && pieces[index].isComment();
+}
+
+// The kind of a break added after `lastBreak` that keeps that break's indentation: a continuation line stays
+// indented as one.
+BreakKind kindContinuing(const BreakToken* lastBreak) {
+  if (lastBreak && lastBreak->kind.kind == BreakKind::Case::continue_) return BreakKind::continue_();
+  if (lastBreak && lastBreak->kind.kind == BreakKind::Case::contextual) return BreakKind::contextual();
+  return BreakKind::same();
 }
 
 NewlineBehavior combine(NewlineBehavior existing, NewlineBehavior added) {
@@ -235,10 +267,7 @@ void TokenStreamCreator::mergeNewlines(NewlineBehavior newlines) {
     lastBreak->newlines = combine(lastBreak->newlines, newlines);
     return;
   }
-  BreakKind kind = BreakKind::same();
-  if (lastBreak->kind.kind == BreakKind::Case::continue_) kind = BreakKind::continue_();
-  if (lastBreak->kind.kind == BreakKind::Case::contextual) kind = BreakKind::contextual();
-  emit(BreakToken{kind, 0, newlines});
+  emit(BreakToken{kindContinuing(lastBreak), 0, newlines});
 }
 
 // ---- Trivia -----------------------------------------------------------------------------------------------
@@ -297,8 +326,12 @@ void TokenStreamCreator::convertLeadingTrivia(syntax::Token* token, std::span<co
       case TriviaKind::blockComment:
         if (index != 0 || isStartOfFile) {
           emitComment(Comment::Kind::block, leadingIndent, piece.text, position, false);
-          bool spaceFollows = index + 1 < pieces.size() && pieces[index + 1].kind == TriviaKind::spaces;
-          emit(BreakToken{BreakKind::same(), spaceFollows ? 1 : 0, NewlineBehavior::elective()});
+          // A line break after it may be dropped; the space it leaves keeps the comment off the next token.
+          bool whitespaceFollows =
+              index + 1 < pieces.size() && (isSpaceOrTab(pieces[index + 1]) || pieces[index + 1].isNewline());
+          const BreakToken* lastBreak =
+              lastBreakIndex_ ? std::get_if<BreakToken>(&tokens_[*lastBreakIndex_]) : nullptr;
+          emit(BreakToken{kindContinuing(lastBreak), whitespaceFollows ? 1 : 0, NewlineBehavior::elective()});
           isStartOfFile = false;
         }
         requiresNextNewline = false;
@@ -323,7 +356,8 @@ void TokenStreamCreator::convertLeadingTrivia(syntax::Token* token, std::span<co
         if (isStartOfFile) break;
         auto count = static_cast<std::int32_t>(piece.count()) + droppedNewlines;
         droppedNewlines = 0;
-        if (requiresNextNewline || (config_.respectsExistingLineBreaks && acceptsUserNewline(pendingBefore))) {
+        if (requiresNextNewline || startsCommentLine(pieces, index + 1) ||
+            (config_.respectsExistingLineBreaks && acceptsUserNewline(pendingBefore))) {
           mergeNewlines(NewlineBehavior::soft(count, true));
         } else if (count > 1) {
           mergeNewlines(NewlineBehavior::soft(count, true));
@@ -442,7 +476,16 @@ void TokenStreamCreator::emitAfterGroupsAndEndOfLineComment(syntax::Token* token
     commentTokens.clear();
   };
   if (!isLineComment) emitCommentTokens();
+  // A list's trailing comma is followed by the closing delimiter: a separating break queued after it would
+  // leave a space there.
+  bool endsList = isTrailingCommaOfList(token);
+  // A region end stands for the comma right after the list's last element, so it goes inside the element's
+  // group, where a written comma is: the comma's width counts wherever the source has one or not.
+  for (const Token& queued : takenAfter_)
+    if (std::holds_alternative<CommaDelimitedRegionEndToken>(queued)) emit(queued);
   for (const Token& queued : takenAfter_) {
+    if (std::holds_alternative<CommaDelimitedRegionEndToken>(queued)) continue;
+    if (endsList && isSeparatingBreak(queued)) continue;
     if (isLineComment && !commentTokens.empty()) {
       const auto* lineBreak = std::get_if<BreakToken>(&queued);
       bool endsTheLine = (lineBreak && !(lineBreak->kind.kind == BreakKind::Case::close && !lineBreak->kind.mustBreak)) ||

@@ -40,9 +40,10 @@ syntax::VisitAction TokenStreamCreator::visit(ClosureSignature node) {
     if (ClosureCaptureClause capture = node.capture())
       queueAfter(capture.rightSquare(), {layout::lineBreak(BreakKind::same())});
     if (auto clause = viewOf<ClosureParameterClause>(parameters)) {
-      // Keeping the output together closes this group before `in`; the clause opens it before `)`.
+      // Keeping the output together groups `)` through the output's last token; the clause opens the group
+      // before `)`. Closing it after that token, not before `in`, keeps a newline in front of `in` out of it.
       if (!clause.parameters().empty() && config_.prioritizeKeepingFunctionOutputTogether) {
-        queueBefore(node.inKeyword(), {layout::close()});
+        queueAfter(node.inKeyword()->previousToken(), {layout::close()});
       } else {
         queueBefore(clause.leftParen(), {layout::open()});
         queueAfter(clause.rightParen(), {layout::close()});

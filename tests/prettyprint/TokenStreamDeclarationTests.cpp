@@ -80,6 +80,14 @@ TEST(TokenStreamDeclarations, Functions) {
       {"macro m(_ value: Int) -> Int = #externalMacro\n", "macro m(_ value: Int) -> Int = #externalMacro\n"},
       {"macro m(_ value: Int) -> Int = #externalMacro\n",
        "macro m(_ value: Int)\n  -> Int = #externalMacro\n", 25},
+      // A trailing comma is followed by the closing delimiter, with no space between.
+      {"func f<T, U,>(a: T, b: U,) {}\n", "func f<T, U,>(a: T, b: U,) {}\n"},
+      // The comma the printer adds counts on the last parameter's line.
+      {"func f(aaaaaaaaaaaa: Int, bbbbbbbbbbbbb: Int) {}\n",
+       "func f(\n  aaaaaaaaaaaa: Int,\n  bbbbbbbbbbbbb:\n    Int,\n) {}\n", 20,
+       [](Configuration& configuration) {
+         configuration.multilineTrailingCommaBehavior = MultilineTrailingCommaBehavior::alwaysUsed;
+       }},
   });
 }
 

@@ -44,6 +44,14 @@ TEST(TokenStreamExpressionTest, CallsAndSubscripts) {
        "value = SomeGenericType<FirstArgument, Second>\n  .make()\n"},
       {"macro expansion arguments", layoutConfiguration(25), "#stringify(firstValue + secondValue, 3)\n",
        "#stringify(\n  firstValue\n    + secondValue, 3)\n"},
+      {"a trailing comma kept as written is followed by no space", layoutConfiguration(100),
+       "foo(a, b,)\nx = y[a, b,]\nt = (a, b,)\n", "foo(a, b,)\nx = y[a, b,]\nt = (a, b,)\n"},
+      {"a trailing comma the printer drops leaves no space",
+       changed(100,
+               [](Configuration& c) {
+                 c.multilineTrailingCommaBehavior = MultilineTrailingCommaBehavior::neverUsed;
+               }),
+       "foo(a, b,)\nx = y[a, b,]\n", "foo(a, b)\nx = y[a, b]\n"},
   };
   verifyFormats(cases);
 }
@@ -144,6 +152,11 @@ TEST(TokenStreamExpressionTest, Closures) {
        "handler = {\n  [weak self, unowned owner]\n  value in self?.use(value)\n}\n"},
       {"parameters and output", outputTogether, "list.map { (first: Int, second: Int) -> Int in first }\n",
        "list.map {\n  (first: Int, second: Int) -> Int in\n  first\n}\n"},
+      {"a line break before in stays outside the kept-together output", outputTogether,
+       "list.map {\n  (first: Int, second: Int) -> Int\n  in\n  first\n}\n",
+       "list.map {\n  (first: Int, second: Int) -> Int\n  in\n  first\n}\n"},
+      {"a trailing comma after the last parameter", layoutConfiguration(100),
+       "f { [a, b,] (x: Int, y: Int,) in x }\n", "f { [a, b,] (x: Int, y: Int,) in x }\n"},
       {"several statements start the body on a new line", layoutConfiguration(100), "f { a in b; c }\n",
        "f { a in\n  b; c\n}\n"},
   };

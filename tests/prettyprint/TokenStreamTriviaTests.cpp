@@ -17,5 +17,30 @@ TEST(TokenStreamTrivia, BlankLineHoldingSpacesSurvives) {
                configuration);
 }
 
+// A comment on a line of its own keeps the line break before it even where the break ignores user newlines:
+// pulled up behind code it would touch that code or become an end-of-line comment, laid out differently on
+// the next pass.
+TEST(TokenStreamTrivia, OwnLineCommentKeepsItsLine) {
+  Configuration ignoringNewlines = layoutConfiguration();
+  ignoringNewlines.respectsExistingLineBreaks = false;
+  const FormatCase cases[] = {
+      {"a closure holding only a comment", ignoringNewlines, "f { cmd in\n  // nothing to do\n}\n",
+       "f { cmd in\n  // nothing to do\n}\n"},
+      {"before an operator", ignoringNewlines, "let y = a\n  // why\n  + b\n",
+       "let y =\n  a\n  // why\n  + b\n"},
+      {"before a brace that ignores user newlines", layoutConfiguration(), "if x\n// why\n{\n  y()\n}\n",
+       "if x\n// why\n{\n  y()\n}\n"},
+      {"a doc comment after try", layoutConfiguration(), "let v = try\n  /// why\n  foo()\n",
+       "let v =\n  try\n  /// why\n  foo()\n"},
+      {"a block comment before a brace", layoutConfiguration(), "if x\n/* why */\n{\n  y()\n}\n",
+       "if x\n/* why */\n{\n  y()\n}\n"},
+      {"a block comment keeps the operator's continuation indentation", layoutConfiguration(),
+       "let y = a\n  /* why */\n  + b\n", "let y =\n  a\n  /* why */\n  + b\n"},
+      {"a dropped line break after a block comment leaves a space", ignoringNewlines,
+       "let y = a\n  /* why */\n  + b\n", "let y =\n  a\n  /* why */ + b\n"},
+  };
+  verifyFormats(cases);
+}
+
 }  // namespace
 }  // namespace tresslo
