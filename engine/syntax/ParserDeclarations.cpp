@@ -327,12 +327,19 @@ Node* Parser::parseAccessorBlock() {
                                : at(TokenKind::identifier) ? keywordNamed(text(), accessorKeywords)
                                                            : TokenKind::identifier;
       if (accessorKind == TokenKind::identifier) {
-        push(consumeUnexpected(
+        // Not an accessor after all: what was read as its attributes and modifier stays, as unexpected text
+        // together with what follows.
+        std::size_t unexpectedStart = listStart();
+        if (attributes->childCount() > 0) push(attributes);
+        if (modifier) push(modifier);
+        Node* rest = consumeUnexpected(
             [](Parser& parser) {
               return parser.at(TokenKind::identifier) &&
                      keywordNamed(parser.text(), accessorKeywords) != TokenKind::identifier;
             },
-            true));
+            true);
+        for (Node* piece : rest->children()) push(piece);
+        push(finishList(NodeKind::UnexpectedNodes, unexpectedStart));
         continue;
       }
       Token* specifier = consumeAs(accessorKind);

@@ -39,6 +39,9 @@ TEST(ParserRecoveryTest, ReportsProblemsAndKeepsEveryByte) {
       {"#endif", {"unexpected code '#endif'"}},
       {"@available(iOS 15, *)", {"expected declaration"}},
       {"func f(a: Int b: Int) {}", {"unexpected code 'b: Int'"}},
+      // Modifiers and attributes read for an accessor that turns out not to be one.
+      {"var h: H {\n  get {}\n  mutating func n() {}\n}", {"unexpected code 'func n() {}'"}},
+      {"var h: H {\n  get {}\n  @objc mutating func n() {}\n}", {"unexpected code 'func n() {}'"}},
   };
   for (const RecoveryCase& recovery : cases) {
     Tree tree = parse(recovery.source);
