@@ -20,11 +20,12 @@ syntax::Tree parse(std::string_view source, const std::vector<std::string>& expe
     features.insert(*feature);
   }
   syntax::Tree tree = syntax::parse(source, features);
-  // The tree must hold every byte of its text; should the parser ever drop or repeat some, nothing is formatted
-  // or linted from it.
+  // The tree must hold every byte of its text; should the parser ever drop or repeat some, nothing is
+  // formatted or linted from it.
   if (tree.root()->totalLength() != tree.source().size())
-    throw std::logic_error("internal error: the parser did not keep every byte of the source; the source is left "
-                           "as it was");
+    throw std::logic_error(
+        "internal error: the parser did not keep every byte of the source; the source is left "
+        "as it was");
   // Operators missing from the table and groups without a relation fold by the folder's fallback; the token
   // stream only needs every sequence to become nested binary expressions.
   syntax::foldOperators(tree, syntax::OperatorTable::standard(), [](const syntax::FoldError&) {});

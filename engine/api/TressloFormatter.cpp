@@ -40,9 +40,10 @@ void TressloFormatter::format(syntax::Tree& tree, std::string_view source, const
   }
   std::string printed;
   {
-    PrettyPrinter printer(context, source,
-                          TokenStreamCreator::buildStream(tree, root, context.configuration, selection, operatorTable),
-                          debugOptions.contains(DebugOptions::dumpTokenStream), false);
+    PrettyPrinter printer(
+        context, source,
+        TokenStreamCreator::buildStream(tree, root, context.configuration, selection, operatorTable),
+        debugOptions.contains(DebugOptions::dumpTokenStream), false);
     printed = printer.prettyPrint();
   }
   // The printer's memory is released by now, for the tree the check parses.

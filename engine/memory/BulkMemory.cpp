@@ -12,8 +12,8 @@ namespace tresslo::bulk {
 namespace {
 
 constexpr std::size_t hugePageSize = std::size_t{2} << 20;
-// The most one thread keeps between runs: enough for the trees and streams of any file up to about 8 MB. Only buffers
-// a run actually used are kept.
+// The most one thread keeps between runs: enough for the trees and streams of any file up to about 8 MB. Only
+// buffers a run actually used are kept.
 constexpr std::size_t cacheLimit = std::size_t{512} << 20;
 
 void* allocateFresh(std::size_t size) {
@@ -32,8 +32,8 @@ struct ReleasedBuffers {
   std::size_t bytes = 0;
 };
 
-// Set once the thread's buffers are gone; trivially destructible, so it stays readable while the thread ends and
-// objects destroyed after the cache still give their buffers back safely.
+// Set once the thread's buffers are gone; trivially destructible, so it stays readable while the thread ends
+// and objects destroyed after the cache still give their buffers back safely.
 thread_local bool releasedBuffersGone = false;
 
 // The calling thread's released buffers; null while the thread ends.

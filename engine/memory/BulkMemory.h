@@ -5,10 +5,10 @@
 
 namespace tresslo {
 
-// Memory for the few large buffers of a format run: syntax tree arenas and layout token streams. Faulting fresh
-// pages in one at a time costs more than the formatting itself on some machines, so these buffers come in
-// power-of-two sizes, the large ones on transparent huge pages, and each thread keeps a bounded number of the
-// buffers it released for the next run.
+// Memory for the few large buffers of a format run: syntax tree arenas and layout token streams. Faulting
+// fresh pages in one at a time costs more than the formatting itself on some machines, so these buffers come
+// in power-of-two sizes, the large ones on transparent huge pages, and each thread keeps a bounded number of
+// the buffers it released for the next run.
 namespace bulk {
 
 // Buffers smaller than this are ordinary heap allocations.

@@ -32,7 +32,9 @@ bool isItem(const Node& node) {
 }  // namespace
 
 CommentMovingRewriter::CommentMovingRewriter(syntax::Tree& tree, const Selection& selection)
-    : syntax::SyntaxRewriter(tree), selection_(selection), mayHoldIgnoreDirectives_(mayHoldIgnoreDirective(tree.source())) {}
+    : syntax::SyntaxRewriter(tree),
+      selection_(selection),
+      mayHoldIgnoreDirectives_(mayHoldIgnoreDirective(tree.source())) {}
 
 Node* CommentMovingRewriter::visitAny(Node* node) {
   if (node->is(syntax::NodeKind::SourceFile))

@@ -24,8 +24,8 @@ class PrettyPrinter {
   // `source` is the text the stream was built from, copied where formatting is disabled. In `whitespaceOnly`
   // mode trailing commas stay as written, so the output differs from the source in whitespace only.
   // `printTokenStream` describes each token on `debugOutput` before printing it.
-  PrettyPrinter(const Context& context, std::string_view source, TokenStream tokens,
-                bool printTokenStream, bool whitespaceOnly, std::ostream& debugOutput = std::cout);
+  PrettyPrinter(const Context& context, std::string_view source, TokenStream tokens, bool printTokenStream,
+                bool whitespaceOnly, std::ostream& debugOutput = std::cout);
 
   std::string prettyPrint();
 

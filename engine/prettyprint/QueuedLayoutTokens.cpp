@@ -83,7 +83,8 @@ void QueuedLayoutTokens::addAfter(const syntax::Token* token, std::span<const To
   list.insert(list.begin(), tokens.begin(), tokens.end());
 }
 
-void QueuedLayoutTokens::take(const syntax::Token* token, std::uint32_t Slot::*which, std::vector<Token>& out) {
+void QueuedLayoutTokens::take(const syntax::Token* token, std::uint32_t Slot::*which,
+                              std::vector<Token>& out) {
   out.clear();
   Slot* slot = find(token);
   if (!slot || slot->*which == noList) return;

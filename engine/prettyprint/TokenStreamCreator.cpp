@@ -126,9 +126,9 @@ TokenStreamCreator::TokenStreamCreator(const Configuration& configuration, const
                                        const syntax::OperatorTable& operatorTable)
     : config_(configuration), selection_(selection), operatorTable_(operatorTable) {}
 
-TokenStream TokenStreamCreator::buildStream(syntax::Tree& tree, syntax::Node* root, const Configuration& configuration,
-                                                   const Selection& selection,
-                                                   const syntax::OperatorTable& operatorTable) {
+TokenStream TokenStreamCreator::buildStream(syntax::Tree& tree, syntax::Node* root,
+                                            const Configuration& configuration, const Selection& selection,
+                                            const syntax::OperatorTable& operatorTable) {
   syntax::Node* rewritten = CommentMovingRewriter(tree, selection).rewrite(root);
   if (rewritten != root && root == tree.root()) tree.setRoot(rewritten);
   TokenStreamCreator creator(configuration, selection, operatorTable);
@@ -488,8 +488,9 @@ void TokenStreamCreator::emitAfterGroupsAndEndOfLineComment(syntax::Token* token
     if (endsList && isSeparatingBreak(queued)) continue;
     if (isLineComment && !commentTokens.empty()) {
       const auto* lineBreak = std::get_if<BreakToken>(&queued);
-      bool endsTheLine = (lineBreak && !(lineBreak->kind.kind == BreakKind::Case::close && !lineBreak->kind.mustBreak)) ||
-                         std::holds_alternative<PrinterControlToken>(queued);
+      bool endsTheLine =
+          (lineBreak && !(lineBreak->kind.kind == BreakKind::Case::close && !lineBreak->kind.mustBreak)) ||
+          std::holds_alternative<PrinterControlToken>(queued);
       if (endsTheLine) emitCommentTokens();
     }
     emit(queued);

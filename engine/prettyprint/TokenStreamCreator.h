@@ -32,7 +32,7 @@ class TokenStreamCreator : private syntax::SyntaxVisitor {
  public:
   // The stream of `root`. The comment mover first rewrites the tree, adding nodes to `tree`.
   static TokenStream buildStream(syntax::Tree& tree, syntax::Node* root, const Configuration& configuration,
-                                        const Selection& selection, const syntax::OperatorTable& operatorTable);
+                                 const Selection& selection, const syntax::OperatorTable& operatorTable);
 
  private:
   TokenStreamCreator(const Configuration& configuration, const Selection& selection,

@@ -30,7 +30,9 @@ bool hasFormatterIgnoreDirective(syntax::Trivia trivia, bool wholeFile) {
   return false;
 }
 
-bool mayHoldIgnoreDirective(std::string_view text) { return text.find("tresslo-ignore") != std::string_view::npos; }
+bool mayHoldIgnoreDirective(std::string_view text) {
+  return text.find("tresslo-ignore") != std::string_view::npos;
+}
 
 bool hasFormatterIgnoreDirective(const syntax::Node& node, bool wholeFile) {
   syntax::Token* first = node.firstToken();

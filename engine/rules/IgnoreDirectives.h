@@ -12,8 +12,8 @@ namespace tresslo {
 // "/*" and "*/", both trimmed of spaces and tabs; documentation comments and directives naming rules do not.
 bool hasFormatterIgnoreDirective(syntax::Trivia trivia, bool wholeFile);
 
-// Whether `text` may hold any ignore directive, of the printer or of the rules. When the source of a tree does
-// not, no node of the tree is ignored, and the per-node tests can be skipped.
+// Whether `text` may hold any ignore directive, of the printer or of the rules. When the source of a tree
+// does not, no node of the tree is ignored, and the per-node tests can be skipped.
 bool mayHoldIgnoreDirective(std::string_view text);
 
 // The same test over everything before the node's first token: the trailing trivia of the token before it and

@@ -356,21 +356,21 @@ TEST_F(PrettyPrinterTest, CopiesTheSourceWhereFormattingIsDisabled) {
 
 TEST_F(PrettyPrinterTest, DumpsEveryTokenBeforePrintingIt) {
   TokenStream tokens{open(consistent),
-                            text("x"),
-                            lineBreak(Kind::open(OpenBreakKind::continuation), 1, NL::soft(2, true)),
-                            space(2, true),
-                            comment(Comment::Kind::docLine, "/// d", true),
-                            verbatim("v", Verbatim::IndentingBehavior::none),
-                            disableBreaking(true),
-                            enableBreaking(),
-                            commaRegionStart(),
-                            commaRegionEnd(true, false, false),
-                            contextualStart(),
-                            contextualEnd(),
-                            lineBreak(Kind::close(false), 0, NL::hard(1)),
-                            close(),
-                            disableFormatting(3),
-                            enableFormatting()};
+                     text("x"),
+                     lineBreak(Kind::open(OpenBreakKind::continuation), 1, NL::soft(2, true)),
+                     space(2, true),
+                     comment(Comment::Kind::docLine, "/// d", true),
+                     verbatim("v", Verbatim::IndentingBehavior::none),
+                     disableBreaking(true),
+                     enableBreaking(),
+                     commaRegionStart(),
+                     commaRegionEnd(true, false, false),
+                     contextualStart(),
+                     contextualEnd(),
+                     lineBreak(Kind::close(false), 0, NL::hard(1)),
+                     close(),
+                     disableFormatting(3),
+                     enableFormatting()};
   Context context = makeContext(configuration, "x y", findings);
   std::ostringstream dump;
   PrettyPrinter(context, "x y", tokens, true, false, dump).prettyPrint();

@@ -16,7 +16,7 @@ TEST(TextWidth, CountsUserPerceivedCharacters) {
       {"a\r\nb", 3},                                      // CR LF is one character
       {"1234567\r\n89", 10},                              // ... also across the eight-byte steps
       {"12345678\r\r\n\r", 11},                           // lone CRs count
-      {"12345678901234567890\xc3\xa9", 21},              // non-ASCII after the first words
+      {"12345678901234567890\xc3\xa9", 21},               // non-ASCII after the first words
       {"caf\u00e9", 4},                                   // precomposed
       {"cafe\u0301", 4},                                  // combining accent
       {"\U0001F468\u200D\U0001F469\u200D\U0001F467", 1},  // family emoji joined by ZWJ

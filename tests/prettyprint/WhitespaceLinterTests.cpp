@@ -126,21 +126,21 @@ TEST(WhitespaceLinter, ComparesTheSourceWithItsWhitespaceOnlyPrint) {
   std::vector<ReportedFinding> findings;
   Context context = makeContext(configuration, source, findings);
   TokenStream tokens{text("let"),
-                            space(),
-                            text("x"),
-                            space(),
-                            text("="),
-                            space(),
-                            text("["),
-                            lineBreak(BreakKind::open(), 0, NL::soft(1, true)),
-                            commaRegionStart(),
-                            text("1"),
-                            text(","),
-                            lineBreak(BreakKind::same(), 1, NL::soft(1, true)),
-                            text("2"),
-                            commaRegionEnd(true, false, false),
-                            lineBreak(BreakKind::close(), 0, NL::soft(1, true)),
-                            text("]")};
+                     space(),
+                     text("x"),
+                     space(),
+                     text("="),
+                     space(),
+                     text("["),
+                     lineBreak(BreakKind::open(), 0, NL::soft(1, true)),
+                     commaRegionStart(),
+                     text("1"),
+                     text(","),
+                     lineBreak(BreakKind::same(), 1, NL::soft(1, true)),
+                     text("2"),
+                     commaRegionEnd(true, false, false),
+                     lineBreak(BreakKind::close(), 0, NL::soft(1, true)),
+                     text("]")};
   std::string formatted = PrettyPrinter(context, source, tokens, false, true).prettyPrint();
   EXPECT_EQ(formatted, "let x = [\n  1,\n  2\n]");
   WhitespaceLinter(source, formatted, context).lint();
