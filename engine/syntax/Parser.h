@@ -113,6 +113,8 @@ class Parser {
   Node* parseCodeBlockItem(ItemContext context);
   Node* parseStatement();
   Node* parseCodeBlock();
+  // A body where one may follow, as after a declaration's signature; null when none does.
+  Node* parseCodeBlockIfPresent() { return at(TokenKind::leftBrace) ? parseCodeBlock() : nullptr; }
   Node* parseIfExpr();
   Node* parseSwitchExpr();
   Node* parseSwitchCaseList();
@@ -158,6 +160,7 @@ class Parser {
   Node* parseInheritanceClause();
   Node* parseGenericParameterClause();
   Node* parseGenericWhereClause();
+  Node* parseGenericWhereClauseIfPresent() { return at(TokenKind::kw_where) ? parseGenericWhereClause() : nullptr; }
   Node* parseInitializerClause();
   Node* parseTypeInitializerClause();
   Node* parseIfConfigDecl(IfConfigContent content);

@@ -215,7 +215,7 @@ Node* Parser::parseDifferentiableArguments() {
     wrt = parseWithRespectToArgument();
     wrtComma = consumeIf(TokenKind::comma);
   }
-  Node* whereClause = at(TokenKind::kw_where) ? parseGenericWhereClause() : nullptr;
+  Node* whereClause = parseGenericWhereClauseIfPresent();
   return make(NodeKind::DifferentiableAttributeArguments,
               {kindSpecifier, kindComma, wrt, wrtComma, whereClause});
 }

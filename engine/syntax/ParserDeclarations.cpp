@@ -182,7 +182,7 @@ Node* Parser::parseDecl() {
     case TokenKind::kw_deinit: {
       Token* deinitKeyword = consume();
       Node* effects = parseEffectSpecifiers();
-      Node* body = at(TokenKind::leftBrace) ? parseCodeBlock() : nullptr;
+      Node* body = parseCodeBlockIfPresent();
       return make(NodeKind::DeinitializerDecl, {attributes, modifiers, deinitKeyword, effects, body});
     }
     case TokenKind::kw_subscript:
@@ -350,7 +350,7 @@ Node* Parser::parseAccessorBlock() {
         parameters = make(NodeKind::AccessorParameters, {leftParen, name, expect(TokenKind::rightParen)});
       }
       Node* effects = parseEffectSpecifiers();
-      Node* body = at(TokenKind::leftBrace) ? parseCodeBlock() : nullptr;
+      Node* body = parseCodeBlockIfPresent();
       push(make(NodeKind::AccessorDecl, {attributes, modifier, specifier, parameters, effects, body}));
     }
     accessors = finishList(NodeKind::AccessorDeclList, start);
@@ -391,8 +391,8 @@ Node* Parser::parseFunctionDecl(Node* attributes, Node* modifiers) {
                        ? parseGenericParameterClause()
                        : nullptr;
   Node* signature = parseFunctionSignature(false);
-  Node* whereClause = at(TokenKind::kw_where) ? parseGenericWhereClause() : nullptr;
-  Node* body = at(TokenKind::leftBrace) ? parseCodeBlock() : nullptr;
+  Node* whereClause = parseGenericWhereClauseIfPresent();
+  Node* body = parseCodeBlockIfPresent();
   return make(NodeKind::FunctionDecl,
               {attributes, modifiers, funcKeyword, name, generics, signature, whereClause, body});
 }
@@ -405,8 +405,8 @@ Node* Parser::parseInitializerDecl(Node* attributes, Node* modifiers) {
   }
   Node* generics = atOperator("<") ? parseGenericParameterClause() : nullptr;
   Node* signature = parseFunctionSignature(false);
-  Node* whereClause = at(TokenKind::kw_where) ? parseGenericWhereClause() : nullptr;
-  Node* body = at(TokenKind::leftBrace) ? parseCodeBlock() : nullptr;
+  Node* whereClause = parseGenericWhereClauseIfPresent();
+  Node* body = parseCodeBlockIfPresent();
   return make(NodeKind::InitializerDecl,
               {attributes, modifiers, initKeyword, optionalMark, generics, signature, whereClause, body});
 }
@@ -416,7 +416,7 @@ Node* Parser::parseSubscriptDecl(Node* attributes, Node* modifiers) {
   Node* generics = atOperator("<") ? parseGenericParameterClause() : nullptr;
   Node* parameters = parseFunctionParameterClause();
   Node* returnClause = parseReturnClause();
-  Node* whereClause = at(TokenKind::kw_where) ? parseGenericWhereClause() : nullptr;
+  Node* whereClause = parseGenericWhereClauseIfPresent();
   Node* accessors = at(TokenKind::leftBrace) ? parseAccessorBlock() : nullptr;
   return make(NodeKind::SubscriptDecl, {attributes, modifiers, subscriptKeyword, generics, parameters,
                                         returnClause, whereClause, accessors});
@@ -443,7 +443,7 @@ Node* Parser::parseNominalDecl(NodeKind nodeKind, Node* attributes, Node* modifi
     }
   }
   Node* inheritance = at(TokenKind::colon) ? parseInheritanceClause() : nullptr;
-  Node* whereClause = at(TokenKind::kw_where) ? parseGenericWhereClause() : nullptr;
+  Node* whereClause = parseGenericWhereClauseIfPresent();
   Node* members = parseMemberBlock();
   return make(nodeKind, {attributes, modifiers, keyword, name, generics, inheritance, whereClause, members});
 }
@@ -452,7 +452,7 @@ Node* Parser::parseExtensionDecl(Node* attributes, Node* modifiers) {
   Token* extensionKeyword = consume();
   Node* extendedType = parseType();
   Node* inheritance = at(TokenKind::colon) ? parseInheritanceClause() : nullptr;
-  Node* whereClause = at(TokenKind::kw_where) ? parseGenericWhereClause() : nullptr;
+  Node* whereClause = parseGenericWhereClauseIfPresent();
   Node* members = parseMemberBlock();
   return make(NodeKind::ExtensionDecl,
               {attributes, modifiers, extensionKeyword, extendedType, inheritance, whereClause, members});
@@ -517,7 +517,7 @@ Node* Parser::parseTypeAliasDecl(Node* attributes, Node* modifiers) {
   Token* name = expectIdentifier();
   Node* generics = atOperator("<") ? parseGenericParameterClause() : nullptr;
   Node* initializer = parseTypeInitializerClause();
-  Node* whereClause = at(TokenKind::kw_where) ? parseGenericWhereClause() : nullptr;
+  Node* whereClause = parseGenericWhereClauseIfPresent();
   return make(NodeKind::TypeAliasDecl,
               {attributes, modifiers, keyword, name, generics, initializer, whereClause});
 }
@@ -527,7 +527,7 @@ Node* Parser::parseAssociatedTypeDecl(Node* attributes, Node* modifiers) {
   Token* name = expectIdentifier();
   Node* inheritance = at(TokenKind::colon) ? parseInheritanceClause() : nullptr;
   Node* initializer = at(TokenKind::equal) ? parseTypeInitializerClause() : nullptr;
-  Node* whereClause = at(TokenKind::kw_where) ? parseGenericWhereClause() : nullptr;
+  Node* whereClause = parseGenericWhereClauseIfPresent();
   return make(NodeKind::AssociatedTypeDecl,
               {attributes, modifiers, keyword, name, inheritance, initializer, whereClause});
 }
@@ -624,7 +624,7 @@ Node* Parser::parseMacroDecl(Node* attributes, Node* modifiers) {
   Node* generics = atOperator("<") ? parseGenericParameterClause() : nullptr;
   Node* signature = parseFunctionSignature(false);
   Node* definition = at(TokenKind::equal) ? parseInitializerClause() : nullptr;
-  Node* whereClause = at(TokenKind::kw_where) ? parseGenericWhereClause() : nullptr;
+  Node* whereClause = parseGenericWhereClauseIfPresent();
   return make(NodeKind::MacroDecl,
               {attributes, modifiers, macroKeyword, name, generics, signature, definition, whereClause});
 }
@@ -750,7 +750,7 @@ Node* Parser::parseGenericParameterClause() {
     if (!comma) break;
   }
   Node* parameters = finishList(NodeKind::GenericParameterList, start);
-  Node* whereClause = at(TokenKind::kw_where) ? parseGenericWhereClause() : nullptr;
+  Node* whereClause = parseGenericWhereClauseIfPresent();
   return make(NodeKind::GenericParameterClause, {leftAngle, parameters, whereClause, expectRightAngle()});
 }
 
