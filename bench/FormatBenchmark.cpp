@@ -5,8 +5,8 @@
 #include <sstream>
 #include <string>
 
-#include "api/TextOutputStream.h"
-#include "api/TressloFormatter.h"
+#include "tresslo/TextOutputStream.h"
+#include "tresslo/TressloFormatter.h"
 
 namespace tresslo {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "api/Context.h"
+#include "core/Context.h"
 #include "prettyprint/PrettyPrinter.h"
 #include "prettyprint/WhitespaceLinter.h"
 

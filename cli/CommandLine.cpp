@@ -2,6 +2,7 @@
 
 #include "cli/Commands.h"
 #include "cli/RunOptions.h"
+#include "tresslo/Version.h"
 
 namespace tresslo::cli {
 
@@ -48,7 +49,7 @@ int run(const Arguments& arguments, Streams streams) {
     return success;
   }
   if (first == "--version") {
-    streams.out << "tresslo " << TRESSLO_VERSION << "\n";
+    streams.out << "tresslo " << version() << "\n";
     return success;
   }
   for (const auto& command : kCommands) {

@@ -1,7 +1,7 @@
 #include <exception>
 
 #include "cli/Commands.h"
-#include "configuration/Configuration.h"
+#include "tresslo/Configuration.h"
 
 namespace tresslo::cli {
 

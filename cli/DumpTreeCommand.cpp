@@ -3,10 +3,7 @@
 #include <sstream>
 
 #include "cli/Commands.h"
-#include "syntax/OperatorFolder.h"
-#include "syntax/Parse.h"
-#include "syntax/SourceLocationConverter.h"
-#include "syntax/TreeDump.h"
+#include "tresslo/SyntaxTreeDump.h"
 
 namespace tresslo::cli {
 
@@ -40,16 +37,12 @@ int runDumpTree(const Arguments& arguments, Streams streams) {
     }
     source.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
   }
-  syntax::Tree tree = syntax::parse(source);
-  if (folded) syntax::foldOperators(tree, syntax::OperatorTable::standard());
-  syntax::dumpTree(*tree.root(), out);
-  syntax::SourceLocationConverter converter(path, tree);
-  for (const syntax::Diagnostic& diagnostic : tree.diagnostics()) {
-    syntax::SourceLocation location = converter.location(diagnostic.offset);
-    err << path << ':' << location.line << ':' << location.column << ": error: " << diagnostic.message
-        << '\n';
-  }
-  return tree.diagnostics().empty() ? success : failure;
+  bool parsed = dumpSyntaxTree(source, path, folded ? OperatorFolding::folded : OperatorFolding::unfolded, out,
+                               [&](const ParsingDiagnostic& diagnostic) {
+                                 err << diagnostic.location.file << ':' << diagnostic.location.line << ':'
+                                     << diagnostic.location.column << ": error: " << diagnostic.message << '\n';
+                               });
+  return parsed ? success : failure;
 }
 
 }  // namespace tresslo::cli

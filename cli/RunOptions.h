@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "api/Selection.h"
+#include "tresslo/Selection.h"
 #include "cli/Commands.h"
 
 namespace tresslo::cli {

@@ -12,16 +12,16 @@
 #include <sstream>
 #include <variant>
 
-#include "api/SourceFileReader.h"
-#include "api/SwiftLinter.h"
-#include "api/TressloFormatter.h"
+#include "tresslo/SourceFileReader.h"
+#include "tresslo/SwiftLinter.h"
+#include "tresslo/TressloFormatter.h"
 #include "cli/AtomicFile.h"
 #include "cli/Commands.h"
 #include "cli/FileRunner.h"
 #include "cli/RunOptions.h"
 #include "cli/SourceFiles.h"
-#include "configuration/Configuration.h"
-#include "configuration/TressloError.h"
+#include "tresslo/Configuration.h"
+#include "tresslo/TressloError.h"
 
 namespace tresslo::cli {
 
@@ -72,9 +72,9 @@ ConfigurationOrError readConfigurationOption(const std::string& value) {
   }
 }
 
-std::string describe(const syntax::SourceLocation& location, std::string_view severity, std::string_view message) {
+std::string describe(const Finding::Location& location, std::string_view severity, std::string_view message) {
   std::ostringstream line;
-  line << location.fileName << ':' << location.line << ':' << location.column << ": " << severity << ": " << message
+  line << location.file << ':' << location.line << ':' << location.column << ": " << severity << ": " << message
        << '\n';
   return line.str();
 }
@@ -163,9 +163,8 @@ class SourceCommand {
     if (const auto* error = std::get_if<std::string>(&configuration)) return fail("error: " + *error);
 
     std::string diagnostics;
-    ParsingDiagnosticHandler onDiagnostic = [&](const syntax::Diagnostic& diagnostic,
-                                                const syntax::SourceLocation& location) {
-      diagnostics += describe(location, "error", diagnostic.message);
+    ParsingDiagnosticHandler onDiagnostic = [&](const ParsingDiagnostic& diagnostic) {
+      diagnostics += describe(diagnostic.location, "error", diagnostic.message);
     };
     try {
       if (options_.mode == RunMode::format) {

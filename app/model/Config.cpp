@@ -10,7 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "configuration/Configuration.h"
+#include "tresslo/Configuration.h"
 
 #include <QFile>
 #include <QSaveFile>

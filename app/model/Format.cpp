@@ -1,7 +1,7 @@
 #include "model/Format.h"
 
-#include "api/TressloFormatter.h"
-#include "configuration/Configuration.h"
+#include "tresslo/TressloFormatter.h"
+#include "tresslo/Configuration.h"
 #include "model/ConfigValueBool.h"
 #include "model/ConfigValueKeyList.h"
 #include "model/ConfigValueNum.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "configuration/Configuration.h"
+#include "tresslo/Configuration.h"
 #include "model/ConfigKey.h"
 #include "model/ConfigValue.h"
 #include "model/FormatItem.h"

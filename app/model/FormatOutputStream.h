@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "api/TextOutputStream.h"
+#include "tresslo/TextOutputStream.h"
 
 namespace vexlo {
 

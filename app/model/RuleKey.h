@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rules/RuleRegistry.h"
+#include "tresslo/RuleRegistry.h"
 
 #include <QString>
 
@@ -13,7 +13,7 @@ namespace vexlo {
 // A formatter rule as the app's catalog shows it; the enumerators come from the engine's rule list.
 enum class RuleKey {
 #define RULE(Name, DefaultEnabled, Kind) Name,
-#include "rules/RuleList.def"
+#include "tresslo/RuleList.def"
 };
 
 // Every rule in catalog order, which is the engine's order.

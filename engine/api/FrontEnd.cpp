@@ -2,14 +2,21 @@
 
 #include <stdexcept>
 
-#include "configuration/TressloError.h"
-#include "rules/IgnoreDirectives.h"
+#include "tresslo/TressloError.h"
+#include "core/IgnoreDirectives.h"
 #include "syntax/OperatorFolder.h"
 #include "syntax/Parse.h"
 
 namespace tresslo::frontend {
 
 namespace fs = std::filesystem;
+
+ParsingDiagnostic parsingDiagnostic(const syntax::Diagnostic& diagnostic,
+                                    const syntax::SourceLocationConverter& converter) {
+  syntax::SourceLocation location = converter.location(diagnostic.offset);
+  return {diagnostic.message,
+          {std::string(location.fileName), static_cast<int>(location.line), static_cast<int>(location.column)}};
+}
 
 syntax::Tree parse(std::string_view source, const std::vector<std::string>& experimentalFeatures,
                    const std::optional<fs::path>& assumingFileURL, const ParsingDiagnosticHandler& handler) {
@@ -35,7 +42,7 @@ syntax::Tree parse(std::string_view source, const std::vector<std::string>& expe
     bool foundError = false;
     for (const auto& diagnostic : tree.diagnostics()) {
       if (diagnostic.isEditorPlaceholder()) continue;
-      handler(diagnostic, converter.location(diagnostic.offset));
+      handler(parsingDiagnostic(diagnostic, converter));
       foundError = true;
     }
     if (foundError) throw TressloError::fileContainsInvalidSyntax();

@@ -8,12 +8,18 @@
 #include <string_view>
 #include <vector>
 
-#include "api/Context.h"
-#include "api/ParsingDiagnosticHandler.h"
+#include "core/Context.h"
+#include "syntax/Diagnostic.h"
 #include "syntax/OperatorTable.h"
+#include "syntax/SourceLocationConverter.h"
 #include "syntax/Tree.h"
+#include "tresslo/ParsingDiagnosticHandler.h"
 
 namespace tresslo::frontend {
+
+// A parse diagnostic as the entry classes report it.
+ParsingDiagnostic parsingDiagnostic(const syntax::Diagnostic& diagnostic,
+                                    const syntax::SourceLocationConverter& converter);
 
 // Parses and folds `source`. Unknown experimental features fail first. With a handler, every diagnostic but the
 // editor-placeholder one goes to it and any of them fails the call with fileContainsInvalidSyntax.

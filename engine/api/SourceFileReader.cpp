@@ -1,4 +1,4 @@
-#include "api/SourceFileReader.h"
+#include "tresslo/SourceFileReader.h"
 
 #include <unistd.h>
 
@@ -7,7 +7,7 @@
 #include <sstream>
 #include <system_error>
 
-#include "configuration/TressloError.h"
+#include "tresslo/TressloError.h"
 
 namespace tresslo {
 

@@ -1,7 +1,7 @@
-#include "api/SwiftLinter.h"
+#include "tresslo/SwiftLinter.h"
 
 #include "api/FrontEnd.h"
-#include "api/SourceFileReader.h"
+#include "tresslo/SourceFileReader.h"
 #include "prettyprint/PrettyPrinter.h"
 #include "prettyprint/TokenStreamCreator.h"
 #include "prettyprint/WhitespaceLinter.h"

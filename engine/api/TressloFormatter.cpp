@@ -1,8 +1,8 @@
-#include "api/TressloFormatter.h"
+#include "tresslo/TressloFormatter.h"
 
 #include "api/FrontEnd.h"
 #include "api/LayoutSafetyCheck.h"
-#include "api/SourceFileReader.h"
+#include "tresslo/SourceFileReader.h"
 #include "prettyprint/PrettyPrinter.h"
 #include "prettyprint/TokenStreamCreator.h"
 #include "rules/RulePipelines.h"

@@ -1,4 +1,4 @@
-#include "configuration/Configuration.h"
+#include "tresslo/Configuration.h"
 
 #include <unistd.h>
 
@@ -11,8 +11,8 @@
 
 #include "configuration/ConfigurationReadError.h"
 #include "configuration/Json5Reader.h"
-#include "configuration/TressloError.h"
-#include "rules/RuleRegistry.h"
+#include "tresslo/TressloError.h"
+#include "tresslo/RuleRegistry.h"
 
 namespace tresslo {
 

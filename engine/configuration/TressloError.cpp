@@ -1,4 +1,4 @@
-#include "configuration/TressloError.h"
+#include "tresslo/TressloError.h"
 
 #include <utility>
 

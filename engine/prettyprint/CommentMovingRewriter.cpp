@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "rules/IgnoreDirectives.h"
+#include "core/IgnoreDirectives.h"
 
 namespace tresslo {
 

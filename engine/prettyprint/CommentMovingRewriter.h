@@ -1,6 +1,6 @@
 #pragma once
 
-#include "api/Selection.h"
+#include "tresslo/Selection.h"
 #include "syntax/SyntaxRewriter.h"
 
 namespace tresslo {

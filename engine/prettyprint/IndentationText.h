@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 
-#include "configuration/Configuration.h"
+#include "tresslo/Configuration.h"
 
 namespace tresslo {
 

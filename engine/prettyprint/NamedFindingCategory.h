@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "api/Finding.h"
+#include "tresslo/Finding.h"
 
 namespace tresslo {
 

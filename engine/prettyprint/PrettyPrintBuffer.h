@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "configuration/Configuration.h"
+#include "tresslo/Configuration.h"
 #include "prettyprint/Token.h"
 
 namespace tresslo {

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "api/Context.h"
+#include "core/Context.h"
 #include "prettyprint/PrettyPrintBuffer.h"
 #include "prettyprint/PrettyPrintFindingCategory.h"
 #include "prettyprint/TextWidth.h"

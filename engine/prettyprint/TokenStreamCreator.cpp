@@ -7,7 +7,7 @@
 
 #include "prettyprint/CommentMovingRewriter.h"
 #include "prettyprint/FatalError.h"
-#include "rules/IgnoreDirectives.h"
+#include "core/IgnoreDirectives.h"
 #include "syntax/Trivia.h"
 
 namespace tresslo {

@@ -8,8 +8,8 @@
 #include <unordered_set>
 #include <vector>
 
-#include "api/Selection.h"
-#include "configuration/Configuration.h"
+#include "tresslo/Selection.h"
+#include "tresslo/Configuration.h"
 #include "prettyprint/QueuedLayoutTokens.h"
 #include "prettyprint/TextWidth.h"
 #include "prettyprint/Token.h"

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "configuration/Configuration.h"
+#include "tresslo/Configuration.h"
 
 namespace tresslo {
 

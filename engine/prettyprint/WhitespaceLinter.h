@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "api/Context.h"
+#include "core/Context.h"
 #include "prettyprint/WhitespaceLinterFindingCategory.h"
 
 namespace tresslo {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "api/Context.h"
+#include "core/Context.h"
 #include "syntax/Tree.h"
 
 namespace tresslo {

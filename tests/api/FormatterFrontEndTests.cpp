@@ -5,9 +5,9 @@
 #include <fstream>
 #include <vector>
 
-#include "api/SwiftLinter.h"
-#include "api/TressloFormatter.h"
-#include "configuration/TressloError.h"
+#include "tresslo/SwiftLinter.h"
+#include "tresslo/TressloFormatter.h"
+#include "tresslo/TressloError.h"
 
 namespace tresslo {
 namespace {
@@ -69,9 +69,10 @@ TEST(FormatterFrontEnd, RejectsMissingFilesDirectoriesAndUnknownFeatures) {
 TEST(FormatterFrontEnd, SyntaxErrorsFailOnlyWithAHandler) {
   TressloFormatter formatter(noRules());
   std::vector<std::string> seen;
-  ParsingDiagnosticHandler handler = [&](const syntax::Diagnostic& diagnostic, const syntax::SourceLocation& location) {
-    seen.push_back(std::string(location.fileName) + ":" + std::to_string(location.line) + ":" +
-                   std::to_string(location.column) + " " + diagnostic.message);
+  ParsingDiagnosticHandler handler = [&](const ParsingDiagnostic& diagnostic) {
+    const Finding::Location& location = diagnostic.location;
+    seen.push_back(location.file + ":" + std::to_string(location.line) + ":" + std::to_string(location.column) + " " +
+                   diagnostic.message);
   };
   RecordingOutput output;
   EXPECT_EQ(failureOf([&] { formatter.format("let a = 1\nlet = 4\n", output, "x.swift", Selection::infinite(), {}, handler); }),

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "api/Context.h"
-#include "api/Finding.h"
-#include "api/Selection.h"
+#include "core/Context.h"
+#include "tresslo/Finding.h"
+#include "tresslo/Selection.h"
 
 namespace tresslo {
 namespace {

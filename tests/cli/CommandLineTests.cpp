@@ -5,7 +5,8 @@
 
 #include <unistd.h>
 
-#include "configuration/Configuration.h"
+#include "tresslo/Version.h"
+#include "tresslo/Configuration.h"
 #include "tests/cli/CliRunner.h"
 
 namespace tresslo::cli {
@@ -17,7 +18,7 @@ TEST(CommandLine, HelpVersionAndUsageErrors) {
   auto help = runCli({"--help"});
   EXPECT_EQ(help.exitCode, success);
   EXPECT_NE(help.out.find("dump-configuration [path]"), std::string::npos);
-  EXPECT_EQ(runCli({"--version"}).out, std::string("tresslo ") + TRESSLO_VERSION + "\n");
+  EXPECT_EQ(runCli({"--version"}).out, std::string("tresslo ") + std::string(tresslo::version()) + "\n");
 
   auto unknown = runCli({"frobnicate"});
   EXPECT_EQ(unknown.exitCode, usageError);

@@ -1,4 +1,4 @@
-#include "configuration/Configuration.h"
+#include "tresslo/Configuration.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <unistd.h>
 
 #include "configuration/ConfigurationReadError.h"
-#include "configuration/TressloError.h"
+#include "tresslo/TressloError.h"
 
 namespace tresslo {
 namespace {

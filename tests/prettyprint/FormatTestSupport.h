@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "api/TressloFormatter.h"
-#include "configuration/Configuration.h"
+#include "tresslo/TressloFormatter.h"
+#include "tresslo/Configuration.h"
 
 namespace tresslo {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "api/Context.h"
+#include "core/Context.h"
 
 namespace tresslo {
 

@@ -3,7 +3,7 @@
 #include <sstream>
 #include <string>
 
-#include "api/Selection.h"
+#include "tresslo/Selection.h"
 #include "prettyprint/TokenStreamCreator.h"
 #include "syntax/OperatorFolder.h"
 #include "syntax/Parse.h"

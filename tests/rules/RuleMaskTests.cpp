@@ -1,4 +1,4 @@
-#include "rules/RuleMask.h"
+#include "core/RuleMask.h"
 
 #include <gtest/gtest.h>
 

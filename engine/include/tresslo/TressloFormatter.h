@@ -6,12 +6,12 @@
 #include <string_view>
 #include <vector>
 
-#include "api/DebugOptions.h"
-#include "api/Finding.h"
-#include "api/ParsingDiagnosticHandler.h"
-#include "api/Selection.h"
-#include "api/TextOutputStream.h"
-#include "configuration/Configuration.h"
+#include "tresslo/DebugOptions.h"
+#include "tresslo/Finding.h"
+#include "tresslo/ParsingDiagnosticHandler.h"
+#include "tresslo/Selection.h"
+#include "tresslo/TextOutputStream.h"
+#include "tresslo/Configuration.h"
 
 namespace tresslo {
 

@@ -1,4 +1,4 @@
-#include "rules/IgnoreDirectives.h"
+#include "core/IgnoreDirectives.h"
 
 #include <string_view>
 

@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <optional>
 
-#include "api/Finding.h"
-#include "api/Selection.h"
-#include "configuration/Configuration.h"
-#include "rules/RuleMask.h"
+#include "tresslo/Finding.h"
+#include "tresslo/Selection.h"
+#include "tresslo/Configuration.h"
+#include "core/RuleMask.h"
 #include "syntax/Node.h"
 #include "syntax/SourceLocationConverter.h"
 

@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "api/DebugOptions.h"
-#include "api/Finding.h"
-#include "api/ParsingDiagnosticHandler.h"
-#include "configuration/Configuration.h"
+#include "tresslo/DebugOptions.h"
+#include "tresslo/Finding.h"
+#include "tresslo/ParsingDiagnosticHandler.h"
+#include "tresslo/Configuration.h"
 
 namespace tresslo {
 

@@ -20,7 +20,7 @@ namespace RuleRegistry {
 // Every rule of the engine, in alphabetical order of its name.
 inline constexpr std::array rules{
 #define RULE(Name, DefaultEnabled, Kind) RuleDescriptor{#Name, DefaultEnabled, RuleKind::Kind},
-#include "rules/RuleList.def"
+#include "tresslo/RuleList.def"
 };
 
 inline constexpr std::size_t ruleCount = rules.size();

@@ -1,0 +1,7 @@
+#include "tresslo/Version.h"
+
+namespace tresslo {
+
+std::string_view version() { return TRESSLO_VERSION; }
+
+}  // namespace tresslo
