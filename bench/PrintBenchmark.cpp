@@ -86,7 +86,7 @@ void PrettyPrintTokens(benchmark::State& state) {
     state.PauseTiming();
     TokenStream copy = tokens;
     state.ResumeTiming();
-    std::string output = PrettyPrinter(context, "", std::move(copy), false, false).prettyPrint();
+    std::string output = PrettyPrinter(context, "", std::move(copy), PrintMode::format).prettyPrint();
     bytes = output.size();
     benchmark::DoNotOptimize(output.data());
   }
@@ -100,7 +100,7 @@ BENCHMARK(PrettyPrintTokens)->RangeMultiplier(10)->Range(100, 10000)->Unit(bench
 void LintWhitespace(benchmark::State& state) {
   Context printContext = makeContext("");
   const std::string formatted =
-      PrettyPrinter(printContext, "", syntheticFile(static_cast<std::size_t>(state.range(0))), false, false)
+      PrettyPrinter(printContext, "", syntheticFile(static_cast<std::size_t>(state.range(0))), PrintMode::format)
           .prettyPrint();
   std::string user;
   for (char byte : formatted) {

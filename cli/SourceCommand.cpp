@@ -192,11 +192,15 @@ class SourceCommand {
     TressloFormatter formatter(configuration);
     formatter.debugOptions.set(DebugOptions::disablePrettyPrint, options_.debugDisablePrettyPrint);
     formatter.debugOptions.set(DebugOptions::dumpTokenStream, options_.debugDumpTokenStream);
+    // The token-stream dump goes to standard output ahead of the file's text.
+    std::ostringstream dump;
+    formatter.debugOutput = &dump;
     StringOutputStream output;
     formatter.format(source, output, name, Selection::fromOffsetRanges(options_.offsets), options_.experimentalFeatures,
                      onDiagnostic);
+    result.standardOutput = dump.str();
     if (!options_.inPlace) {
-      result.standardOutput = output.text();
+      result.standardOutput += output.text();
     } else if (output.text() != source) {
       replaceFileAtomically(*name, output.text());
     }
@@ -210,7 +214,10 @@ class SourceCommand {
     });
     linter.debugOptions.set(DebugOptions::disablePrettyPrint, options_.debugDisablePrettyPrint);
     linter.debugOptions.set(DebugOptions::dumpTokenStream, options_.debugDumpTokenStream);
+    std::ostringstream dump;
+    linter.debugOutput = &dump;
     linter.lint(source, name, options_.experimentalFeatures, onDiagnostic);
+    result.standardOutput = dump.str();
   }
 
   RunOptions options_;

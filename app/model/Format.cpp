@@ -118,8 +118,9 @@ std::optional<FormatItem> preview(const FormatSample& sample, const tresslo::Con
   try {
     const QByteArray source = sample.code.toUtf8();
     tresslo::TressloFormatter(configuration).format(std::string_view(source.constData(), source.size()), output);
-  } catch (const std::exception&) {
-    return std::nullopt;
+  } catch (const std::exception& error) {
+    // The engine runs in the app's process: its failure becomes the preview's text, never the app's end.
+    return FormatItem{{}, {}, {}, QString::fromUtf8(error.what())};
   }
   if (!output.output) return std::nullopt;
   return FormatItem{sample.code, *output.output, sample.size, {}};

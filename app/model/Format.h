@@ -38,7 +38,7 @@ QString linterOnlyNotice(RuleKey key);
 // or not the entry is on.
 tresslo::Configuration optionConfiguration(ConfigKey key, const ConfigValue& value);
 // The option's sample formatted with the entry's current value (whether or not the entry is on), everything
-// else at the engine's defaults; nothing when there is no sample or the engine fails.
+// else at the engine's defaults; nothing when there is no sample, the engine's error when it fails.
 std::optional<FormatItem> optionPreview(ConfigKey key, const ConfigValue& value);
 // The rule's sample formatted with the rule set to `enabled` and every other rule at its default; the notice
 // for a linter-only rule.

@@ -1,7 +1,5 @@
 #include "api/FrontEnd.h"
 
-#include <stdexcept>
-
 #include "tresslo/TressloError.h"
 #include "core/IgnoreDirectives.h"
 #include "syntax/OperatorFolder.h"
@@ -30,9 +28,7 @@ syntax::Tree parse(std::string_view source, const std::vector<std::string>& expe
   // The tree must hold every byte of its text; should the parser ever drop or repeat some, nothing is
   // formatted or linted from it.
   if (tree.root()->totalLength() != tree.source().size())
-    throw std::logic_error(
-        "internal error: the parser did not keep every byte of the source; the source is left "
-        "as it was");
+    throw TressloError::internalError("the parser did not keep every byte of the source");
   // Operators missing from the table and groups without a relation fold by the folder's fallback; the token
   // stream only needs every sequence to become nested binary expressions.
   syntax::foldOperators(tree, syntax::OperatorTable::standard(), [](const syntax::FoldError&) {});

@@ -64,7 +64,7 @@ std::optional<std::size_t> firstChangedToken(syntax::Node* root, std::string_vie
 }
 
 LayoutChangedCodeError::LayoutChangedCodeError(std::size_t offset)
-    : std::logic_error("internal error: the layout would change the code at offset " + std::to_string(offset) +
-                       " of the formatted text; the source is left as it was") {}
+    : InternalError("the layout would change the code at offset " + std::to_string(offset) +
+                    " of the formatted text") {}
 
 }  // namespace tresslo

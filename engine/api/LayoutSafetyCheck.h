@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "core/InternalError.h"
 #include "syntax/Node.h"
 
 namespace tresslo {
@@ -16,7 +17,7 @@ namespace tresslo {
 std::optional<std::size_t> firstChangedToken(syntax::Node* root, std::string_view printed);
 
 // Thrown instead of returning printed text that would change the code.
-class LayoutChangedCodeError : public std::logic_error {
+class LayoutChangedCodeError : public InternalError {
  public:
   explicit LayoutChangedCodeError(std::size_t offset);
 };

@@ -1,11 +1,8 @@
 #include "tresslo/SwiftLinter.h"
 
 #include "api/FrontEnd.h"
+#include "api/Pipeline.h"
 #include "tresslo/SourceFileReader.h"
-#include "prettyprint/PrettyPrinter.h"
-#include "prettyprint/TokenStreamCreator.h"
-#include "prettyprint/WhitespaceLinter.h"
-#include "rules/RulePipelines.h"
 #include "syntax/OperatorFolder.h"
 
 namespace tresslo {
@@ -28,16 +25,8 @@ void SwiftLinter::lint(std::string_view source, const std::optional<std::filesys
 
 void SwiftLinter::lint(syntax::Tree& tree, std::string_view source, const syntax::OperatorTable& operatorTable,
                        const std::optional<std::filesystem::path>& assumingFileURL) const {
-  Context context = frontend::makeContext(configuration_, findingConsumer_, tree, source, assumingFileURL,
-                                          Selection::infinite());
-  runLintPipeline(context, tree.root());
-  if (debugOptions.contains(DebugOptions::disablePrettyPrint)) return;
-  std::string userText = tree.root()->text();
-  PrettyPrinter printer(context, source,
-                        TokenStreamCreator::buildStream(tree, tree.root(), context.configuration, Selection::infinite(), operatorTable),
-                        debugOptions.contains(DebugOptions::dumpTokenStream), true);
-  std::string formattedText = printer.prettyPrint();
-  WhitespaceLinter(userText, formattedText, context).lint();
+  frontend::runPipeline(frontend::Pipeline::lint, {configuration_, findingConsumer_, debugOptions, debugOutput}, tree,
+                        source, operatorTable, assumingFileURL, Selection::infinite());
 }
 
 }  // namespace tresslo

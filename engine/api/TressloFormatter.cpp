@@ -1,11 +1,8 @@
 #include "tresslo/TressloFormatter.h"
 
 #include "api/FrontEnd.h"
-#include "api/LayoutSafetyCheck.h"
+#include "api/Pipeline.h"
 #include "tresslo/SourceFileReader.h"
-#include "prettyprint/PrettyPrinter.h"
-#include "prettyprint/TokenStreamCreator.h"
-#include "rules/RulePipelines.h"
 #include "syntax/OperatorFolder.h"
 
 namespace tresslo {
@@ -31,24 +28,9 @@ void TressloFormatter::format(std::string_view source, TextOutputStream& output,
 void TressloFormatter::format(syntax::Tree& tree, std::string_view source, const syntax::OperatorTable& operatorTable,
                               TextOutputStream& output, const std::optional<std::filesystem::path>& assumingFileURL,
                               const Selection& selection) const {
-  Context context =
-      frontend::makeContext(configuration_, findingConsumer_, tree, source, assumingFileURL, selection);
-  syntax::Node* root = runFormatPipeline(context, tree, tree.root());
-  if (debugOptions.contains(DebugOptions::disablePrettyPrint)) {
-    output.write(root->text());
-    return;
-  }
-  std::string printed;
-  {
-    PrettyPrinter printer(
-        context, source,
-        TokenStreamCreator::buildStream(tree, root, context.configuration, selection, operatorTable),
-        debugOptions.contains(DebugOptions::dumpTokenStream), false);
-    printed = printer.prettyPrint();
-  }
-  // The printer's memory is released by now, for the tree the check parses.
-  if (auto offset = firstChangedToken(root, printed)) throw LayoutChangedCodeError(*offset);
-  output.write(printed);
+  output.write(frontend::runPipeline(frontend::Pipeline::format,
+                                     {configuration_, findingConsumer_, debugOptions, debugOutput}, tree, source,
+                                     operatorTable, assumingFileURL, selection));
 }
 
 }  // namespace tresslo

@@ -22,6 +22,8 @@ std::string messageFor(TressloError::Kind kind, const std::string& text, std::in
       return "requested path is a directory, not a file";
     case TressloError::Kind::fileContainsInvalidSyntax:
       return "file contains invalid Swift syntax";
+    case TressloError::Kind::internalError:
+      return "internal error: " + text + "; the source is left as it was";
   }
   return {};
 }
@@ -47,5 +49,8 @@ TressloError TressloError::unsupportedConfigurationVersion(std::int64_t version,
 TressloError TressloError::fileNotReadable() { return {Kind::fileNotReadable, {}, 0, 0}; }
 TressloError TressloError::isDirectory() { return {Kind::isDirectory, {}, 0, 0}; }
 TressloError TressloError::fileContainsInvalidSyntax() { return {Kind::fileContainsInvalidSyntax, {}, 0, 0}; }
+TressloError TressloError::internalError(std::string description) {
+  return {Kind::internalError, std::move(description), 0, 0};
+}
 
 }  // namespace tresslo

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "prettyprint/FatalError.h"
+#include "core/InternalError.h"
 #include "prettyprint/IndentationText.h"
 #include "prettyprint/TokenDescription.h"
 
@@ -38,35 +38,34 @@ std::string_view withoutTrailingSpaces(std::string_view text) {
 }  // namespace
 
 PrettyPrinter::PrettyPrinter(const Context& context, std::string_view source, TokenStream tokens,
-                             bool printTokenStream, bool whitespaceOnly, std::ostream& debugOutput)
+                             PrintMode mode, std::ostream* tokenStreamDump)
     : context_(context),
       maxLineLength_(
           std::clamp<std::int64_t>(context.configuration.lineLength, -lineLengthLimit, lineLengthLimit)),
       tokens_(std::move(tokens)),
       source_(source),
       outputBuffer_(context.configuration.maximumBlankLines, context.configuration.tabWidth, width_),
-      printTokenStream_(printTokenStream),
-      whitespaceOnly_(whitespaceOnly),
-      debugOutput_(debugOutput) {
+      whitespaceOnly_(mode == PrintMode::whitespaceOnly),
+      tokenStreamDump_(tokenStreamDump) {
   // Formatted text is about as long as the source.
   outputBuffer_.reserve(source.size() + source.size() / 8);
 }
 
 std::string PrettyPrinter::prettyPrint() {
-  if (!computeLengths()) return {};
+  computeLengths();
   for (std::size_t index = 0; index < tokens_.size(); ++index) {
-    if (printTokenStream_) dumpToken(index);
+    if (tokenStreamDump_) dumpToken(index);
     std::visit([&](const auto& token) { print(token, index, lengths_[index]); }, tokens_[index]);
   }
   if (!activeOpenBreaks_.empty())
-    fatalError("At least one .break(.open) was not matched by a .break(.close)");
+    internalError("At least one .break(.open) was not matched by a .break(.close)");
   return outputBuffer_.takeOutput();
 }
 
 // A group's `open` gets the width of everything up to its `close`; a break gets its own size plus everything
 // up to the next break of its group or the group's end. Breaks that must fire count the whole line, so that
 // every group around them is too wide to fit.
-bool PrettyPrinter::computeLengths() {
+void PrettyPrinter::computeLengths() {
   lengths_.reserve(tokens_.size());
   std::vector<std::size_t> openIndices;
   std::int64_t total = 0;
@@ -85,17 +84,11 @@ bool PrettyPrinter::computeLengths() {
       length = -total;
       openIndices.push_back(index);
     } else if (std::holds_alternative<CloseToken>(token)) {
-      if (openIndices.empty()) {
-        debugOutput_ << "Bad index 1\n";
-        return false;
-      }
+      if (openIndices.empty()) internalError("Bad index 1");
       bool closesBreak = isBreak(tokens_[openIndices.back()]);
       closeLast(0);
       if (closesBreak) {
-        if (openIndices.empty()) {
-          debugOutput_ << "Bad index 2\n";
-          return false;
-        }
+        if (openIndices.empty()) internalError("Bad index 2");
         closeLast(0);
       }
     } else if (auto* breakToken = std::get_if<BreakToken>(&token)) {
@@ -128,18 +121,17 @@ bool PrettyPrinter::computeLengths() {
     lengths_.push_back(length);
   }
   if (!openIndices.empty()) closeLast(0);
-  return true;
 }
 
 void PrettyPrinter::dumpToken(std::size_t index) {
   const Token& token = tokens_[index];
   if (std::holds_alternative<CloseToken>(token) && !debugIndent_.empty()) debugIndent_.pop_back();
   std::string indentation = indentationText(debugIndent_);
-  debugOutput_ << indentation << describeToken(token, lengths_[index], index) << '\n';
+  *tokenStreamDump_ << indentation << describeToken(token, lengths_[index], index) << '\n';
   if (auto* comment = std::get_if<CommentToken>(&token))
-    debugOutput_ << indentation << comment->comment->render(debugIndent_) << '\n';
+    *tokenStreamDump_ << indentation << comment->comment->render(debugIndent_) << '\n';
   else if (auto* verbatim = std::get_if<VerbatimToken>(&token))
-    debugOutput_ << indentation << verbatim->verbatim->render(debugIndent_) << '\n';
+    *tokenStreamDump_ << indentation << verbatim->verbatim->render(debugIndent_) << '\n';
   else if (std::holds_alternative<OpenToken>(token))
     debugIndent_.push_back(Indent::spaces(2));
 }
@@ -230,7 +222,7 @@ void PrettyPrinter::openBreak(OpenBreakKind kind, std::size_t index, std::int64_
 }
 
 bool PrettyPrinter::closeBreak(bool closeMustBreak, bool& mustBreak) {
-  if (activeOpenBreaks_.empty()) fatalError("Unmatched closing break");
+  if (activeOpenBreaks_.empty()) internalError("Unmatched closing break");
   ActiveOpenBreak matching = popOpenBreak();
   bool openedOnDifferentLine = matching.lineNumber != compensatedLineNumber();
 
@@ -336,7 +328,7 @@ bool PrettyPrinter::managesTrailingComma(const CommaDelimitedRegionEndToken& tok
 }
 
 void PrettyPrinter::print(const CommaDelimitedRegionEndToken& token, std::size_t, std::int64_t) {
-  if (commaDelimitedRegionStack_.empty()) fatalError("Found trailing comma end with no corresponding start.");
+  if (commaDelimitedRegionStack_.empty()) internalError("Found trailing comma end with no corresponding start.");
   std::int64_t startLine = commaDelimitedRegionStack_.back();
   commaDelimitedRegionStack_.pop_back();
 
@@ -369,7 +361,7 @@ void PrettyPrinter::print(const ContextualBreakingStartToken&, std::size_t, std:
 }
 
 void PrettyPrinter::print(const ContextualBreakingEndToken&, std::size_t, std::int64_t) {
-  if (activeBreakingContexts_.empty()) fatalError("Encountered unmatched contextualBreakingEnd token.");
+  if (activeBreakingContexts_.empty()) internalError("Encountered unmatched contextualBreakingEnd token.");
   ActiveBreakingContext ended = activeBreakingContexts_.back();
   activeBreakingContexts_.pop_back();
   if (activeBreakingContexts_.empty())

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <iostream>
+#include <ostream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,13 +19,17 @@ namespace tresslo {
 // Lays out one token stream under the configured line length. A length pass gives every token the width that
 // must fit on the line with it; the printing pass then decides each break in one forward walk, without
 // backtracking, so printing is linear in the number of tokens. Used once.
+// `whitespaceOnly` (the linter's mode) keeps trailing commas as written, so the output differs from the source in
+// whitespace only.
+enum class PrintMode { format, whitespaceOnly };
+
 class PrettyPrinter {
  public:
-  // `source` is the text the stream was built from, copied where formatting is disabled. In `whitespaceOnly`
-  // mode trailing commas stay as written, so the output differs from the source in whitespace only.
-  // `printTokenStream` describes each token on `debugOutput` before printing it.
-  PrettyPrinter(const Context& context, std::string_view source, TokenStream tokens, bool printTokenStream,
-                bool whitespaceOnly, std::ostream& debugOutput = std::cout);
+  // `source` is the text the stream was built from, copied where formatting is disabled.
+  // With a `tokenStreamDump`, each token is described there before it is printed. A stream that breaks the
+  // producer's invariants throws InternalError.
+  PrettyPrinter(const Context& context, std::string_view source, TokenStream tokens, PrintMode mode,
+                std::ostream* tokenStreamDump = nullptr);
 
   std::string prettyPrint();
 
@@ -43,8 +47,7 @@ class PrettyPrinter {
     BreakingBehavior contextualBreakingBehavior = BreakingBehavior::unset;
   };
 
-  // False, after writing the reason to the debug output, when a `close` has no matching open.
-  bool computeLengths();
+  void computeLengths();
   void dumpToken(std::size_t index);
 
   void print(const SyntaxToken& token, std::size_t index, std::int64_t length);
@@ -101,7 +104,6 @@ class PrettyPrinter {
   std::vector<std::int64_t, BulkAllocator<std::int64_t>> lengths_;
   bool lastBreak_ = false;
   std::vector<bool> forceBreakStack_{false};
-  bool printTokenStream_;
   bool whitespaceOnly_;
   std::vector<ActiveOpenBreak> activeOpenBreaks_;
   // Indentation levels the active open breaks contribute, kept in step with their flags.
@@ -115,7 +117,7 @@ class PrettyPrinter {
   bool allowSuppressedDiscretionaryBreaks_ = false;
   bool shouldOverrideBreakSuppression_ = false;
   std::vector<Indent> debugIndent_;
-  std::ostream& debugOutput_;
+  std::ostream* tokenStreamDump_;
 };
 
 }  // namespace tresslo

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "prettyprint/CommentMovingRewriter.h"
-#include "prettyprint/FatalError.h"
+#include "core/InternalError.h"
 #include "core/IgnoreDirectives.h"
 #include "syntax/Trivia.h"
 
@@ -262,7 +262,7 @@ void TokenStreamCreator::mergeNewlines(NewlineBehavior newlines) {
     return;
   }
   auto* lastBreak = std::get_if<BreakToken>(&tokens_[*lastBreakIndex_]);
-  if (!lastBreak) fatalError("Found non-break token at lastBreakIndex. TokenStreamCreator is invalid.");
+  if (!lastBreak) internalError("Found non-break token at lastBreakIndex. TokenStreamCreator is invalid.");
   if (canMergeNewlinesIntoLastBreak_) {
     lastBreak->newlines = combine(lastBreak->newlines, newlines);
     return;

@@ -1,7 +1,7 @@
 // Layout of binary operators and assignments, ternaries, casts, `try`/`await`/`unsafe` and the small keyword
 // expressions.
 
-#include "prettyprint/FatalError.h"
+#include "core/InternalError.h"
 #include "prettyprint/LayoutTokenShorthand.h"
 #include "prettyprint/TokenStreamCreator.h"
 
@@ -29,7 +29,7 @@ using syntax::TryExpr;
 using syntax::UnsafeExpr;
 
 syntax::VisitAction TokenStreamCreator::visit(SequenceExpr) {
-  fatalError(
+  internalError(
       "Found an unfolded sequence expression. Operators must be folded before the token stream is built.");
 }
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "prettyprint/FatalError.h"
+#include "core/InternalError.h"
 
 namespace tresslo {
 namespace {
@@ -75,7 +75,7 @@ void WhitespaceLinter::lint() {
   std::size_t user = 0;
   std::size_t formatted = 0;
   for (;;) {
-    if (formatted > formattedText_.size()) fatalError("Formatted text ended before the source text.");
+    if (formatted > formattedText_.size()) internalError("Formatted text ended before the source text.");
     Run userRun = whitespaceRun(userText_, user);
     Run formattedRun = whitespaceRun(formattedText_, formatted);
     compare(userRun, formattedRun);

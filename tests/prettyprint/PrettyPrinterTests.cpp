@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "PrinterTestSupport.h"
+#include "core/InternalError.h"
 #include "TokenShorthand.h"
 
 namespace tresslo {
@@ -27,7 +28,7 @@ class PrettyPrinterTest : public ::testing::Test {
  protected:
   std::string print(TokenStream tokens, std::string_view source = {}, bool whitespaceOnly = false) {
     Context context = makeContext(configuration, source, findings);
-    PrettyPrinter printer(context, source, std::move(tokens), false, whitespaceOnly);
+    PrettyPrinter printer(context, source, std::move(tokens), whitespaceOnly ? PrintMode::whitespaceOnly : PrintMode::format);
     return printer.prettyPrint();
   }
 
@@ -373,7 +374,7 @@ TEST_F(PrettyPrinterTest, DumpsEveryTokenBeforePrintingIt) {
                      enableFormatting()};
   Context context = makeContext(configuration, "x y", findings);
   std::ostringstream dump;
-  PrettyPrinter(context, "x y", tokens, true, false, dump).prettyPrint();
+  PrettyPrinter(context, "x y", tokens, PrintMode::format, &dump).prettyPrint();
   EXPECT_EQ(dump.str(),
             "[OPEN Consistent Length: 205 Idx: 0]\n"
             "  [SYNTAX \"x\" Length: 1 Idx: 1]\n"
@@ -396,31 +397,34 @@ TEST_F(PrettyPrinterTest, DumpsEveryTokenBeforePrintingIt) {
             "[ENABLE FORMATTING utf8 offset: none]\n");
 }
 
-TEST_F(PrettyPrinterTest, UnmatchedCloseInTheLengthPassGivesEmptyOutput) {
+// A stream that breaks the producer's invariants throws to the caller, whoever hosts the engine; nothing is
+// printed to the console.
+TEST_F(PrettyPrinterTest, InconsistentStreamsThrowAnInternalError) {
   struct Case {
     TokenStream tokens;
-    const char* line;
+    const char* description;
   };
   const Case cases[] = {
-      {{text("a"), close()}, "Bad index 1\n"},
-      {{text("a"), lineBreak(), close()}, "Bad index 2\n"},
+      {{text("a"), close()}, "Bad index 1"},
+      {{text("a"), lineBreak(), close()}, "Bad index 2"},
+      {{lineBreak(Kind::close())}, "Unmatched closing break"},
+      {{contextualEnd()}, "Encountered unmatched contextualBreakingEnd token."},
+      {{commaRegionEnd(true, false, false)}, "Found trailing comma end with no corresponding start."},
+      {{text("a"), lineBreak(Kind::open())}, "At least one .break(.open) was not matched by a .break(.close)"},
   };
   for (const auto& c : cases) {
     Context context = makeContext(configuration, "", findings);
-    std::ostringstream dump;
-    EXPECT_EQ(PrettyPrinter(context, "", c.tokens, false, false, dump).prettyPrint(), "");
-    EXPECT_EQ(dump.str(), c.line);
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    try {
+      PrettyPrinter(context, "", c.tokens, PrintMode::format).prettyPrint();
+      ADD_FAILURE() << "no error for " << c.description;
+    } catch (const InternalError& error) {
+      EXPECT_EQ(std::string(error.what()), c.description);
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   }
-}
-
-TEST_F(PrettyPrinterTest, InconsistentStreamsStopTheProgram) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_DEATH(print({lineBreak(Kind::close())}), "Unmatched closing break");
-  EXPECT_DEATH(print({contextualEnd()}), "Encountered unmatched contextualBreakingEnd token\\.");
-  EXPECT_DEATH(print({commaRegionEnd(true, false, false)}),
-               "Found trailing comma end with no corresponding start\\.");
-  EXPECT_DEATH(print({text("a"), lineBreak(Kind::open())}),
-               "At least one \\.break\\(\\.open\\) was not matched by a \\.break\\(\\.close\\)");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "PrinterTestSupport.h"
+#include "core/InternalError.h"
 #include "TokenShorthand.h"
 #include "prettyprint/PrettyPrinter.h"
 
@@ -141,7 +142,7 @@ TEST(WhitespaceLinter, ComparesTheSourceWithItsWhitespaceOnlyPrint) {
                      commaRegionEnd(true, false, false),
                      lineBreak(BreakKind::close(), 0, NL::soft(1, true)),
                      text("]")};
-  std::string formatted = PrettyPrinter(context, source, tokens, false, true).prettyPrint();
+  std::string formatted = PrettyPrinter(context, source, tokens, PrintMode::whitespaceOnly).prettyPrint();
   EXPECT_EQ(formatted, "let x = [\n  1,\n  2\n]");
   WhitespaceLinter(source, formatted, context).lint();
   EXPECT_EQ(
@@ -153,8 +154,7 @@ TEST(WhitespaceLinter, ComparesTheSourceWithItsWhitespaceOnlyPrint) {
 }
 
 TEST(WhitespaceLinter, FormattedTextThatEndsEarlyIsAnInternalError) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_DEATH(lint("a b c", "a b"), "Formatted text ended before the source text\\.");
+  EXPECT_THROW(lint("a b c", "a b"), InternalError);
 }
 
 }  // namespace

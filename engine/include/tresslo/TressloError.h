@@ -16,6 +16,7 @@ class TressloError : public std::exception {
     fileNotReadable,
     isDirectory,
     fileContainsInvalidSyntax,
+    internalError,
   };
 
   static TressloError unrecognizedExperimentalFeature(std::string name);
@@ -24,9 +25,11 @@ class TressloError : public std::exception {
   static TressloError fileNotReadable();
   static TressloError isDirectory();
   static TressloError fileContainsInvalidSyntax();
+  // A broken invariant of the engine met while handling one source, which is left as it was.
+  static TressloError internalError(std::string description);
 
   Kind kind() const { return kind_; }
-  // The text payload (feature name or dump failure); empty for the other kinds.
+  // The text payload (feature name, dump failure or internal error); empty for the other kinds.
   const std::string& text() const { return text_; }
   std::int64_t version() const { return version_; }
   std::int64_t highestSupported() const { return highestSupported_; }

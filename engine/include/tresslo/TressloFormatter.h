@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +46,8 @@ class TressloFormatter {
 
   const Configuration& configuration() const { return configuration_; }
   DebugOptions debugOptions;
+  // Where `DebugOptions::dumpTokenStream` writes; none drops the dump (the engine never prints by itself).
+  std::ostream* debugOutput = nullptr;
 
  private:
   Configuration configuration_;
