@@ -22,7 +22,7 @@ std::string run(Pipeline pipeline, const PipelineSettings& settings, syntax::Tre
   if (pipeline == Pipeline::format) {
     root = runFormatPipeline(context, tree, root);
   } else {
-    runLintPipeline(context, root);
+    runLintPipeline(context, tree, root);
   }
   if (settings.debugOptions.contains(DebugOptions::disablePrettyPrint))
     return pipeline == Pipeline::format ? root->text() : std::string();

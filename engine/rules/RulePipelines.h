@@ -1,14 +1,17 @@
 #pragma once
 
-#include "core/Context.h"
+#include "rules/RuleSet.h"
 #include "syntax/Tree.h"
 
 namespace tresslo {
 
-// The rewriting rules, one after another in their fixed order, over the whole tree; returns the new root.
-syntax::Node* runFormatPipeline(Context& context, syntax::Tree& tree, syntax::Node* root);
+// The rewriting rules of the set, one after another in alphabetical order, each over the whole tree the
+// previous one returned; returns the new root. A rule that is off is refused at the root and changes nothing.
+syntax::Node* runFormatPipeline(Context& context, syntax::Tree& tree, syntax::Node* root,
+                                const RuleSet& rules = RuleSet::engine());
 
-// Every rule in one walk of the tree, reporting findings and changing nothing.
-void runLintPipeline(Context& context, syntax::Node* root);
+// Every rule of the set in one walk of the tree, reporting findings and changing nothing.
+void runLintPipeline(Context& context, syntax::Tree& tree, syntax::Node* root,
+                     const RuleSet& rules = RuleSet::engine());
 
 }  // namespace tresslo

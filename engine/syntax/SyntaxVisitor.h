@@ -9,7 +9,8 @@ enum class VisitAction : std::uint8_t { visitChildren, skipChildren };
 // Walks a tree in source order. For every node, `visit` runs before its
 // children (and may skip them) and `visitPost` after them; both have one
 // overload per node kind, generated from the node table. The walk keeps its
-// own stack, so any depth of tree is fine.
+// own stack, so any depth of tree is fine. A walker that treats every kind
+// alike overrides the two dispatch hooks instead of the per-kind handlers.
 class SyntaxVisitor {
  public:
   virtual ~SyntaxVisitor() = default;
@@ -24,9 +25,9 @@ class SyntaxVisitor {
 #define COLLECTION(Kind, category, element) NODE(Kind, category)
 #include "syntax/NodeKinds.def"
 
- private:
-  VisitAction dispatchVisit(Node* node);
-  void dispatchVisitPost(Node* node);
+ protected:
+  virtual VisitAction dispatchVisit(Node* node);
+  virtual void dispatchVisitPost(Node* node);
 };
 
 }  // namespace tresslo::syntax

@@ -25,5 +25,12 @@ inline constexpr std::array rules{
 
 inline constexpr std::size_t ruleCount = rules.size();
 
+// Whether the named rule is off unless the configuration turns it on; false for a name outside the table.
+constexpr bool isOptIn(std::string_view name) {
+  for (const auto& rule : rules)
+    if (rule.name == name) return !rule.enabledByDefault;
+  return false;
+}
+
 }  // namespace RuleRegistry
 }  // namespace tresslo

@@ -1,0 +1,18 @@
+#include "rules/EngineRules.h"
+
+#include "rules/RuleSet.h"
+
+namespace tresslo {
+
+const RuleSet& RuleSet::engine() {
+  static const RuleSet set = [] {
+    std::vector<const RuleType*> types;
+#define RULE(Name, DefaultEnabled, Kind) \
+  if (const RuleType* type = rules::Name##RuleType()) types.push_back(type);
+#include "tresslo/RuleList.def"
+    return RuleSet(std::move(types));
+  }();
+  return set;
+}
+
+}  // namespace tresslo

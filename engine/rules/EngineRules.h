@@ -1,0 +1,13 @@
+#pragma once
+
+#include "rules/Rule.h"
+
+// One function per rule of the rule list giving the rule's type; each rule's source defines its own with
+// TRESSLO_ENGINE_RULE(Name), and UnwrittenRules.cpp those of the rules not written yet.
+namespace tresslo::rules {
+#define RULE(Name, DefaultEnabled, Kind) const RuleType* Name##RuleType();
+#include "tresslo/RuleList.def"
+}  // namespace tresslo::rules
+
+#define TRESSLO_ENGINE_RULE(Name) \
+  const ::tresslo::RuleType* ::tresslo::rules::Name##RuleType() { return &::tresslo::ruleType<Name>(); }

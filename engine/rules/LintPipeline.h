@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "rules/RuleSet.h"
+
+namespace tresslo {
+
+// Runs every rule of a set in one walk of a file's tree as written (missing tokens are not visited),
+// reporting findings and changing nothing. Rules are created on first use and kept for the whole walk.
+class LintPipeline final : private syntax::SyntaxVisitor {
+ public:
+  LintPipeline(Context& context, syntax::Tree& tree, const RuleSet& rules = RuleSet::engine());
+
+  void walk(syntax::Node* root) { SyntaxVisitor::walk(root); }
+
+ private:
+  syntax::VisitAction dispatchVisit(syntax::Node* node) override;
+  void dispatchVisitPost(syntax::Node* node) override;
+  Rule& rule(std::uint16_t index);
+
+  Context& context_;
+  syntax::Tree& tree_;
+  const RuleSet& rules_;
+  // By rule index: whether the configuration turns the rule on, tested before anything else.
+  std::vector<bool> configured_;
+  std::vector<std::unique_ptr<Rule>> ruleCache_;
+  // By rule index: the node whose children the rule asked to skip, until the walk leaves it.
+  std::vector<const syntax::Node*> shouldSkipChildren_;
+};
+
+}  // namespace tresslo

@@ -1,0 +1,89 @@
+#include "rules/SyntaxHelpers.h"
+
+#include <algorithm>
+
+#include "syntax/SyntaxVisitor.h"
+
+namespace tresslo::rules {
+
+using namespace syntax;
+
+namespace {
+
+std::string_view tokenText(const Token* token) { return token ? token->tokenText() : std::string_view(); }
+
+bool isTestAttribute(Node* node) {
+  auto attribute = viewOf<Attribute>(node);
+  if (!attribute) return false;
+  Node* name = attribute.attributeName();
+  if (auto identifier = viewOf<IdentifierType>(name)) return tokenText(identifier.name()) == "Test";
+  if (auto member = viewOf<MemberType>(name)) {
+    auto base = viewOf<IdentifierType>(member.baseType());
+    return tokenText(member.name()) == "Test" && base && tokenText(base.name()) == "Testing";
+  }
+  return false;
+}
+
+class XCTestImportFinder final : public SyntaxVisitor {
+ public:
+  explicit XCTestImportFinder(XCTestImportState& state) : state_(state) {}
+
+  VisitAction visit(ImportDecl node) override {
+    if (state_ == XCTestImportState::notDetermined) {
+      auto path = node.path();
+      if (!path.empty() && tokenText(path[0].name()) == "XCTest") state_ = XCTestImportState::importsXCTest;
+    }
+    return VisitAction::skipChildren;
+  }
+
+ private:
+  XCTestImportState& state_;
+};
+
+bool isOneOf(std::string_view text, std::span<const std::string_view> keywords) {
+  return std::find(keywords.begin(), keywords.end(), text) != keywords.end();
+}
+
+}  // namespace
+
+DeclModifier accessLevelModifier(DeclModifierList modifiers) {
+  static constexpr std::string_view accessLevels[] = {"fileprivate", "internal", "package", "private",
+                                                      "public"};
+  for (auto modifier : modifiers)
+    if (isOneOf(tokenText(modifier.name()), accessLevels)) return modifier;
+  return {};
+}
+
+bool hasModifier(DeclModifierList modifiers, std::initializer_list<std::string_view> keywords) {
+  for (auto modifier : modifiers)
+    if (isOneOf(tokenText(modifier.name()), keywords)) return true;
+  return false;
+}
+
+std::string fullFunctionName(FunctionDecl function) {
+  std::string name(tokenText(function.name()));
+  name += '(';
+  for (auto parameter : function.signature().parameterClause().parameters()) {
+    name += tokenText(parameter.firstName());
+    name += ':';
+  }
+  name += ')';
+  return name;
+}
+
+bool isInTestFunction(const Node* node) {
+  for (; node; node = node->parent()) {
+    auto function = viewOf<FunctionDecl>(const_cast<Node*>(node));
+    if (function && std::ranges::any_of(function.attributes()->children(), isTestAttribute)) return true;
+  }
+  return false;
+}
+
+void setImportsXCTest(Context& context, Node* sourceFile) {
+  if (context.importsXCTest != XCTestImportState::notDetermined) return;
+  XCTestImportFinder(context.importsXCTest).walk(sourceFile);
+  if (context.importsXCTest == XCTestImportState::notDetermined)
+    context.importsXCTest = XCTestImportState::doesNotImportXCTest;
+}
+
+}  // namespace tresslo::rules

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "api/FrontEnd.h"
+#include "rules/RulePipelines.h"
+
+namespace tresslo::testing {
+
+// What one run of a pipeline gave: the tree's text afterwards and each finding as "Rule@line:column:
+// message".
+struct RuleRun {
+  std::string text;
+  std::vector<std::string> findings;
+};
+
+inline std::string describe(const Finding& finding) {
+  std::ostringstream text;
+  text << finding.category->description();
+  if (finding.location) text << '@' << finding.location->line << ':' << finding.location->column;
+  text << ": " << finding.message.text;
+  for (const auto& note : finding.notes) text << " (note: " << note.message.text << ')';
+  return text.str();
+}
+
+enum class Pipeline { format, lint };
+
+inline RuleRun runRules(Pipeline pipeline, std::string_view source, const RuleSet& rules,
+                        RuleEnablements enablements, const Selection& selection = Selection::infinite(),
+                        bool withConsumer = true) {
+  RuleRun run;
+  Configuration configuration;
+  configuration.rules = std::move(enablements);
+  FindingConsumer consumer;
+  if (withConsumer) consumer = [&](const Finding& finding) { run.findings.push_back(describe(finding)); };
+  syntax::Tree tree = frontend::parse(source, {}, std::nullopt, {});
+  Context context = frontend::makeContext(configuration, consumer, tree, source, "t.swift", selection);
+  if (pipeline == Pipeline::format) {
+    run.text = runFormatPipeline(context, tree, tree.root(), rules)->text();
+  } else {
+    runLintPipeline(context, tree, tree.root(), rules);
+    run.text = tree.root()->text();
+  }
+  return run;
+}
+
+}  // namespace tresslo::testing
