@@ -35,6 +35,11 @@ namespace tresslo::bench {
   runLintPipeline(context, tree, tree.root(), standInRules());
 }
 
+// With one rule on the walk does happen: the cost of visiting every node and dispatching to the one rule.
+[[gnu::noinline]] void lintWalkOneRuleOn(Context& context, syntax::Tree& tree) {
+  runLintPipeline(context, tree, tree.root(), standInRules());
+}
+
 }  // namespace tresslo::bench
 
 int main(int argc, char** argv) {
@@ -61,5 +66,11 @@ int main(int argc, char** argv) {
       configuration, [](const Finding&) {}, tree, source, argv[1], Selection::infinite());
   bench::formatPipeline(context, tree);
   bench::lintWalk(context, tree);
+
+  Configuration oneOn = configuration;
+  oneOn.rules["NoBlockComments"] = true;
+  Context oneOnContext = frontend::makeContext(oneOn, [](const Finding&) {}, tree, source, argv[1],
+                                               Selection::infinite());
+  bench::lintWalkOneRuleOn(oneOnContext, tree);
   return 0;
 }

@@ -2,17 +2,50 @@
 
 namespace tresslo {
 
+namespace {
+
+constexpr std::size_t nodeKindCount = 1  // Token
+#define NODE(Kind, category) +1
+#define COLLECTION(Kind, category, element) +1
+#include "syntax/NodeKinds.def"
+    ;
+
+bool isConfiguredOn(const Configuration& configuration, std::string_view name) {
+  auto entry = configuration.rules.find(name);
+  return entry != configuration.rules.end() && entry->second;
+}
+
+}  // namespace
+
 LintPipeline::LintPipeline(Context& context, syntax::Tree& tree, const RuleSet& rules)
     : context_(context),
       tree_(tree),
       rules_(rules),
       ruleCache_(rules.types().size()),
-      shouldSkipChildren_(rules.types().size()) {
-  configured_.reserve(rules.types().size());
-  for (const RuleType* type : rules.types()) {
-    auto entry = context.configuration.rules.find(type->name);
-    configured_.push_back(entry != context.configuration.rules.end() && entry->second);
-  }
+      shouldSkipChildren_(rules.types().size()),
+      firstHandler_(nodeKindCount + 1) {
+  // Counted per kind first, then filled in rule order, so each kind's handlers stay in name order.
+  std::vector<std::uint16_t> configured;
+  for (std::size_t index = 0; index < rules.types().size(); ++index)
+    if (isConfiguredOn(context.configuration, rules.types()[index]->name))
+      configured.push_back(static_cast<std::uint16_t>(index));
+  for (auto index : configured)
+    for (auto kind : rules.types()[index]->handledKinds) ++firstHandler_[static_cast<std::size_t>(kind) + 1];
+  for (std::size_t kind = 0; kind < nodeKindCount; ++kind) firstHandler_[kind + 1] += firstHandler_[kind];
+  handlers_.resize(firstHandler_.back());
+  std::vector<std::uint32_t> next(firstHandler_.begin(), firstHandler_.end() - 1);
+  for (auto index : configured)
+    for (auto kind : rules.types()[index]->handledKinds)
+      handlers_[next[static_cast<std::size_t>(kind)]++] = index;
+}
+
+void LintPipeline::walk(syntax::Node* root) {
+  if (!handlers_.empty()) SyntaxVisitor::walk(root);
+}
+
+std::span<const std::uint16_t> LintPipeline::handlersOf(syntax::NodeKind kind) const {
+  auto k = static_cast<std::size_t>(kind);
+  return std::span(handlers_).subspan(firstHandler_[k], firstHandler_[k + 1] - firstHandler_[k]);
 }
 
 Rule& LintPipeline::rule(std::uint16_t index) {
@@ -22,11 +55,12 @@ Rule& LintPipeline::rule(std::uint16_t index) {
 }
 
 syntax::VisitAction LintPipeline::dispatchVisit(syntax::Node* node) {
+  auto handlers = handlersOf(node->kind());
+  if (handlers.empty()) return syntax::VisitAction::visitChildren;
   if (auto* token = syntax::asToken(node); token && token->isMissing())
     return syntax::VisitAction::skipChildren;
-  for (auto index : rules_.handlersOf(node->kind())) {
-    if (!configured_[index] || shouldSkipChildren_[index]) continue;
-    if (!context_.ruleApplies(rules_.types()[index]->name, *node)) continue;
+  for (auto index : handlers) {
+    if (shouldSkipChildren_[index] || !context_.ruleApplies(rules_.types()[index]->name, *node)) continue;
     if (rule(index).handle(node) == syntax::VisitAction::skipChildren) shouldSkipChildren_[index] = node;
   }
   // The walk itself always goes on into the children: other rules may want them.
@@ -34,7 +68,7 @@ syntax::VisitAction LintPipeline::dispatchVisit(syntax::Node* node) {
 }
 
 void LintPipeline::dispatchVisitPost(syntax::Node* node) {
-  for (auto index : rules_.handlersOf(node->kind()))
+  for (auto index : handlersOf(node->kind()))
     if (shouldSkipChildren_[index] == node) shouldSkipChildren_[index] = nullptr;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -8,8 +7,7 @@
 
 namespace tresslo {
 
-// The rules the pipelines run, in alphabetical order of their names, with the lint dispatch derived from
-// them: for each node kind, the rules whose declared handled kinds include it, in that same order.
+// The rules the pipelines run, in alphabetical order of their names.
 class RuleSet {
  public:
   explicit RuleSet(std::vector<const RuleType*> types);
@@ -18,14 +16,9 @@ class RuleSet {
   static const RuleSet& engine();
 
   std::span<const RuleType* const> types() const { return types_; }
-  // Indexes into types() of the rules handling the kind.
-  std::span<const std::uint16_t> handlersOf(syntax::NodeKind kind) const {
-    return handlers_[static_cast<std::size_t>(kind)];
-  }
 
  private:
   std::vector<const RuleType*> types_;
-  std::vector<std::vector<std::uint16_t>> handlers_;
 };
 
 }  // namespace tresslo
