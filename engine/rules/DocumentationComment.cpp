@@ -1,8 +1,5 @@
 #include "rules/DocumentationComment.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "rules/DocumentationCommentText.h"
 #include "rules/FieldMarkupRewriters.h"
 
@@ -12,13 +9,6 @@ namespace {
 
 using markdown::Kind;
 using markdown::Node;
-
-std::string lowercased(std::string_view text) {
-  std::string lower(text);
-  std::ranges::transform(lower, lower.begin(),
-                         [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return lower;
-}
 
 // The first text run of the item's first paragraph, or nothing.
 std::optional<Node> firstRun(const Node& item) {
@@ -32,10 +22,7 @@ std::optional<Node> firstRun(const Node& item) {
 bool isParameterOutline(const Node& item) {
   auto run = firstRun(item);
   if (!run) return false;
-  std::string_view text = run->literal();
-  auto start = text.find_first_not_of(" \t");
-  if (start == std::string_view::npos) return false;
-  return lowercased(text.substr(start, text.find_last_not_of(" \t") - start + 1)) == "parameters:";
+  return lowercased(trimmedOfSpacesAndTabs(run->literal())) == "parameters:";
 }
 
 // Sorts the fields out of one unordered list, leaving in `items` what is not a field.

@@ -5,10 +5,6 @@
 
 namespace tresslo {
 
-namespace {
-
-using markdown::Node;
-
 std::string_view trimmedOfSpacesAndTabs(std::string_view text) {
   auto start = text.find_first_not_of(" \t");
   if (start == std::string_view::npos) return {};
@@ -21,6 +17,10 @@ std::string lowercased(std::string_view text) {
                          [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return lower;
 }
+
+namespace {
+
+using markdown::Node;
 
 // Splits at the first ":" that follows some text, dropping empty pieces; a field needs exactly two pieces.
 struct FieldSplit {

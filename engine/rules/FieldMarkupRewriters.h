@@ -2,12 +2,17 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "rules/Markdown.h"
 
 // Rewriters that take a field such as `Parameter x:` or `Returns:` off the front of one list item of a
 // documentation comment. Both change only the first text run of the item's first paragraph.
 namespace tresslo {
+
+// Field labels are read trimmed of spaces and tabs and compared without regard to ASCII case.
+std::string_view trimmedOfSpacesAndTabs(std::string_view text);
+std::string lowercased(std::string_view text);
 
 class ParameterOutlineMarkupRewriter final : public markdown::Rewriter {
  public:

@@ -71,9 +71,9 @@ std::string fullFunctionName(FunctionDecl function) {
   return name;
 }
 
-bool isInTestFunction(const Node* node) {
+bool isInTestFunction(Node* node) {
   for (; node; node = node->parent()) {
-    auto function = viewOf<FunctionDecl>(const_cast<Node*>(node));
+    auto function = viewOf<FunctionDecl>(node);
     if (function && std::ranges::any_of(function.attributes()->children(), isTestAttribute)) return true;
   }
   return false;

@@ -21,7 +21,7 @@ bool hasModifier(syntax::DeclModifierList modifiers, std::initializer_list<std::
 std::string fullFunctionName(syntax::FunctionDecl function);
 
 // Whether the node is, or lies inside, a function marked `@Test` or `@Testing.Test`.
-bool isInTestFunction(const syntax::Node* node);
+bool isInTestFunction(syntax::Node* node);
 
 // Decides once per run whether the file imports XCTest (`import XCTest` or a submodule of it, anywhere in the
 // file); does nothing when the context already knows.
