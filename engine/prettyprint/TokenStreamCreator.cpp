@@ -200,14 +200,16 @@ void TokenStreamCreator::emit(Token token) {
       auto* previous = std::get_if<CommentToken>(&tokens_[tokens_.size() - 2]);
       if (joinableBreak && previous && previous->comment->kind == newComment->comment->kind &&
           !previous->wasEndOfLine) {
-        auto joined = std::make_shared<Comment>(*previous->comment);
+        if (previous->comment != joinedComment_)
+          joinedComment_ = std::make_shared<Comment>(*previous->comment);
+        Comment* joined = joinedComment_.get();
         std::int64_t markerLength = joined->kind == Comment::Kind::line ? 2 : 3;
         for (const auto& line : newComment->comment->text) {
           joined->text.push_back(line);
           joined->length += textWidth_.of(line) + markerLength + 1;
         }
         tokens_.pop_back();
-        tokens_.back() = CommentToken{std::move(joined), false};
+        tokens_.back() = CommentToken{joinedComment_, false};
         lastBreakIndex_.reset();
         for (std::size_t i = tokens_.size(); i-- > 0;) {
           if (isBreak(tokens_[i])) {
