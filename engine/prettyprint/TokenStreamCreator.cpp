@@ -310,6 +310,8 @@ void TokenStreamCreator::convertLeadingTrivia(syntax::Token* token, std::span<co
   }
 
   bool requiresNextNewline = false;
+  // A `;` ends the statement before it and stays on that statement's line, wherever it was written.
+  bool keepsUserNewlines = token->tokenKind() != syntax::TokenKind::semicolon;
   // Newlines left out since the last piece that was not whitespace: a line holding only spaces between two of
   // them is still a blank line.
   std::int32_t droppedNewlines = 0;
@@ -359,9 +361,9 @@ void TokenStreamCreator::convertLeadingTrivia(syntax::Token* token, std::span<co
         auto count = static_cast<std::int32_t>(piece.count()) + droppedNewlines;
         droppedNewlines = 0;
         if (requiresNextNewline || startsCommentLine(pieces, index + 1) ||
-            (config_.respectsExistingLineBreaks && acceptsUserNewline(pendingBefore))) {
+            (keepsUserNewlines && config_.respectsExistingLineBreaks && acceptsUserNewline(pendingBefore))) {
           mergeNewlines(NewlineBehavior::soft(count, true));
-        } else if (count > 1) {
+        } else if (count > 1 && keepsUserNewlines) {
           mergeNewlines(NewlineBehavior::soft(count, true));
         } else {
           droppedNewlines = count;
