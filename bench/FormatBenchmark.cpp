@@ -42,5 +42,43 @@ void BM_FormatRealFile(benchmark::State& state) {
 }
 BENCHMARK(BM_FormatRealFile)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 
+// Inputs that once took time quadratic in their size, at growing sizes: the fitted complexity must be O(N).
+void formatGenerated(benchmark::State& state, const std::string& source) {
+  TressloFormatter formatter{Configuration()};
+  for (auto _ : state) {
+    StringOutputStream output;
+    formatter.format(std::string_view(source), output);
+    benchmark::DoNotOptimize(output.text().data());
+  }
+  state.SetComplexityN(state.range(0));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                          static_cast<std::int64_t>(source.size()));
+}
+
+// A run of line comments, which the token stream joins into one comment.
+void BM_FormatLineCommentRun(benchmark::State& state) {
+  std::string source;
+  for (std::int64_t line = 0; line < state.range(0); ++line) source += "// a comment line\n";
+  formatGenerated(state, source + "let x = 1\n");
+}
+BENCHMARK(BM_FormatLineCommentRun)
+    ->RangeMultiplier(4)
+    ->Range(5'000, 80'000)
+    ->Complexity()
+    ->Unit(benchmark::kMillisecond);
+
+// One member chain of many calls, a left-deep tree.
+void BM_FormatMemberChain(benchmark::State& state) {
+  std::string source = "let x = a";
+  for (std::int64_t call = 0; call < state.range(0); ++call)
+    source += ".f(" + std::to_string(call % 10) + ")";
+  formatGenerated(state, source + "\n");
+}
+BENCHMARK(BM_FormatMemberChain)
+    ->RangeMultiplier(4)
+    ->Range(1'250, 20'000)
+    ->Complexity()
+    ->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace tresslo

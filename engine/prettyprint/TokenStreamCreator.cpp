@@ -200,14 +200,16 @@ void TokenStreamCreator::emit(Token token) {
       auto* previous = std::get_if<CommentToken>(&tokens_[tokens_.size() - 2]);
       if (joinableBreak && previous && previous->comment->kind == newComment->comment->kind &&
           !previous->wasEndOfLine) {
-        auto joined = std::make_shared<Comment>(*previous->comment);
+        if (previous->comment != joinedComment_)
+          joinedComment_ = std::make_shared<Comment>(*previous->comment);
+        Comment* joined = joinedComment_.get();
         std::int64_t markerLength = joined->kind == Comment::Kind::line ? 2 : 3;
         for (const auto& line : newComment->comment->text) {
           joined->text.push_back(line);
           joined->length += textWidth_.of(line) + markerLength + 1;
         }
         tokens_.pop_back();
-        tokens_.back() = CommentToken{std::move(joined), false};
+        tokens_.back() = CommentToken{joinedComment_, false};
         lastBreakIndex_.reset();
         for (std::size_t i = tokens_.size(); i-- > 0;) {
           if (isBreak(tokens_[i])) {
@@ -308,6 +310,8 @@ void TokenStreamCreator::convertLeadingTrivia(syntax::Token* token, std::span<co
   }
 
   bool requiresNextNewline = false;
+  // A `;` ends the statement before it and stays on that statement's line, wherever it was written.
+  bool keepsUserNewlines = token->tokenKind() != syntax::TokenKind::semicolon;
   // Newlines left out since the last piece that was not whitespace: a line holding only spaces between two of
   // them is still a blank line.
   std::int32_t droppedNewlines = 0;
@@ -357,9 +361,9 @@ void TokenStreamCreator::convertLeadingTrivia(syntax::Token* token, std::span<co
         auto count = static_cast<std::int32_t>(piece.count()) + droppedNewlines;
         droppedNewlines = 0;
         if (requiresNextNewline || startsCommentLine(pieces, index + 1) ||
-            (config_.respectsExistingLineBreaks && acceptsUserNewline(pendingBefore))) {
+            (keepsUserNewlines && config_.respectsExistingLineBreaks && acceptsUserNewline(pendingBefore))) {
           mergeNewlines(NewlineBehavior::soft(count, true));
-        } else if (count > 1) {
+        } else if (count > 1 && keepsUserNewlines) {
           mergeNewlines(NewlineBehavior::soft(count, true));
         } else {
           droppedNewlines = count;

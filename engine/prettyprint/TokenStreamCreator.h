@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <span>
 #include <unordered_map>
@@ -110,6 +111,11 @@ class TokenStreamCreator : private syntax::SyntaxVisitor {
   std::vector<Token> takenAfter_;
   std::optional<std::size_t> lastBreakIndex_;
   bool canMergeNewlinesIntoLastBreak_ = false;
+  // The comment that the last join of line comments made; the next line of the run is appended to it in
+  // place, so a run of n lines costs O(n), not O(n^2).
+  std::shared_ptr<Comment> joinedComment_;
+  // Whether the member chain being laid out sits in a postfix `#if` (set at the chain's top).
+  bool chainIsInPostfixIfConfig_ = false;
   std::unordered_set<const syntax::Token*> ignoredTokens_;
   bool isInsideSelection_ = true;
   bool mayHoldIgnoreDirectives_ = true;

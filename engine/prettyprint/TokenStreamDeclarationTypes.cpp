@@ -57,6 +57,8 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::PrimaryAssociatedType node
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::GenericArgumentClause node) {
+  // `A< >`: written together, the angles would read as the operator `<>`.
+  if (node.arguments()->childCount() == 0) queueAfter(node.leftAngle(), {space()});
   queueAfter(node.leftAngle(), {lineBreak(BreakKind::open(), 0), open()});
   queueBefore(node.rightAngle(), {lineBreak(BreakKind::close(), 0), close()});
   return visitChildren;

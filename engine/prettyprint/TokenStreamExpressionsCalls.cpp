@@ -156,16 +156,21 @@ void TokenStreamCreator::finishChainPassIfRoot(Node* expression) {
 
 void TokenStreamCreator::queueChainComponentBreak(MemberAccessExpr member) {
   if (!member.base()) return;
-  BreakKind kind = isInPostfixIfConfig(member) ? BreakKind::same() : BreakKind::contextual();
+  BreakKind kind = chainIsInPostfixIfConfig_ ? BreakKind::same() : BreakKind::contextual();
   queueBefore(member.period(), {layout::lineBreak(kind, 0)});
 }
 
 // Contextual breaks before the dots let the printer indent or align `.member` continuations per chain; with
 // lineBreakAroundMultilineExpressionChainComponents a component that breaks inside is a group of its own.
+//
+// The walk goes down the chain once; whatever costs time in proportion to the chain's depth (its first token,
+// its ancestors) is looked up only at the top, so a chain of n calls takes O(n).
 TokenStreamCreator::ChainWalkResult TokenStreamCreator::insertChainBreaks(Node* expression, bool isTopLevel) {
   preVisitedExprs_.insert(expression);
-  syntax::Token* first = expression->firstPresentToken();
+  // Every component of a chain shares the chain's ancestors.
+  if (isTopLevel) chainIsInPostfixIfConfig_ = isInPostfixIfConfig(expression);
   syntax::Token* last = expression->lastPresentToken();
+  auto first = [expression] { return expression->firstPresentToken(); };
 
   if (auto member = viewOf<MemberAccessExpr>(expression)) {
     bool hasCompoundExpression = false;
@@ -175,14 +180,14 @@ TokenStreamCreator::ChainWalkResult TokenStreamCreator::insertChainBreaks(Node* 
       hasCompoundExpression = insertChainBreaks(base, false).hasCompoundExpression;
     }
     if (isTopLevel) {
-      queueBefore(first, {ContextualBreakingStartToken{}});
+      queueBefore(first(), {ContextualBreakingStartToken{}});
       queueAfter(last, {ContextualBreakingEndToken{}});
     }
     return {hasCompoundExpression, true};
   }
 
   if (auto postfixIf = viewOf<PostfixIfConfigExpr>(expression); postfixIf && postfixIf.base()) {
-    queueBefore(first, {ContextualBreakingStartToken{}});
+    queueBefore(first(), {ContextualBreakingStartToken{}});
     queueAfter(last, {ContextualBreakingEndToken{}});
     IfConfigDecl config = postfixIf.config();
     for (Node* clause : config.clauses()->children())
@@ -210,16 +215,16 @@ TokenStreamCreator::ChainWalkResult TokenStreamCreator::insertChainBreaks(Node* 
       queueChainComponentBreak(member);
       queueComponent(member.period());
       if (isTopLevel) {
-        queueBefore(first, {ContextualBreakingStartToken{}});
+        queueBefore(first(), {ContextualBreakingStartToken{}});
         queueAfter(last, {ContextualBreakingEndToken{}});
       }
     } else {
-      queueComponent(first);
+      queueComponent(first());
     }
     return {true, hasMemberAccess};
   }
 
-  queueBefore(first, {ContextualBreakingStartToken{}});
+  queueBefore(first(), {ContextualBreakingStartToken{}});
   queueAfter(last, {ContextualBreakingEndToken{}});
   return {!DeclReferenceExpr::matches(expression), false};
 }

@@ -10,6 +10,7 @@ namespace tresslo {
 using syntax::ArrowExpr;
 using syntax::AsExpr;
 using syntax::AwaitExpr;
+using syntax::BorrowExpr;
 using syntax::ConsumeExpr;
 using syntax::CopyExpr;
 using syntax::DeclReferenceExpr;
@@ -224,6 +225,11 @@ syntax::VisitAction TokenStreamCreator::visit(ConsumeExpr node) {
 
 syntax::VisitAction TokenStreamCreator::visit(CopyExpr node) {
   queueAfter(node.copyKeyword(), {layout::space()});
+  return visitChildren;
+}
+
+syntax::VisitAction TokenStreamCreator::visit(BorrowExpr node) {
+  queueAfter(node.borrowKeyword(), {layout::space()});
   return visitChildren;
 }
 

@@ -45,6 +45,8 @@ constexpr auto reservedWordTable = [] {
 bool inRange(unsigned value, unsigned first, unsigned count) { return value - first < count; }
 bool isIdentifierHead(unsigned char c) { return inRange(c | 0x20u, 'a', 26) || c == '_'; }
 bool isIdentifierBody(unsigned char c) { return isIdentifierHead(c) || inRange(c, '0', 10); }
+// `$` may follow the first character of an identifier (`_$id`, `$x$`).
+bool isIdentifierContinuation(unsigned char c) { return isIdentifierBody(c) || c == '$'; }
 bool isDigit(char c) { return inRange(static_cast<unsigned char>(c), '0', 10); }
 bool isHexDigit(char c) { return isDigit(c) || inRange(static_cast<unsigned char>(c) | 0x20u, 'a', 6); }
 
@@ -150,6 +152,21 @@ bool Lexer::isRightBound(std::uint32_t position, bool leftBound) const {
   }
 }
 
+// A raw string that opens with three quotes is still a single-line one when a quote and its pounds close it
+// on the same line (`#"""#` is the string `"`).
+bool Lexer::closesOnOpeningLine(std::uint32_t quote, std::uint32_t pounds) const {
+  if (pounds == 0) return false;
+  for (std::uint32_t at = quote + 2; at < source_.size() && source_[at] != '\n' && source_[at] != '\r';
+       ++at) {
+    if (source_[at] != '"') continue;
+    std::uint32_t closing = 0;
+    while (closing < pounds && at + 1 + closing < source_.size() && source_[at + 1 + closing] == '#')
+      ++closing;
+    if (closing == pounds) return true;
+  }
+  return false;
+}
+
 bool Lexer::previousEndsExpression() const {
   switch (state_.previousKind) {
     case TokenKind::identifier:
@@ -228,7 +245,7 @@ void Lexer::scanTrivia(bool trailing) {
         while (end < size && source_[end] == '#') ++end;
         if (end < size && (source_[end] == '"' || source_[end] == '/')) return;
         if (end == p + 1 && end < size &&
-            (isIdentifierHead(static_cast<unsigned char>(source_[end])) ||
+            (isIdentifierHead(static_cast<unsigned char>(source_[end])) || source_[end] == '`' ||
              static_cast<unsigned char>(source_[end]) >= 0x80)) {
           return;
         }
@@ -347,7 +364,7 @@ LexedToken Lexer::lexInString(Mode& mode, std::uint32_t start) {
   switch (mode.phase) {
     case Mode::openingQuote:
       mode.phase = Mode::body;
-      mode.multiline = source_.substr(p, 3) == "\"\"\"";
+      mode.multiline = source_.substr(p, 3) == "\"\"\"" && !closesOnOpeningLine(p, mode.pounds);
       return finish(mode.multiline ? TokenKind::multilineStringQuote : TokenKind::stringQuote,
                     mode.multiline ? 3 : 1, false);
     case Mode::interpolationPounds:
@@ -437,8 +454,12 @@ void Lexer::lexTokenText(LexedToken& token) {
     std::uint32_t end = p + 1;
     while (end < size) {
       auto b = static_cast<unsigned char>(source_[end]);
-      if (isIdentifierBody(b)) {
+      if (isIdentifierContinuation(b)) {
         ++end;
+      } else if (b == ':' && end + 2 < size && source_[end + 1] == ':' &&
+                 isIdentifierHead(static_cast<unsigned char>(source_[end + 2]))) {
+        // A module selector (`Swift::Int`, `#Testing::sourceLocation`) stays one name with what it qualifies.
+        end += 3;
       } else if (b >= 0x80) {
         CodePoint next = decodeUtf8(source_, end);
         if (next.length == 0 || !isIdentifierCharacter(next.value, false)) break;
@@ -498,7 +519,7 @@ void Lexer::lexTokenText(LexedToken& token) {
     }
     case '$': {
       std::uint32_t end = p + 1;
-      while (end < size && isIdentifierBody(static_cast<unsigned char>(source_[end]))) ++end;
+      while (end < size && isIdentifierContinuation(static_cast<unsigned char>(source_[end]))) ++end;
       return punctuation(end > p + 1 ? TokenKind::dollarIdentifier : TokenKind::identifier, end - p);
     }
     case '.': {
@@ -523,7 +544,10 @@ void Lexer::lexTokenText(LexedToken& token) {
       }
       return lexOperator(token);
     case '/':
-      if (!isLeftBound(p) && !previousEndsExpression() && lexRegex(token, 0)) return;
+      // After `operator` and `func` a slash starts an operator's name (`infix operator /^/`).
+      if (!isLeftBound(p) && !previousEndsExpression() && state_.previousKind != TokenKind::kw_operator &&
+          state_.previousKind != TokenKind::kw_func && lexRegex(token, 0))
+        return;
       return lexOperator(token);
     default:
       break;
@@ -536,7 +560,7 @@ void Lexer::lexTokenText(LexedToken& token) {
   std::uint32_t end = p + decoded.length;
   while (end < size) {
     auto b = static_cast<unsigned char>(source_[end]);
-    if (isIdentifierBody(b)) {
+    if (isIdentifierContinuation(b)) {
       ++end;
       continue;
     }

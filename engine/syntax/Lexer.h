@@ -80,6 +80,7 @@ class Lexer {
   bool isLeftBound(std::uint32_t position) const;
   bool isRightBound(std::uint32_t position, bool leftBound) const;
   bool previousEndsExpression() const;
+  bool closesOnOpeningLine(std::uint32_t quote, std::uint32_t pounds) const;
   void pushMode(const Mode& mode);
   void popMode() { --state_.depth; }
   Mode* topMode() { return state_.depth ? &state_.modes[state_.depth - 1] : nullptr; }

@@ -20,6 +20,12 @@ class OperatorFolder {
     for (std::size_t i = 1; i + 1 < elements.size(); i += 2) {
       Pending incoming{elements[i], groupOf(elements[i])};
       while (!operators_.empty() && foldsFirst(operators_.back(), incoming)) reduce();
+      if (isCast(incoming.operatorNode)) {
+        // A cast's right side is the type written after it and nothing more:
+        // `1 as UInt << b` is `(1 as UInt) << b`.
+        operands_.back() = combine(operands_.back(), incoming.operatorNode, elements[i + 1]);
+        continue;
+      }
       operators_.push_back(incoming);
       operands_.push_back(elements[i + 1]);
     }
@@ -108,6 +114,10 @@ class OperatorFolder {
       default:
         return tree_.makeNode(NodeKind::InfixOperatorExpr, {left, operatorNode, right});
     }
+  }
+
+  static bool isCast(Node* operatorNode) {
+    return operatorNode->is(NodeKind::UnresolvedAsExpr) || operatorNode->is(NodeKind::UnresolvedIsExpr);
   }
 
   static Node* typeOf(Node* operand) { return operand->is(NodeKind::TypeExpr) ? operand->child(0) : operand; }

@@ -55,6 +55,7 @@ class Parser {
     bool noTrailingClosure = false;  // conditions and other places followed by a body
     bool stopAtLineStart = false;    // #if conditions end with their line
     bool pattern = false;            // case patterns allow `let x` inside expressions
+    bool attributeArguments = false;  // `@attached(extension)`, `@_lifetime(borrow x)`
   };
 
   // ---- tokens (ParserCore.cpp)
@@ -205,7 +206,9 @@ class Parser {
   Node* parseTrailingClosures(Node* call, bool hasParentheses);
   Node* parseAdditionalTrailingClosures();
   bool atTrailingClosure();
-  bool atGenericArgumentsInExpression();
+  // With `judgeFollower`, the token after the closing `>` must be one that can follow a type in an
+  // expression.
+  bool atGenericArgumentsInExpression(bool judgeFollower = true);
   bool atArgumentLabel();
   bool atPostfixIfConfig();
 

@@ -60,7 +60,7 @@ Node* Parser::parseAttribute() {
   std::string_view nameText = text();
   if (at(TokenKind::identifier) || isKeyword(kind())) {
     Token* nameToken = consumeAs(at(TokenKind::identifier) ? TokenKind::identifier : kind());
-    Node* generics = atOperator("<") && atAdjacent() && atGenericArgumentsInExpression()
+    Node* generics = atOperator("<") && atAdjacent() && atGenericArgumentsInExpression(false)
                          ? parseGenericArgumentClause()
                          : nullptr;
     name = parseTypePostfixes(make(NodeKind::IdentifierType, {nameToken, generics}));
@@ -71,7 +71,7 @@ Node* Parser::parseAttribute() {
     return make(NodeKind::Attribute, {atSign, name, nullptr, nullptr, nullptr});
   }
   ExpressionContext saved = expressionContext_;
-  expressionContext_ = {};
+  expressionContext_ = {.attributeArguments = true};
   Token* leftParen = consume();
   Node* arguments = parseAttributeArguments(nameText);
   if (!at(TokenKind::rightParen)) {

@@ -1,3 +1,5 @@
+#include <cctype>
+
 #include "syntax/Parser.h"
 
 namespace tresslo::syntax {
@@ -22,6 +24,7 @@ constexpr TokenKind accessorKeywords[] = {
     TokenKind::kw__read,         TokenKind::kw__modify,
     TokenKind::kw_read,          TokenKind::kw_modify,
     TokenKind::kw_unsafeAddress, TokenKind::kw_unsafeMutableAddress,
+    TokenKind::kw_borrow,        TokenKind::kw_mutate,
     TokenKind::kw_init,
 };
 
@@ -376,8 +379,22 @@ Token* Parser::parseDeclName() {
     case TokenKind::infixQuestionMark:
     case TokenKind::prefixAmpersand:
     case TokenKind::arrow:
-    case TokenKind::equal:
+    case TokenKind::equal: {
+      // `func ||<T>` lexes `||<` as one operator; the last `<` opens the generic clause when a name follows
+      // it.
+      std::string_view name = text();
+      std::uint32_t end = current_.textEnd();
+      if (name.size() > 1 && name.back() == '<' && end < source_.size() &&
+          (std::isalpha(static_cast<unsigned char>(source_[end])) || source_[end] == '_')) {
+        Token* op = tree_.makeToken(TokenKind::binaryOperator, source_.data() + current_.start,
+                                    current_.leadingLength, current_.textLength - 1, 0);
+        previousEnd_ = end - 1;
+        lexer_.resumeAt(end - 1, TokenKind::binaryOperator);
+        current_ = lexer_.next();
+        return op;
+      }
       return consumeAs(TokenKind::binaryOperator);
+    }
     default:
       if (isKeyword(kind()) && !atStartOfLine()) return consumeAs(TokenKind::identifier);
       return expectIdentifier();
@@ -636,7 +653,8 @@ Node* Parser::parseMacroExpansion(NodeKind nodeKind, Node* attributes, Node* mod
   Node* generics = atOperator("<") && atAdjacent() && atGenericArgumentsInExpression()
                        ? parseGenericArgumentClause()
                        : nullptr;
-  Token* leftParen = at(TokenKind::leftParen) && atAdjacent() ? consume() : nullptr;
+  // `#error ("message")`: the arguments may follow after a space, not on a later line.
+  Token* leftParen = at(TokenKind::leftParen) && !atStartOfLine() ? consume() : nullptr;
   Node* arguments =
       leftParen ? parseLabeledExprList(TokenKind::rightParen) : emptyList(NodeKind::LabeledExprList);
   Token* rightParen = leftParen ? expect(TokenKind::rightParen) : nullptr;

@@ -129,10 +129,11 @@ Node* Parser::parseSequenceElement() {
       static constexpr std::pair<TokenKind, NodeKind> prefixKeywords[] = {
           {TokenKind::kw_await, NodeKind::AwaitExpr},      {TokenKind::kw_unsafe, NodeKind::UnsafeExpr},
           {TokenKind::kw_consume, NodeKind::ConsumeExpr},  {TokenKind::kw_copy, NodeKind::CopyExpr},
-          {TokenKind::kw_each, NodeKind::PackElementExpr},
+          {TokenKind::kw_each, NodeKind::PackElementExpr}, {TokenKind::kw_borrow, NodeKind::BorrowExpr},
       };
       for (auto [keyword, nodeKind] : prefixKeywords) {
         if (!atContextual(keyword)) continue;
+        if (keyword == TokenKind::kw_borrow && !expressionContext_.attributeArguments) break;
         if (!keywordApplies(keyword)) break;
         bool needsName = keyword != TokenKind::kw_await && keyword != TokenKind::kw_unsafe;
         TokenKind next = peekKind();
@@ -181,7 +182,7 @@ Node* Parser::parsePostfixSuffixes(Node* base) {
         bool call = at(TokenKind::leftParen);
         TokenKind closer = call ? TokenKind::rightParen : TokenKind::rightSquare;
         ExpressionContext saved = expressionContext_;
-        expressionContext_ = {.pattern = saved.pattern};
+        expressionContext_ = {.pattern = saved.pattern, .attributeArguments = saved.attributeArguments};
         Token* opener = consume();
         Node* arguments = parseLabeledExprList(closer);
         Token* closing = expect(closer);
@@ -396,18 +397,34 @@ Node* Parser::parsePrimaryExpression() {
     case TokenKind::kw_var:
       if (expressionContext_.pattern) {
         Token* specifier = consume();
-        return make(NodeKind::PatternExpr,
-                    {make(NodeKind::ValueBindingPattern, {specifier, parseBindingPattern()})});
+        // `let x` and `let (x, y)` bind names; `let .some(x)` binds inside an expression pattern.
+        bool bindsNames = at(TokenKind::identifier) || at(TokenKind::dollarIdentifier) ||
+                          at(TokenKind::wildcard) || at(TokenKind::leftParen) || at(TokenKind::kw_self) ||
+                          at(TokenKind::editorPlaceholder);
+        Node* pattern = bindsNames ? parseBindingPattern() : patternFromExpression(parseSequenceElement());
+        return make(NodeKind::PatternExpr, {make(NodeKind::ValueBindingPattern, {specifier, pattern})});
       }
       break;
+    case TokenKind::atSign:
+      // `(@convention(c) () -> Void).self`: an attributed type used as a value.
+      return make(NodeKind::TypeExpr, {parseType()});
     case TokenKind::binaryOperator:
     case TokenKind::prefixOperator:
-    case TokenKind::postfixOperator:
-      if (endsOperatorReference(peekKind()))
+    case TokenKind::postfixOperator: {
+      // An operator where an operand belongs names the operator function: `reduce(0, +)`, `let r = ...`.
+      LexedToken next = peek();
+      if (endsOperatorReference(next.kind) || next.atStartOfLine || next.kind == TokenKind::endOfFile ||
+          next.kind == TokenKind::semicolon || next.kind == TokenKind::rightBrace)
         return make(NodeKind::DeclReferenceExpr, {consumeAs(TokenKind::binaryOperator), nullptr});
       break;
+    }
     default:
       break;
+  }
+  if (expressionContext_.attributeArguments && isKeyword(kind()) &&
+      (peekKind() == TokenKind::comma || peekKind() == TokenKind::rightParen)) {
+    // A role or name spelled as a keyword: `@attached(extension)`, `names: named(subscript)`.
+    return make(NodeKind::DeclReferenceExpr, {consumeAs(TokenKind::identifier), nullptr});
   }
   diagnose(DiagnosticID::expectedExpression, previousEnd_);
   return make(NodeKind::MissingExpr, {missing(TokenKind::identifier)});
@@ -710,7 +727,7 @@ Node* Parser::parseKeyPathExpr() {
   return keyPath;
 }
 
-bool Parser::atGenericArgumentsInExpression() {
+bool Parser::atGenericArgumentsInExpression(bool judgeFollower) {
   Checkpoint saved = checkpoint();
   advance();
   int depth = 1;
@@ -735,6 +752,7 @@ bool Parser::atGenericArgumentsInExpression() {
       case TokenKind::atSign:
       case TokenKind::kw_inout:
       case TokenKind::kw_throws:
+      case TokenKind::kw_repeat:
       case TokenKind::wildcard:
       case TokenKind::prefixAmpersand:
         advance();
@@ -762,7 +780,7 @@ bool Parser::atGenericArgumentsInExpression() {
               // Something glued after the last `>` (as in `>?` or `>()`): judge by it.
               char after = current[closers];
               rewind(saved);
-              return after == '?' || after == '!' || after == '.' || after == '=';
+              return !judgeFollower || after == '?' || after == '!' || after == '.' || after == '=';
             }
             advance();
             continue;
@@ -776,8 +794,8 @@ bool Parser::atGenericArgumentsInExpression() {
     }
     break;
   }
-  bool result = false;
-  if (closed) {
+  bool result = closed && !judgeFollower;
+  if (closed && judgeFollower) {
     switch (kind()) {
       case TokenKind::leftParen:
       case TokenKind::period:

@@ -226,13 +226,32 @@ Node* Parser::parseCodeBlock() {
 Node* Parser::parseIfExpr() {
   DepthGuard guard(*this);
   if (guard.tooDeep()) return recoverTooDeep();
-  Token* ifKeyword = consume();
-  Node* conditions = parseConditionElementList();
-  Node* body = parseCodeBlock();
-  Token* elseKeyword = consumeIf(TokenKind::kw_else);
+  // An `else if` chain is a sequence, not nesting: its links are read in a loop, so its length does not count
+  // against the depth limit, and the nested nodes are built from the last link back.
+  struct Link {
+    Token* ifKeyword;
+    Node* conditions;
+    Node* body;
+    Token* elseKeyword;
+  };
+  std::vector<Link> links;
   Node* elseBody = nullptr;
-  if (elseKeyword) elseBody = at(TokenKind::kw_if) ? parseIfExpr() : parseCodeBlock();
-  return make(NodeKind::IfExpr, {ifKeyword, conditions, body, elseKeyword, elseBody});
+  while (true) {
+    Token* ifKeyword = consume();
+    Node* conditions = parseConditionElementList();
+    Node* body = parseCodeBlock();
+    Token* elseKeyword = consumeIf(TokenKind::kw_else);
+    links.push_back({ifKeyword, conditions, body, elseKeyword});
+    if (!elseKeyword) break;
+    if (!at(TokenKind::kw_if)) {
+      elseBody = parseCodeBlock();
+      break;
+    }
+  }
+  for (auto link = links.rbegin(); link != links.rend(); ++link)
+    elseBody =
+        make(NodeKind::IfExpr, {link->ifKeyword, link->conditions, link->body, link->elseKeyword, elseBody});
+  return elseBody;
 }
 
 Node* Parser::parseSwitchExpr() {

@@ -195,6 +195,26 @@ TEST(TokenStreamExpressionTest, StringLiterals) {
   verifyFormats(cases);
 }
 
+// Grammar the parser learned late prints back as valid Swift of the same meaning.
+TEST(TokenStreamExpressionTest, RarerGrammar) {
+  const FormatCase cases[] = {
+      {"an operator function's generic clause", layoutConfiguration(), "func ||<T>(a: T) {}\n",
+       "func || <T>(a: T) {}\n"},
+      {"empty generic arguments keep their space", layoutConfiguration(), "let t = A< >.self\n",
+       "let t = A< >.self\n"},
+      {"lifetime dependencies", layoutConfiguration(), "@_lifetime(borrow self, copy x)\nfunc f() {}\n",
+       "@_lifetime(borrow self, copy x)\nfunc f() {}\n"},
+      {"a macro's arguments after a space", layoutConfiguration(), "#error (\"m\")\n", "#error(\"m\")\n"},
+      {"a module selector", layoutConfiguration(), "extension Swift::Int {}\n", "extension Swift::Int {}\n"},
+      {"a binding of an expression pattern", layoutConfiguration(),
+       "switch x {\ncase (let .some(a), nil): break\ndefault: break\n}\n",
+       "switch x {\ncase (let .some(a), nil): break\ndefault: break\n}\n"},
+      {"an attributed type as a value", layoutConfiguration(), "let q = (@convention(c) () -> Void).self\n",
+       "let q = (@convention(c) () -> Void).self\n"},
+  };
+  verifyFormats(cases);
+}
+
 // Parse errors leave missing tokens and unexpected text; the layout must stay balanced around them.
 TEST(TokenStreamExpressionTest, IncompleteExpressions) {
   const char* inputs[] = {

@@ -185,6 +185,9 @@ TEST(TokenStreamStatementTest, KeywordStatements) {
       {"labels stay on the line of break and continue", layoutConfiguration(10),
        "while a {\n  break someLoop\n  continue someLoop\n}\n",
        "while a {\n  break someLoop\n  continue someLoop\n}\n"},
+      {"a ; that was pushed onto a line of its own stays there on the next pass", layoutConfiguration(1),
+       "let u = a ? 1 : 0; let v = 2\n", "let u =\n  a\n  ? 1\n  : 0\n  ;\nlet v =\n  2\n"},
+      {"a line break before ; is not kept", layoutConfiguration(), "a()\n;b()\n", "a(); b()\n"},
   };
   verifyFormats(cases);
 }

@@ -39,6 +39,11 @@ TEST(OperatorFolderTest, FoldsByTheStandardPrecedenceGroups) {
       {"a == b && c is D", "((a == b) && (c is D))"},
       {"t = a > b ? a + 1 : b", "(t = ((a > b) ? (a + 1) : b))"},
       {"f = (Int) -> Int", "(f = ((Int) -> Int))"},
+      // A cast takes only its type: an operator that binds tighter follows the cast, not the type.
+      {"1 as UInt << b", "((1 as UInt) << b)"},
+      {"1 is T + b", "((1 is T) + b)"},
+      {"x + 1 as! T * c", "(((x + 1) as! T) * c)"},
+      {"a ?? b as T", "(a ?? (b as T))"},
   };
   for (auto [source, expected] : cases)
     EXPECT_EQ(folded(source, OperatorTable::standard()), expected) << source;

@@ -187,6 +187,47 @@ TEST(ParserTest, ParsesEachConstructIntoItsShape) {
        "VariableDecl(let PatternBindingList(PatternBinding(IdentifierPattern(s) TypeAnnotation(: OptionalType(IdentifierType(Set GenericArgumentClause(< GenericArgumentList(GenericArgument(IdentifierType(Int))) >)) ?)) InitializerClause(= NilLiteralExpr(nil)))))"},
       {"let re = /a+b/",
        "VariableDecl(let PatternBindingList(PatternBinding(IdentifierPattern(re) InitializerClause(= RegexLiteralExpr(/a+b/)))))"},
+      // Newer and rarer grammar, one row per feature.
+      {"@_lifetime(borrow self) func f() {}",
+       "FunctionDecl(AttributeList(Attribute(@ IdentifierType(_lifetime) ( LabeledExprList(LabeledExpr(BorrowExpr(borrow DeclReferenceExpr(self)))) ))) func f FunctionSignature(FunctionParameterClause(( ))) CodeBlock({ }))"},
+      {"@_lifetime(target: copy source, &self) func f() {}",
+       "FunctionDecl(AttributeList(Attribute(@ IdentifierType(_lifetime) ( LabeledExprList(LabeledExpr(target : CopyExpr(copy DeclReferenceExpr(source)) ,) LabeledExpr(InOutExpr(& DeclReferenceExpr(self)))) ))) func f FunctionSignature(FunctionParameterClause(( ))) CodeBlock({ }))"},
+      {"@attached(extension, conformances: A, B, names: named(x), named(subscript)) macro M()",
+       "MacroDecl(AttributeList(Attribute(@ IdentifierType(attached) ( LabeledExprList(LabeledExpr(DeclReferenceExpr(extension) ,) LabeledExpr(conformances : DeclReferenceExpr(A) ,) LabeledExpr(DeclReferenceExpr(B) ,) LabeledExpr(names : FunctionCallExpr(DeclReferenceExpr(named) ( LabeledExprList(LabeledExpr(DeclReferenceExpr(x))) )) ,) LabeledExpr(FunctionCallExpr(DeclReferenceExpr(named) ( LabeledExprList(LabeledExpr(DeclReferenceExpr(subscript))) )))) ))) macro M FunctionSignature(FunctionParameterClause(( ))))"},
+      {"func f(@Builder<A, B> content: () -> C) {}",
+       "FunctionDecl(func f FunctionSignature(FunctionParameterClause(( FunctionParameterList(FunctionParameter(AttributeList(Attribute(@ IdentifierType(Builder GenericArgumentClause(< GenericArgumentList(GenericArgument(IdentifierType(A) ,) GenericArgument(IdentifierType(B))) >)))) content : FunctionType(( ) ReturnClause(-> IdentifierType(C))))) ))) CodeBlock({ }))"},
+      {"var x: Int { @inlinable get { y } @_unsafeSelfDependentResult borrow { y } mutate { yield &y } }",
+       "VariableDecl(var PatternBindingList(PatternBinding(IdentifierPattern(x) TypeAnnotation(: IdentifierType(Int)) AccessorBlock({ AccessorDeclList(AccessorDecl(AttributeList(Attribute(@ IdentifierType(inlinable))) get CodeBlock({ CodeBlockItemList(CodeBlockItem(ExpressionStmt(DeclReferenceExpr(y)))) })) AccessorDecl(AttributeList(Attribute(@ IdentifierType(_unsafeSelfDependentResult))) borrow CodeBlock({ CodeBlockItemList(CodeBlockItem(ExpressionStmt(DeclReferenceExpr(y)))) })) AccessorDecl(mutate CodeBlock({ CodeBlockItemList(CodeBlockItem(YieldStmt(yield InOutExpr(& DeclReferenceExpr(y))))) }))) }))))"},
+      {"var x: Int { _read { yield y } unsafeMutableAddress { p } }",
+       "VariableDecl(var PatternBindingList(PatternBinding(IdentifierPattern(x) TypeAnnotation(: IdentifierType(Int)) AccessorBlock({ AccessorDeclList(AccessorDecl(_read CodeBlock({ CodeBlockItemList(CodeBlockItem(YieldStmt(yield DeclReferenceExpr(y)))) })) AccessorDecl(unsafeMutableAddress CodeBlock({ CodeBlockItemList(CodeBlockItem(ExpressionStmt(DeclReferenceExpr(p)))) }))) }))))"},
+      {"func ||<T>(a: T) {}",
+       "FunctionDecl(func || GenericParameterClause(< GenericParameterList(GenericParameter(T)) >) FunctionSignature(FunctionParameterClause(( FunctionParameterList(FunctionParameter(a : IdentifierType(T))) ))) CodeBlock({ }))"},
+      {"infix operator /^/",
+       "OperatorDecl(infix operator /^/)"},
+      {"let r = a /^/ b",
+       "VariableDecl(let PatternBindingList(PatternBinding(IdentifierPattern(r) InitializerClause(= InfixOperatorExpr(DeclReferenceExpr(a) BinaryOperatorExpr(/^/) DeclReferenceExpr(b))))))"},
+      {"let _$id = $x$",
+       "VariableDecl(let PatternBindingList(PatternBinding(IdentifierPattern(_$id) InitializerClause(= DeclReferenceExpr($x$)))))"},
+      {"let 👨‍👩‍👧 = 👍🏽",
+       "VariableDecl(let PatternBindingList(PatternBinding(IdentifierPattern(👨‍👩‍👧) InitializerClause(= DeclReferenceExpr(👍🏽)))))"},
+      {"switch x { case (let .some(a), nil): break }",
+       "ExpressionStmt(SwitchExpr(switch DeclReferenceExpr(x) { SwitchCaseList(SwitchCase(SwitchCaseLabel(case SwitchCaseItemList(SwitchCaseItem(ExpressionPattern(TupleExpr(( LabeledExprList(LabeledExpr(PatternExpr(ValueBindingPattern(let ExpressionPattern(FunctionCallExpr(MemberAccessExpr(. DeclReferenceExpr(some)) ( LabeledExprList(LabeledExpr(DeclReferenceExpr(a))) ))))) ,) LabeledExpr(NilLiteralExpr(nil))) ))))) :) CodeBlockItemList(CodeBlockItem(BreakStmt(break))))) }))"},
+      {"let g = ...",
+       "VariableDecl(let PatternBindingList(PatternBinding(IdentifierPattern(g) InitializerClause(= DeclReferenceExpr(...)))))"},
+      {"#error (\"m\")",
+       "MacroExpansionDecl(# error ( LabeledExprList(LabeledExpr(StringLiteralExpr(\" StringLiteralSegmentList(StringSegment(m)) \"))) ))"},
+      {"let p = P<C, repeat each I>(x)",
+       "VariableDecl(let PatternBindingList(PatternBinding(IdentifierPattern(p) InitializerClause(= FunctionCallExpr(GenericSpecializationExpr(DeclReferenceExpr(P) GenericArgumentClause(< GenericArgumentList(GenericArgument(IdentifierType(C) ,) GenericArgument(PackExpansionType(repeat PackElementType(each IdentifierType(I))))) >)) ( LabeledExprList(LabeledExpr(DeclReferenceExpr(x))) ))))))"},
+      {"let q = (@convention(c) () -> Void).self",
+       "VariableDecl(let PatternBindingList(PatternBinding(IdentifierPattern(q) InitializerClause(= MemberAccessExpr(TupleExpr(( LabeledExprList(LabeledExpr(TypeExpr(AttributedType(AttributeList(Attribute(@ IdentifierType(convention) ( LabeledExprList(LabeledExpr(DeclReferenceExpr(c))) ))) FunctionType(( ) ReturnClause(-> IdentifierType(Void))))))) )) . DeclReferenceExpr(self))))))"},
+      {"let s = #\"\"\"#",
+       "VariableDecl(let PatternBindingList(PatternBinding(IdentifierPattern(s) InitializerClause(= StringLiteralExpr(# \" StringLiteralSegmentList(StringSegment(\")) \" #)))))"},
+      {"extension Testing::Tag {}",
+       "ExtensionDecl(extension IdentifierType(Testing::Tag) MemberBlock({ }))"},
+      {"let e = #Testing::sourceLocation",
+       "VariableDecl(let PatternBindingList(PatternBinding(IdentifierPattern(e) InitializerClause(= MacroExpansionExpr(# Testing::sourceLocation)))))"},
+      {"#`expect`(x)",
+       "MacroExpansionDecl(# `expect` ( LabeledExprList(LabeledExpr(DeclReferenceExpr(x))) ))"},
   };
   for (const ShapeCase& shape : cases) {
     Tree tree(std::string_view{});
@@ -197,6 +238,15 @@ TEST(ParserTest, ParsesEachConstructIntoItsShape) {
       EXPECT_TRUE(diagnostic.isEditorPlaceholder()) << shape.source << ": " << diagnostic.message;
     }
   }
+}
+
+TEST(ParserTest, ElseIfChainsOfAnyLengthAreNotNesting) {
+  std::string source = "if a {}";
+  for (int i = 0; i < 2000; ++i) source += " else if a {}";
+  source += " else {}";
+  Tree tree = parse(source);
+  EXPECT_TRUE(tree.diagnostics().empty());
+  EXPECT_EQ(tree.root()->text(), source);
 }
 
 TEST(ParserTest, ParsesValidSwiftWithoutDiagnostics) {
