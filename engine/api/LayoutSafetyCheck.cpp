@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "syntax/Lexer.h"
+
 #include "syntax/Parse.h"
 
 namespace tresslo {
@@ -41,6 +43,113 @@ std::string stringSegmentsWithoutLineBreaks(TokenCursor& cursor) {
   return result;
 }
 
+// ---- Whitespace that Swift reads ---------------------------------------------------------------------------
+
+// The text around a token in its own tree: the characters that touch it (a space where trivia separates it
+// from its neighbour) and whether it starts a line.
+struct Surroundings {
+  char previous = ' ';
+  char beforePrevious = ' ';
+  char next = ' ';
+  char afterNext = ' ';
+  bool startsLine = false;
+};
+
+Surroundings surroundingsOf(const syntax::Token* token) {
+  Surroundings result;
+  const syntax::Token* previous = token->previousToken(true);
+  std::string_view leading = token->leadingTrivia().text();
+  result.startsLine = !previous || leading.find_first_of("\n\r") != std::string_view::npos;
+  if (previous && leading.empty() && previous->trailingTrivia().empty()) {
+    std::string_view text = previous->tokenText();
+    if (!text.empty()) result.previous = text.back();
+    if (text.size() >= 2) result.beforePrevious = text[text.size() - 2];
+  }
+  const syntax::Token* next = token->nextToken(true);
+  if (next && token->trailingTrivia().empty() && next->leadingTrivia().empty()) {
+    std::string_view text = next->tokenText();
+    if (!text.empty()) result.next = text.front();
+    if (text.size() >= 2) result.afterNext = text[1];
+  }
+  return result;
+}
+
+enum class Fixity : std::uint8_t { prefix, postfix, infix };
+
+Fixity fixityOf(const Surroundings& around) {
+  bool left = syntax::isLeftBound(around.previous, around.beforePrevious);
+  bool right = syntax::isRightBound(around.next, around.afterNext, left);
+  if (left == right) return Fixity::infix;
+  return left ? Fixity::postfix : Fixity::prefix;
+}
+
+// Words after which a glued `(` or `[` makes a call or subscript of a function of that name, and a space makes
+// the keyword's operand: `await (a, b)` against `await(a, b)`.
+bool isOperandKeyword(std::string_view text) {
+  static constexpr std::string_view words[] = {"await", "try",     "yield",   "unsafe", "consume",
+                                               "copy",  "each",    "discard", "then"};
+  for (std::string_view word : words)
+    if (text == word) return true;
+  return false;
+}
+
+// Code block braces and trailing closures go where the layout puts them.
+bool layoutPlacesBrace(const syntax::Token* leftBrace) {
+  const syntax::Node* closure = leftBrace->parent();
+  if (!closure || !closure->is(syntax::NodeKind::ClosureExpr)) return true;
+  const syntax::Node* owner = closure->parent();
+  if (!owner) return false;
+  switch (owner->kind()) {
+    case syntax::NodeKind::FunctionCallExpr:
+    case syntax::NodeKind::SubscriptCallExpr:
+    case syntax::NodeKind::MacroExpansionExpr:
+    case syntax::NodeKind::MacroExpansionDecl:
+      // Slot 0 is the called expression: `{ … }()` is not a trailing closure.
+      return closure->indexInParent() != 0;
+    default:
+      return false;
+  }
+}
+
+// Whether Swift reads the two tokens (the same token before and after printing) alike, judged by the whitespace
+// around them: the printer changes only whitespace, so a place where whitespace decides the reading must keep
+// it. The source tree's reading decides which places count.
+bool readsTheSame(const syntax::Token* before, const syntax::Token* after) {
+  Surroundings was = surroundingsOf(before);
+  Surroundings is = surroundingsOf(after);
+  switch (before->tokenKind()) {
+    case syntax::TokenKind::leftAngle:
+      // A generic clause may break after `<`, but `<` must touch the name before it.
+      return syntax::isLeftBound(was.previous, was.beforePrevious) ==
+             syntax::isLeftBound(is.previous, is.beforePrevious);
+    case syntax::TokenKind::binaryOperator:
+    case syntax::TokenKind::prefixOperator:
+    case syntax::TokenKind::postfixOperator:
+    case syntax::TokenKind::prefixAmpersand:
+    case syntax::TokenKind::exclamationMark:
+    case syntax::TokenKind::postfixQuestionMark:
+      // An operator named by a declaration (`prefix func -(x: T)`) is no expression.
+      if (before->parent() && before->parent()->isDecl()) return true;
+      if (before->tokenText() == "<" && syntax::isLeftBound(was.previous, was.beforePrevious) !=
+                                            syntax::isLeftBound(is.previous, is.beforePrevious))
+        return false;
+      return fixityOf(was) == fixityOf(is);
+    case syntax::TokenKind::leftParen:
+    case syntax::TokenKind::leftSquare:
+    case syntax::TokenKind::leftBrace: {
+      // After an expression, a bracket or closure that starts a line begins a new statement.
+      const syntax::Token* previous = before->previousToken(true);
+      if (!previous || !syntax::endsExpression(previous->tokenKind())) return true;
+      if (before->tokenKind() == syntax::TokenKind::leftBrace && layoutPlacesBrace(before)) return true;
+      return was.startsLine == is.startsLine;
+    }
+    default:
+      if (!isOperandKeyword(before->tokenText())) return true;
+      if (was.next != '(' && was.next != '[' && is.next != '(' && is.next != '[') return true;
+      return was.next == is.next;
+  }
+}
+
 }  // namespace
 
 std::optional<std::size_t> firstChangedToken(syntax::Node* root, std::string_view printed) {
@@ -54,7 +163,8 @@ std::optional<std::size_t> firstChangedToken(syntax::Node* root, std::string_vie
       continue;
     }
     if (before.current()->tokenKind() != after.current()->tokenKind() ||
-        before.current()->tokenText() != after.current()->tokenText())
+        before.current()->tokenText() != after.current()->tokenText() ||
+        !readsTheSame(before.current(), after.current()))
       return position;
     before.advance();
     after.advance();
