@@ -45,22 +45,18 @@ std::string stringSegmentsWithoutLineBreaks(TokenCursor& cursor) {
 
 // ---- Whitespace that Swift reads ---------------------------------------------------------------------------
 
-// The text around a token in its own tree: the characters that touch it (a space where trivia separates it
-// from its neighbour) and whether it starts a line.
+// The characters that touch a token in its own tree, a space where trivia separates it from its neighbour.
 struct Surroundings {
   char previous = ' ';
   char beforePrevious = ' ';
   char next = ' ';
   char afterNext = ' ';
-  bool startsLine = false;
 };
 
 Surroundings surroundingsOf(const syntax::Token* token) {
   Surroundings result;
   const syntax::Token* previous = token->previousToken(true);
-  std::string_view leading = token->leadingTrivia().text();
-  result.startsLine = !previous || leading.find_first_of("\n\r") != std::string_view::npos;
-  if (previous && leading.empty() && previous->trailingTrivia().empty()) {
+  if (previous && token->leadingTrivia().empty() && previous->trailingTrivia().empty()) {
     std::string_view text = previous->tokenText();
     if (!text.empty()) result.previous = text.back();
     if (text.size() >= 2) result.beforePrevious = text[text.size() - 2];
@@ -72,6 +68,16 @@ Surroundings surroundingsOf(const syntax::Token* token) {
     if (text.size() >= 2) result.afterNext = text[1];
   }
   return result;
+}
+
+bool touchesPrevious(const syntax::Token* token) {
+  Surroundings around = surroundingsOf(token);
+  return syntax::isLeftBound(around.previous, around.beforePrevious);
+}
+
+// Trailing trivia ends before a line break, so a line break before a token is in its leading trivia.
+bool startsLine(const syntax::Token* token) {
+  return token->leadingTrivia().text().find_first_of("\n\r") != std::string_view::npos;
 }
 
 enum class Fixity : std::uint8_t { prefix, postfix, infix };
@@ -115,13 +121,10 @@ bool layoutPlacesBrace(const syntax::Token* leftBrace) {
 // around them: the printer changes only whitespace, so a place where whitespace decides the reading must keep
 // it. The source tree's reading decides which places count.
 bool readsTheSame(const syntax::Token* before, const syntax::Token* after) {
-  Surroundings was = surroundingsOf(before);
-  Surroundings is = surroundingsOf(after);
   switch (before->tokenKind()) {
     case syntax::TokenKind::leftAngle:
       // A generic clause may break after `<`, but `<` must touch the name before it.
-      return syntax::isLeftBound(was.previous, was.beforePrevious) ==
-             syntax::isLeftBound(is.previous, is.beforePrevious);
+      return touchesPrevious(before) == touchesPrevious(after);
     case syntax::TokenKind::binaryOperator:
     case syntax::TokenKind::prefixOperator:
     case syntax::TokenKind::postfixOperator:
@@ -130,23 +133,23 @@ bool readsTheSame(const syntax::Token* before, const syntax::Token* after) {
     case syntax::TokenKind::postfixQuestionMark:
       // An operator named by a declaration (`prefix func -(x: T)`) is no expression.
       if (before->parent() && before->parent()->isDecl()) return true;
-      if (before->tokenText() == "<" && syntax::isLeftBound(was.previous, was.beforePrevious) !=
-                                            syntax::isLeftBound(is.previous, is.beforePrevious))
-        return false;
-      return fixityOf(was) == fixityOf(is);
+      if (before->tokenText() == "<" && touchesPrevious(before) != touchesPrevious(after)) return false;
+      return fixityOf(surroundingsOf(before)) == fixityOf(surroundingsOf(after));
     case syntax::TokenKind::leftParen:
     case syntax::TokenKind::leftSquare:
     case syntax::TokenKind::leftBrace: {
       // After an expression, a bracket or closure that starts a line begins a new statement.
+      if (startsLine(before) == startsLine(after)) return true;
       const syntax::Token* previous = before->previousToken(true);
       if (!previous || !syntax::endsExpression(previous->tokenKind())) return true;
-      if (before->tokenKind() == syntax::TokenKind::leftBrace && layoutPlacesBrace(before)) return true;
-      return was.startsLine == is.startsLine;
+      return before->tokenKind() == syntax::TokenKind::leftBrace && layoutPlacesBrace(before);
     }
-    default:
+    default: {
       if (!isOperandKeyword(before->tokenText())) return true;
-      if (was.next != '(' && was.next != '[' && is.next != '(' && is.next != '[') return true;
-      return was.next == is.next;
+      char was = surroundingsOf(before).next, is = surroundingsOf(after).next;
+      if (was != '(' && was != '[' && is != '(' && is != '[') return true;
+      return was == is;
+    }
   }
 }
 
