@@ -92,8 +92,9 @@ Fixity fixityOf(const Surroundings& around) {
 // Words after which a glued `(` or `[` makes a call or subscript of a function of that name, and a space makes
 // the keyword's operand: `await (a, b)` against `await(a, b)`.
 bool isOperandKeyword(std::string_view text) {
-  static constexpr std::string_view words[] = {"await", "try",     "yield",   "unsafe", "consume",
-                                               "copy",  "each",    "discard", "then"};
+  // `try` is reserved, so `try(x)` and `try (x)` read alike.
+  static constexpr std::string_view words[] = {"await", "yield", "unsafe", "consume",
+                                               "copy",  "each",  "discard", "then"};
   for (std::string_view word : words)
     if (text == word) return true;
   return false;
@@ -120,6 +121,33 @@ bool layoutPlacesBrace(const syntax::Token* leftBrace) {
 // Whether Swift reads the two tokens (the same token before and after printing) alike, judged by the whitespace
 // around them: the printer changes only whitespace, so a place where whitespace decides the reading must keep
 // it. The source tree's reading decides which places count.
+// Whether a comparison `<` glued to the name before it is closed by a `>` later on its line at the same bracket
+// depth, as `a<b>(c)` is: read as generic arguments, its whitespace matters; `i<n` is a plain comparison.
+bool mayOpenGenericArguments(const syntax::Token* less) {
+  int depth = 0;
+  const syntax::Token* token = less->nextToken(true);
+  for (int budget = 256; token && budget > 0 && !startsLine(token); --budget, token = token->nextToken(true)) {
+    std::string_view text = token->tokenText();
+    switch (token->tokenKind()) {
+      case syntax::TokenKind::leftParen:
+      case syntax::TokenKind::leftSquare:
+        ++depth;
+        break;
+      case syntax::TokenKind::rightParen:
+      case syntax::TokenKind::rightSquare:
+        if (--depth < 0) return false;
+        break;
+      case syntax::TokenKind::leftBrace:
+      case syntax::TokenKind::rightBrace:
+      case syntax::TokenKind::semicolon:
+        return false;
+      default:
+        if (depth == 0 && !text.empty() && text.front() == '>') return true;
+    }
+  }
+  return false;
+}
+
 bool readsTheSame(const syntax::Token* before, const syntax::Token* after) {
   switch (before->tokenKind()) {
     case syntax::TokenKind::leftAngle:
@@ -133,13 +161,15 @@ bool readsTheSame(const syntax::Token* before, const syntax::Token* after) {
     case syntax::TokenKind::postfixQuestionMark:
       // An operator named by a declaration (`prefix func -(x: T)`) is no expression.
       if (before->parent() && before->parent()->isDecl()) return true;
-      if (before->tokenText() == "<" && touchesPrevious(before) != touchesPrevious(after)) return false;
+      if (before->tokenText() == "<" && touchesPrevious(before) != touchesPrevious(after) &&
+          mayOpenGenericArguments(before))
+        return false;
       return fixityOf(surroundingsOf(before)) == fixityOf(surroundingsOf(after));
     case syntax::TokenKind::leftParen:
     case syntax::TokenKind::leftSquare:
     case syntax::TokenKind::leftBrace: {
       // After an expression, a bracket or closure that starts a line begins a new statement.
-      if (startsLine(before) == startsLine(after)) return true;
+      if (startsLine(before) == startsLine(after) || !before->parent() || !before->parent()->isExpr()) return true;
       const syntax::Token* previous = before->previousToken(true);
       if (!previous || !syntax::endsExpression(previous->tokenKind())) return true;
       return before->tokenKind() == syntax::TokenKind::leftBrace && layoutPlacesBrace(before);

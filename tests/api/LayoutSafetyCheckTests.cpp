@@ -55,7 +55,6 @@ TEST(LayoutSafetyCheck, RefusesMovedWhitespaceThatSwiftReads) {
       {"await glued to its tuple", "x = await (a.value, b.value)\n", "x = await(a.value, b.value)\n"},
       {"a function named await given a space", "x = await(a, b)\n", "x = await (a, b)\n"},
       {"a function named yield given a space", "yield(x)\n", "yield (x)\n"},
-      {"try glued to its parentheses", "x = try (f())\n", "x = try(f())\n"},
   };
   expectRefused(rows);
 }
@@ -72,6 +71,10 @@ TEST(LayoutSafetyCheck, AcceptsLayoutThatKeepsTheReading) {
       {"a code block brace joins its statement", "if x\n{\n  y()\n}\n", "if x {\n  y()\n}\n"},
       {"a member chain breaks before its dots", "x = a.b().c()\n", "x = a.b()\n  .c()\n"},
       {"await keeps its space", "x = await (a, b)\n", "x = await (a, b)\n"},
+      {"a reserved try gains a space", "x = try(f())\n", "x = try (f())\n"},
+      {"a comparison glued to its operands gains spaces", "if i<n { }\nx = a<b ? 1 : 2\n",
+       "if i < n { }\nx = a < b ? 1 : 2\n"},
+      {"a parameter clause joins its function name", "func foo\n(a: Int) {}\n", "func foo(a: Int) {}\n"},
       {"a trailing comma added and removed", "f(\n  a,\n  b\n)\nx = [1, 2,]\n", "f(\n  a,\n  b,\n)\nx = [1, 2]\n"},
   };
   expectAccepted(rows);
