@@ -1,16 +1,22 @@
 #include "api/LayoutSafetyCheck.h"
 
 #include <string>
+#include <vector>
 
 #include "syntax/Lexer.h"
-
-#include "syntax/Parse.h"
 
 namespace tresslo {
 
 namespace {
 
-// Walks the present tokens of a tree in source order, passing over commas, whose trailing use the printer decides.
+// A comma before a closing bracket is a trailing comma, which the printer may add or drop; so is one at the end
+// of incomplete code.
+bool closesList(syntax::TokenKind kind, std::string_view text) {
+  return kind == syntax::TokenKind::rightParen || kind == syntax::TokenKind::rightSquare ||
+         kind == syntax::TokenKind::endOfFile || (!text.empty() && text.front() == '>');
+}
+
+// Walks the present tokens of a tree in source order, passing over trailing commas.
 class TokenCursor {
  public:
   explicit TokenCursor(syntax::Node* root) : token_(root ? root->firstToken() : nullptr) { skip(); }
@@ -23,29 +29,114 @@ class TokenCursor {
 
  private:
   void skip() {
-    while (token_ && (token_->isMissing() || token_->tokenKind() == syntax::TokenKind::comma))
-      token_ = token_->nextToken();
+    while (token_ && (token_->isMissing() || isTrailingComma())) token_ = token_->nextToken();
+  }
+  bool isTrailingComma() const {
+    if (token_->tokenKind() != syntax::TokenKind::comma) return false;
+    const syntax::Token* next = token_->nextToken(true);
+    return next && closesList(next->tokenKind(), next->tokenText());
   }
   syntax::Token* token_;
 };
 
-bool isStringSegment(const syntax::Token* token) {
-  return token && token->tokenKind() == syntax::TokenKind::stringSegment;
-}
+// The printed text lexed one token at a time, passing over trailing commas like the cursor. Lexing is enough: the
+// source tree tells which reading each token had, and the printed text must give every token the same text.
+class PrintedTokens {
+ public:
+  explicit PrintedTokens(std::string_view printed) : printed_(printed), lexer_(printed, diagnostics_) { advance(); }
+
+  const syntax::LexedToken& current() const { return token_; }
+  syntax::TokenKind kind() const { return token_.kind; }
+  std::string_view text() const { return printed_.substr(token_.textStart(), token_.textLength); }
+  std::string_view leadingTrivia() const { return printed_.substr(token_.start, token_.leadingLength); }
+  char at(std::size_t offset) const { return offset < printed_.size() ? printed_[offset] : ' '; }
+
+  void advance() {
+    token_ = lexer_.next();
+    skipTrailingComma();
+  }
+  // Takes the first `length` bytes of the current token as one token of `kind` and lexes on after them: the
+  // parser splits `>>` this way, and keeps unparsable text as one token.
+  void advancePast(std::uint32_t length, syntax::TokenKind kind) {
+    lexer_.resumeAt(token_.textStart() + length, kind);
+    token_ = lexer_.next();
+    skipTrailingComma();
+  }
+
+ private:
+  std::string_view printed_;
+  std::vector<syntax::Diagnostic> diagnostics_;
+  syntax::Lexer lexer_;
+  syntax::LexedToken token_;
+
+  void skipTrailingComma() {
+    if (token_.kind != syntax::TokenKind::comma) return;
+    syntax::Lexer::State state = lexer_.state();
+    syntax::LexedToken next = lexer_.next();
+    if (!closesList(next.kind, printed_.substr(next.textStart(), next.textLength))) {
+      lexer_.restore(state);
+      return;
+    }
+    token_ = next;
+  }
+};
+
+bool isStringSegment(syntax::TokenKind kind) { return kind == syntax::TokenKind::stringSegment; }
 
 // A run of string segments, read as one text: reflowing a multi-line string adds or removes escaped line
 // breaks, and so changes where the lexer splits the run into segments.
+void appendSegmentText(std::string& result, std::string_view text) {
+  for (char c : text)
+    if (c != '\\' && c != '\n' && c != '\r' && c != ' ' && c != '\t') result += c;
+}
+
 std::string stringSegmentsWithoutLineBreaks(TokenCursor& cursor) {
   std::string result;
-  for (; isStringSegment(cursor.current()); cursor.advance())
-    for (char c : cursor.current()->tokenText())
-      if (c != '\\' && c != '\n' && c != '\r' && c != ' ' && c != '\t') result += c;
+  for (; cursor.current() && isStringSegment(cursor.current()->tokenKind()); cursor.advance())
+    appendSegmentText(result, cursor.current()->tokenText());
   return result;
+}
+
+std::string stringSegmentsWithoutLineBreaks(PrintedTokens& tokens) {
+  std::string result;
+  for (; isStringSegment(tokens.kind()); tokens.advance()) appendSegmentText(result, tokens.text());
+  return result;
+}
+
+// The parser gives contextual keywords, names and angle brackets kinds of their own; the lexer's view of a token
+// is its class. How an operator reads (prefix, postfix, infix) is compared by its whitespace.
+enum class LexicalClass : std::uint8_t { word, operatorLike, other };
+
+LexicalClass lexicalClassOf(syntax::TokenKind kind) {
+  switch (kind) {
+    case syntax::TokenKind::identifier:
+    case syntax::TokenKind::wildcard:
+      return LexicalClass::word;
+    case syntax::TokenKind::binaryOperator:
+    case syntax::TokenKind::prefixOperator:
+    case syntax::TokenKind::postfixOperator:
+    case syntax::TokenKind::prefixAmpersand:
+    case syntax::TokenKind::exclamationMark:
+    case syntax::TokenKind::postfixQuestionMark:
+    case syntax::TokenKind::infixQuestionMark:
+    case syntax::TokenKind::leftAngle:
+    case syntax::TokenKind::rightAngle:
+    case syntax::TokenKind::equal:
+    case syntax::TokenKind::arrow:
+      return LexicalClass::operatorLike;
+    default:
+      return syntax::isKeyword(kind) ? LexicalClass::word : LexicalClass::other;
+  }
+}
+
+bool sameLexicalKind(syntax::TokenKind tree, syntax::TokenKind lexed) {
+  LexicalClass treeClass = lexicalClassOf(tree);
+  return treeClass == LexicalClass::other ? tree == lexed : treeClass == lexicalClassOf(lexed);
 }
 
 // ---- Whitespace that Swift reads ---------------------------------------------------------------------------
 
-// The characters that touch a token in its own tree, a space where trivia separates it from its neighbour.
+// The characters that touch a token, a space where whitespace or a comment separates it from its neighbour.
 struct Surroundings {
   char previous = ' ';
   char beforePrevious = ' ';
@@ -53,6 +144,7 @@ struct Surroundings {
   char afterNext = ' ';
 };
 
+// In the source tree, the neighbours are the tokens around it.
 Surroundings surroundingsOf(const syntax::Token* token) {
   Surroundings result;
   const syntax::Token* previous = token->previousToken(true);
@@ -70,20 +162,31 @@ Surroundings surroundingsOf(const syntax::Token* token) {
   return result;
 }
 
-bool touchesPrevious(const syntax::Token* token) {
+// In the printed text, they are the characters around it (the binding rules read a comment's end as a space).
+Surroundings surroundingsOf(const PrintedTokens& tokens) {
+  std::uint32_t start = tokens.current().textStart(), end = tokens.current().textEnd();
+  return {start >= 1 ? tokens.at(start - 1) : ' ', start >= 2 ? tokens.at(start - 2) : ' ', tokens.at(end),
+          tokens.at(end + 1)};
+}
+
+template <class Token>
+bool touchesPrevious(const Token& token) {
   Surroundings around = surroundingsOf(token);
   return syntax::isLeftBound(around.previous, around.beforePrevious);
 }
 
+bool holdsLineBreak(std::string_view trivia) { return trivia.find_first_of("\n\r") != std::string_view::npos; }
+
 // Trailing trivia ends before a line break, so a line break before a token is in its leading trivia.
-bool startsLine(const syntax::Token* token) {
-  return token->leadingTrivia().text().find_first_of("\n\r") != std::string_view::npos;
-}
+bool startsLine(const syntax::Token* token) { return holdsLineBreak(token->leadingTrivia().text()); }
+bool startsLine(const PrintedTokens& tokens) { return holdsLineBreak(tokens.leadingTrivia()); }
 
 enum class Fixity : std::uint8_t { prefix, postfix, infix };
 
-Fixity fixityOf(const Surroundings& around) {
+// A `?` or `!` bound on the left is postfix whatever follows it (`URL?>`).
+Fixity fixityOf(const Surroundings& around, std::string_view text) {
   bool left = syntax::isLeftBound(around.previous, around.beforePrevious);
+  if (left && (text == "?" || text == "!")) return Fixity::postfix;
   bool right = syntax::isRightBound(around.next, around.afterNext, left);
   if (left == right) return Fixity::infix;
   return left ? Fixity::postfix : Fixity::prefix;
@@ -148,7 +251,7 @@ bool mayOpenGenericArguments(const syntax::Token* less) {
   return false;
 }
 
-bool readsTheSame(const syntax::Token* before, const syntax::Token* after) {
+bool readsTheSame(const syntax::Token* before, const PrintedTokens& after) {
   switch (before->tokenKind()) {
     case syntax::TokenKind::leftAngle:
       // A generic clause may break after `<`, but `<` must touch the name before it.
@@ -159,12 +262,14 @@ bool readsTheSame(const syntax::Token* before, const syntax::Token* after) {
     case syntax::TokenKind::prefixAmpersand:
     case syntax::TokenKind::exclamationMark:
     case syntax::TokenKind::postfixQuestionMark:
+    case syntax::TokenKind::infixQuestionMark:
       // An operator named by a declaration (`prefix func -(x: T)`) is no expression.
       if (before->parent() && before->parent()->isDecl()) return true;
       if (before->tokenText() == "<" && touchesPrevious(before) != touchesPrevious(after) &&
           mayOpenGenericArguments(before))
         return false;
-      return fixityOf(surroundingsOf(before)) == fixityOf(surroundingsOf(after));
+      return fixityOf(surroundingsOf(before), before->tokenText()) ==
+             fixityOf(surroundingsOf(after), before->tokenText());
     case syntax::TokenKind::leftParen:
     case syntax::TokenKind::leftSquare:
     case syntax::TokenKind::leftBrace: {
@@ -186,24 +291,35 @@ bool readsTheSame(const syntax::Token* before, const syntax::Token* after) {
 }  // namespace
 
 std::optional<std::size_t> firstChangedToken(syntax::Node* root, std::string_view printed) {
-  syntax::Tree reparsed = syntax::parse(printed);
-  TokenCursor before(root), after(reparsed.root());
-  while (before.current() && after.current()) {
-    std::size_t position = after.current()->textPosition();
+  TokenCursor before(root);
+  PrintedTokens after(printed);
+  while (before.current()) {
+    const syntax::Token* token = before.current();
+    std::size_t position = after.current().textStart();
     // A segment of line breaks alone (a continued line) may vanish between two interpolations.
-    if (isStringSegment(before.current()) || isStringSegment(after.current())) {
+    if (isStringSegment(token->tokenKind()) || isStringSegment(after.kind())) {
       if (stringSegmentsWithoutLineBreaks(before) != stringSegmentsWithoutLineBreaks(after)) return position;
       continue;
     }
-    if (before.current()->tokenKind() != after.current()->tokenKind() ||
-        before.current()->tokenText() != after.current()->tokenText() ||
-        !readsTheSame(before.current(), after.current()))
+    std::string_view text = token->tokenText();
+    // The parser splits `>>` closing two generic clauses, and keeps a run of unparsable text as one token.
+    bool split = token->tokenKind() == syntax::TokenKind::unexpectedCode ||
+                 (token->tokenKind() == syntax::TokenKind::rightAngle && text.size() < after.text().size());
+    if (split) {
+      if (printed.substr(position, text.size()) != text) return position;
+    } else if (text != after.text() || !sameLexicalKind(token->tokenKind(), after.kind())) {
       return position;
+    }
+    if (!readsTheSame(token, after)) return position;
+    if (token->tokenKind() == syntax::TokenKind::endOfFile) return std::nullopt;
     before.advance();
-    after.advance();
+    if (split) {
+      after.advancePast(static_cast<std::uint32_t>(text.size()), token->tokenKind());
+    } else {
+      after.advance();
+    }
   }
-  if (before.current() || after.current()) return after.current() ? after.current()->textPosition() : printed.size();
-  return std::nullopt;
+  return after.kind() == syntax::TokenKind::endOfFile ? std::nullopt : std::optional(after.current().textStart());
 }
 
 LayoutChangedCodeError::LayoutChangedCodeError(std::size_t offset)
