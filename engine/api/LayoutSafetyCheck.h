@@ -11,7 +11,7 @@
 namespace tresslo {
 
 // The printer may change only whitespace, trailing commas and the line breaks inside multi-line strings. This
-// check parses the printed text and compares its tokens with those of the tree it was printed from, and at every
+// check lexes the printed text and compares its tokens with those of the tree it was printed from, and at every
 // place where whitespace decides how Swift reads the code (an operator's fixity, a `<` touching the name before
 // it, a `(`, `[` or closure starting a line after an expression, the space after `await` and its kin) compares
 // the whitespace too, so that a layout fault can never reach a user's file as changed code.
