@@ -107,11 +107,9 @@ std::string stringSegmentsWithoutLineBreaks(PrintedTokens& tokens) {
 // is its class. How an operator reads (prefix, postfix, infix) is compared by its whitespace.
 enum class LexicalClass : std::uint8_t { word, operatorLike, other };
 
-LexicalClass lexicalClassOf(syntax::TokenKind kind) {
+// The operators whose whitespace makes them prefix, postfix or infix.
+bool isFixityOperator(syntax::TokenKind kind) {
   switch (kind) {
-    case syntax::TokenKind::identifier:
-    case syntax::TokenKind::wildcard:
-      return LexicalClass::word;
     case syntax::TokenKind::binaryOperator:
     case syntax::TokenKind::prefixOperator:
     case syntax::TokenKind::postfixOperator:
@@ -119,12 +117,24 @@ LexicalClass lexicalClassOf(syntax::TokenKind kind) {
     case syntax::TokenKind::exclamationMark:
     case syntax::TokenKind::postfixQuestionMark:
     case syntax::TokenKind::infixQuestionMark:
+      return true;
+    default:
+      return false;
+  }
+}
+
+LexicalClass lexicalClassOf(syntax::TokenKind kind) {
+  switch (kind) {
+    case syntax::TokenKind::identifier:
+    case syntax::TokenKind::wildcard:
+      return LexicalClass::word;
     case syntax::TokenKind::leftAngle:
     case syntax::TokenKind::rightAngle:
     case syntax::TokenKind::equal:
     case syntax::TokenKind::arrow:
       return LexicalClass::operatorLike;
     default:
+      if (isFixityOperator(kind)) return LexicalClass::operatorLike;
       return syntax::isKeyword(kind) ? LexicalClass::word : LexicalClass::other;
   }
 }
@@ -252,40 +262,30 @@ bool mayOpenGenericArguments(const syntax::Token* less) {
 }
 
 bool readsTheSame(const syntax::Token* before, const PrintedTokens& after) {
-  switch (before->tokenKind()) {
-    case syntax::TokenKind::leftAngle:
-      // A generic clause may break after `<`, but `<` must touch the name before it.
-      return touchesPrevious(before) == touchesPrevious(after);
-    case syntax::TokenKind::binaryOperator:
-    case syntax::TokenKind::prefixOperator:
-    case syntax::TokenKind::postfixOperator:
-    case syntax::TokenKind::prefixAmpersand:
-    case syntax::TokenKind::exclamationMark:
-    case syntax::TokenKind::postfixQuestionMark:
-    case syntax::TokenKind::infixQuestionMark:
-      // An operator named by a declaration (`prefix func -(x: T)`) is no expression.
-      if (before->parent() && before->parent()->isDecl()) return true;
-      if (before->tokenText() == "<" && touchesPrevious(before) != touchesPrevious(after) &&
-          mayOpenGenericArguments(before))
-        return false;
-      return fixityOf(surroundingsOf(before), before->tokenText()) ==
-             fixityOf(surroundingsOf(after), before->tokenText());
-    case syntax::TokenKind::leftParen:
-    case syntax::TokenKind::leftSquare:
-    case syntax::TokenKind::leftBrace: {
-      // After an expression, a bracket or closure that starts a line begins a new statement.
-      if (startsLine(before) == startsLine(after) || !before->parent() || !before->parent()->isExpr()) return true;
-      const syntax::Token* previous = before->previousToken(true);
-      if (!previous || !syntax::endsExpression(previous->tokenKind())) return true;
-      return before->tokenKind() == syntax::TokenKind::leftBrace && layoutPlacesBrace(before);
-    }
-    default: {
-      if (!isOperandKeyword(before->tokenText())) return true;
-      char was = surroundingsOf(before).next, is = surroundingsOf(after).next;
-      if (was != '(' && was != '[' && is != '(' && is != '[') return true;
-      return was == is;
-    }
+  syntax::TokenKind kind = before->tokenKind();
+  // A generic clause may break after `<`, but `<` must touch the name before it.
+  if (kind == syntax::TokenKind::leftAngle) return touchesPrevious(before) == touchesPrevious(after);
+  if (isFixityOperator(kind)) {
+    // An operator named by a declaration (`prefix func -(x: T)`) is no expression.
+    if (before->parent() && before->parent()->isDecl()) return true;
+    if (before->tokenText() == "<" && touchesPrevious(before) != touchesPrevious(after) &&
+        mayOpenGenericArguments(before))
+      return false;
+    return fixityOf(surroundingsOf(before), before->tokenText()) ==
+           fixityOf(surroundingsOf(after), before->tokenText());
   }
+  if (kind == syntax::TokenKind::leftParen || kind == syntax::TokenKind::leftSquare ||
+      kind == syntax::TokenKind::leftBrace) {
+    // After an expression, a bracket or closure that starts a line begins a new statement.
+    if (startsLine(before) == startsLine(after) || !before->parent() || !before->parent()->isExpr()) return true;
+    const syntax::Token* previous = before->previousToken(true);
+    if (!previous || !syntax::endsExpression(previous->tokenKind())) return true;
+    return kind == syntax::TokenKind::leftBrace && layoutPlacesBrace(before);
+  }
+  if (!isOperandKeyword(before->tokenText())) return true;
+  char was = surroundingsOf(before).next, is = surroundingsOf(after).next;
+  if (was != '(' && was != '[' && is != '(' && is != '[') return true;
+  return was == is;
 }
 
 }  // namespace
