@@ -132,6 +132,7 @@ LexicalClass lexicalClassOf(syntax::TokenKind kind) {
     case syntax::TokenKind::rightAngle:
     case syntax::TokenKind::equal:
     case syntax::TokenKind::arrow:
+    case syntax::TokenKind::ellipsis:
       return LexicalClass::operatorLike;
     default:
       if (isFixityOperator(kind)) return LexicalClass::operatorLike;

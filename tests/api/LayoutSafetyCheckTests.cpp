@@ -75,6 +75,8 @@ TEST(LayoutSafetyCheck, AcceptsLayoutThatKeepsTheReading) {
       {"a comparison glued to its operands gains spaces", "if i<n { }\nx = a<b ? 1 : 2\n",
        "if i < n { }\nx = a < b ? 1 : 2\n"},
       {"a parameter clause joins its function name", "func foo\n(a: Int) {}\n", "func foo(a: Int) {}\n"},
+      {"the parser's own kinds for names, keywords and punctuation", "func f(_ c:M...)->M{ yield(x) }\n",
+       "func f(_ c: M...) -> M { yield(x) }\n"},
       {"a trailing comma added and removed", "f(\n  a,\n  b\n)\nx = [1, 2,]\n", "f(\n  a,\n  b,\n)\nx = [1, 2]\n"},
   };
   expectAccepted(rows);
