@@ -235,6 +235,11 @@ bool layoutPlacesBrace(const syntax::Token* leftBrace) {
 // Whether Swift reads the two tokens (the same token before and after printing) alike, judged by the whitespace
 // around them: the printer changes only whitespace, so a place where whitespace decides the reading must keep
 // it. The source tree's reading decides which places count.
+// Operators that may stand inside generic arguments: `A<B?, C & D, E...>`, `V<-1>`, `S<~Copyable>`.
+bool isTypeOperator(std::string_view text) {
+  return text == "?" || text == "!" || text == "&" || text == "..." || text == "-" || text == "~" || text == "<";
+}
+
 // Whether a comparison `<` glued to the name before it is closed by a `>` later on its line at the same bracket
 // depth, as `a<b>(c)` is: read as generic arguments, its whitespace matters; `i<n` is a plain comparison.
 bool mayOpenGenericArguments(const syntax::Token* less) {
@@ -256,7 +261,11 @@ bool mayOpenGenericArguments(const syntax::Token* less) {
       case syntax::TokenKind::semicolon:
         return false;
       default:
-        if (depth == 0 && !text.empty() && text.front() == '>') return true;
+        if (!text.empty() && text.front() == '>') {
+          if (depth == 0) return true;
+        } else if (isFixityOperator(token->tokenKind()) && !isTypeOperator(text)) {
+          return false;  // `a<b && c>d` compares
+        }
     }
   }
   return false;
