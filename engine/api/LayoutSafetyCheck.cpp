@@ -9,8 +9,8 @@ namespace tresslo {
 
 namespace {
 
-// A comma before a closing bracket is a trailing comma, which the printer may add or drop; so is one at the end
-// of incomplete code.
+// A comma before a closing bracket is a trailing comma, which the printer may add or drop; so is one at the
+// end of incomplete code.
 bool closesList(syntax::TokenKind kind, std::string_view text) {
   return kind == syntax::TokenKind::rightParen || kind == syntax::TokenKind::rightSquare ||
          kind == syntax::TokenKind::endOfFile || (!text.empty() && text.front() == '>');
@@ -39,11 +39,14 @@ class TokenCursor {
   syntax::Token* token_;
 };
 
-// The printed text lexed one token at a time, passing over trailing commas like the cursor. Lexing is enough: the
-// source tree tells which reading each token had, and the printed text must give every token the same text.
+// The printed text lexed one token at a time, passing over trailing commas like the cursor. Lexing is enough:
+// the source tree tells which reading each token had, and the printed text must give every token the same
+// text.
 class PrintedTokens {
  public:
-  explicit PrintedTokens(std::string_view printed) : printed_(printed), lexer_(printed, diagnostics_) { advance(); }
+  explicit PrintedTokens(std::string_view printed) : printed_(printed), lexer_(printed, diagnostics_) {
+    advance();
+  }
 
   const syntax::LexedToken& current() const { return token_; }
   syntax::TokenKind kind() const { return token_.kind; }
@@ -103,8 +106,8 @@ std::string stringSegmentsWithoutLineBreaks(PrintedTokens& tokens) {
   return result;
 }
 
-// The parser gives contextual keywords, names and angle brackets kinds of their own; the lexer's view of a token
-// is its class. How an operator reads (prefix, postfix, infix) is compared by its whitespace.
+// The parser gives contextual keywords, names and angle brackets kinds of their own; the lexer's view of a
+// token is its class. How an operator reads (prefix, postfix, infix) is compared by its whitespace.
 enum class LexicalClass : std::uint8_t { word, operatorLike, other };
 
 // The operators whose whitespace makes them prefix, postfix or infix.
@@ -145,7 +148,8 @@ bool sameLexicalKind(syntax::TokenKind tree, syntax::TokenKind lexed) {
   return treeClass == LexicalClass::other ? tree == lexed : treeClass == lexicalClassOf(lexed);
 }
 
-// ---- Whitespace that Swift reads ---------------------------------------------------------------------------
+// ---- Whitespace that Swift reads
+// ---------------------------------------------------------------------------
 
 // The characters that touch a token, a space where whitespace or a comment separates it from its neighbour.
 struct Surroundings {
@@ -186,7 +190,9 @@ bool touchesPrevious(const Token& token) {
   return syntax::isLeftBound(around.previous, around.beforePrevious);
 }
 
-bool holdsLineBreak(std::string_view trivia) { return trivia.find_first_of("\n\r") != std::string_view::npos; }
+bool holdsLineBreak(std::string_view trivia) {
+  return trivia.find_first_of("\n\r") != std::string_view::npos;
+}
 
 // Trailing trivia ends before a line break, so a line break before a token is in its leading trivia.
 bool startsLine(const syntax::Token* token) { return holdsLineBreak(token->leadingTrivia().text()); }
@@ -203,11 +209,11 @@ Fixity fixityOf(const Surroundings& around, std::string_view text) {
   return left ? Fixity::postfix : Fixity::prefix;
 }
 
-// Words after which a glued `(` or `[` makes a call or subscript of a function of that name, and a space makes
-// the keyword's operand: `await (a, b)` against `await(a, b)`.
+// Words after which a glued `(` or `[` makes a call or subscript of a function of that name, and a space
+// makes the keyword's operand: `await (a, b)` against `await(a, b)`.
 bool isOperandKeyword(std::string_view text) {
   // `try` is reserved, so `try(x)` and `try (x)` read alike.
-  static constexpr std::string_view words[] = {"await", "yield", "unsafe", "consume",
+  static constexpr std::string_view words[] = {"await", "yield", "unsafe",  "consume",
                                                "copy",  "each",  "discard", "then"};
   for (std::string_view word : words)
     if (text == word) return true;
@@ -232,20 +238,23 @@ bool layoutPlacesBrace(const syntax::Token* leftBrace) {
   }
 }
 
-// Whether Swift reads the two tokens (the same token before and after printing) alike, judged by the whitespace
-// around them: the printer changes only whitespace, so a place where whitespace decides the reading must keep
-// it. The source tree's reading decides which places count.
-// Operators that may stand inside generic arguments: `A<B?, C & D, E...>`, `V<-1>`, `S<~Copyable>`.
+// Whether Swift reads the two tokens (the same token before and after printing) alike, judged by the
+// whitespace around them: the printer changes only whitespace, so a place where whitespace decides the
+// reading must keep it. The source tree's reading decides which places count. Operators that may stand inside
+// generic arguments: `A<B?, C & D, E...>`, `V<-1>`, `S<~Copyable>`.
 bool isTypeOperator(std::string_view text) {
-  return text == "?" || text == "!" || text == "&" || text == "..." || text == "-" || text == "~" || text == "<";
+  return text == "?" || text == "!" || text == "&" || text == "..." || text == "-" || text == "~" ||
+         text == "<";
 }
 
-// Whether a comparison `<` glued to the name before it is closed by a `>` later on its line at the same bracket
-// depth, as `a<b>(c)` is: read as generic arguments, its whitespace matters; `i<n` is a plain comparison.
+// Whether a comparison `<` glued to the name before it is closed by a `>` later on its line at the same
+// bracket depth, as `a<b>(c)` is: read as generic arguments, its whitespace matters; `i<n` is a plain
+// comparison.
 bool mayOpenGenericArguments(const syntax::Token* less) {
   int depth = 0;
   const syntax::Token* token = less->nextToken(true);
-  for (int budget = 256; token && budget > 0 && !startsLine(token); --budget, token = token->nextToken(true)) {
+  for (int budget = 256; token && budget > 0 && !startsLine(token);
+       --budget, token = token->nextToken(true)) {
     std::string_view text = token->tokenText();
     switch (token->tokenKind()) {
       case syntax::TokenKind::leftParen:
@@ -271,10 +280,23 @@ bool mayOpenGenericArguments(const syntax::Token* less) {
   return false;
 }
 
+// Where generic arguments follow a name only when `<` touches it: `subscript <T>` and `let x: Array <Int>`
+// read alike either way.
+bool touchSensitive(const syntax::Token* leftAngle) {
+  const syntax::Node* clause = leftAngle->parent();
+  const syntax::Node* owner =
+      clause && clause->is(syntax::NodeKind::GenericArgumentClause) ? clause->parent() : nullptr;
+  return owner &&
+         (owner->is(syntax::NodeKind::GenericSpecializationExpr) || owner->is(syntax::NodeKind::MemberType) ||
+          owner->is(syntax::NodeKind::KeyPathPropertyComponent));
+}
+
 bool readsTheSame(const syntax::Token* before, const PrintedTokens& after) {
   syntax::TokenKind kind = before->tokenKind();
-  // A generic clause may break after `<`, but `<` must touch the name before it.
-  if (kind == syntax::TokenKind::leftAngle) return touchesPrevious(before) == touchesPrevious(after);
+  // A generic clause may break after `<`, but in an expression or a member type `<` must touch the name
+  // before it.
+  if (kind == syntax::TokenKind::leftAngle)
+    return !touchSensitive(before) || touchesPrevious(before) == touchesPrevious(after);
   if (isFixityOperator(kind)) {
     // An operator named by a declaration (`prefix func -(x: T)`) is no expression.
     if (before->parent() && before->parent()->isDecl()) return true;
@@ -287,7 +309,8 @@ bool readsTheSame(const syntax::Token* before, const PrintedTokens& after) {
   if (kind == syntax::TokenKind::leftParen || kind == syntax::TokenKind::leftSquare ||
       kind == syntax::TokenKind::leftBrace) {
     // After an expression, a bracket or closure that starts a line begins a new statement.
-    if (startsLine(before) == startsLine(after) || !before->parent() || !before->parent()->isExpr()) return true;
+    if (startsLine(before) == startsLine(after) || !before->parent() || !before->parent()->isExpr())
+      return true;
     const syntax::Token* previous = before->previousToken(true);
     if (!previous || !syntax::endsExpression(previous->tokenKind())) return true;
     return kind == syntax::TokenKind::leftBrace && layoutPlacesBrace(before);
@@ -329,7 +352,8 @@ std::optional<std::size_t> firstChangedToken(syntax::Node* root, std::string_vie
       after.advance();
     }
   }
-  return after.kind() == syntax::TokenKind::endOfFile ? std::nullopt : std::optional(after.current().textStart());
+  return after.kind() == syntax::TokenKind::endOfFile ? std::nullopt
+                                                      : std::optional(after.current().textStart());
 }
 
 LayoutChangedCodeError::LayoutChangedCodeError(std::size_t offset)

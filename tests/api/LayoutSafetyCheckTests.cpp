@@ -44,7 +44,8 @@ TEST(LayoutSafetyCheck, RefusesMovedWhitespaceThatSwiftReads) {
       {"an inout & spaced off", "swap(&a, &b)\n", "swap(& a, &b)\n"},
       {"a force unwrap spaced off", "x = a!.b\n", "x = a !.b\n"},
       {"a generic clause's < spaced off its name", "let box = Box<Int>(nil)\n", "let box = Box <Int>(nil)\n"},
-      {"< of a generic clause the parser read as an operator", "x = A<B<C?>?>(nil)\n", "x = A < B<C?>? > (nil)\n"},
+      {"< of a generic clause the parser read as an operator", "x = A<B<C?>?>(nil)\n",
+       "x = A < B<C?>? > (nil)\n"},
       {"a closure statement joined to the call before it", "f { x in y = x }\n{ print(1) }()\n",
        "f { x in y = x } { print(1) }()\n"},
       {"a parenthesized statement joined to the expression before it", "a = b\n(c, d) = e\n",
@@ -74,10 +75,13 @@ TEST(LayoutSafetyCheck, AcceptsLayoutThatKeepsTheReading) {
       {"a reserved try gains a space", "x = try(f())\n", "x = try (f())\n"},
       {"a comparison glued to its operands gains spaces", "if i<n { }\nx = a<b ? 1 : 2\nx = a<b && c>d\n",
        "if i < n { }\nx = a < b ? 1 : 2\nx = a < b && c > d\n"},
+      {"a generic parameter clause joins its subscript", "subscript <T>(a: T) -> T { a }\n",
+       "subscript<T>(a: T) -> T { a }\n"},
       {"a parameter clause joins its function name", "func foo\n(a: Int) {}\n", "func foo(a: Int) {}\n"},
       {"the parser's own kinds for names, keywords and punctuation", "func f(_ c:M...)->M{ yield(x) }\n",
        "func f(_ c: M...) -> M { yield(x) }\n"},
-      {"a trailing comma added and removed", "f(\n  a,\n  b\n)\nx = [1, 2,]\n", "f(\n  a,\n  b,\n)\nx = [1, 2]\n"},
+      {"a trailing comma added and removed", "f(\n  a,\n  b\n)\nx = [1, 2,]\n",
+       "f(\n  a,\n  b,\n)\nx = [1, 2]\n"},
   };
   expectAccepted(rows);
 }

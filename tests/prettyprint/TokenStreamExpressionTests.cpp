@@ -213,6 +213,8 @@ TEST(TokenStreamExpressionTest, LayoutThatSwiftReads) {
        "let v = await (a.value, b.value)\n"},
       {"yield outside an accessor is a function", layoutConfiguration(100), "yield(x)\nyield()\n",
        "yield(x)\nyield()\n"},
+      {"an operator keeps its reading after a comment moves before it", layoutConfiguration(100),
+       "let r = a ||\n  /* x */ b\n", "let r =\n  a\n  /* x */ || b\n"},
       {"generic arguments break after < and before > in expressions", layoutConfiguration(50),
        "let x = Dictionary<SomeVeryLongKeyTypeName, AnotherValueTypeName>(wrapping: c)\n"
        "let y = Dictionary<SomeVeryLongKeyTypeName, AnotherValueTypeName>.init(c)\n",
