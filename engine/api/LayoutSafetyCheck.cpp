@@ -1,14 +1,22 @@
 #include "api/LayoutSafetyCheck.h"
 
 #include <string>
+#include <vector>
 
-#include "syntax/Parse.h"
+#include "syntax/Lexer.h"
 
 namespace tresslo {
 
 namespace {
 
-// Walks the present tokens of a tree in source order, passing over commas, whose trailing use the printer decides.
+// A comma before a closing bracket is a trailing comma, which the printer may add or drop; so is one at the
+// end of incomplete code.
+bool closesList(syntax::TokenKind kind, std::string_view text) {
+  return kind == syntax::TokenKind::rightParen || kind == syntax::TokenKind::rightSquare ||
+         kind == syntax::TokenKind::endOfFile || (!text.empty() && text.front() == '>');
+}
+
+// Walks the present tokens of a tree in source order, passing over trailing commas.
 class TokenCursor {
  public:
   explicit TokenCursor(syntax::Node* root) : token_(root ? root->firstToken() : nullptr) { skip(); }
@@ -21,46 +29,331 @@ class TokenCursor {
 
  private:
   void skip() {
-    while (token_ && (token_->isMissing() || token_->tokenKind() == syntax::TokenKind::comma))
-      token_ = token_->nextToken();
+    while (token_ && (token_->isMissing() || isTrailingComma())) token_ = token_->nextToken();
+  }
+  bool isTrailingComma() const {
+    if (token_->tokenKind() != syntax::TokenKind::comma) return false;
+    const syntax::Token* next = token_->nextToken(true);
+    return next && closesList(next->tokenKind(), next->tokenText());
   }
   syntax::Token* token_;
 };
 
-bool isStringSegment(const syntax::Token* token) {
-  return token && token->tokenKind() == syntax::TokenKind::stringSegment;
-}
+// The printed text lexed one token at a time, passing over trailing commas like the cursor. Lexing is enough:
+// the source tree tells which reading each token had, and the printed text must give every token the same
+// text.
+class PrintedTokens {
+ public:
+  explicit PrintedTokens(std::string_view printed) : printed_(printed), lexer_(printed, diagnostics_) {
+    advance();
+  }
+
+  const syntax::LexedToken& current() const { return token_; }
+  syntax::TokenKind kind() const { return token_.kind; }
+  std::string_view text() const { return printed_.substr(token_.textStart(), token_.textLength); }
+  std::string_view leadingTrivia() const { return printed_.substr(token_.start, token_.leadingLength); }
+  char at(std::size_t offset) const { return offset < printed_.size() ? printed_[offset] : ' '; }
+
+  void advance() {
+    token_ = lexer_.next();
+    skipTrailingComma();
+  }
+  // Takes the first `length` bytes of the current token as one token of `kind` and lexes on after them: the
+  // parser splits `>>` this way, and keeps unparsable text as one token.
+  void advancePast(std::uint32_t length, syntax::TokenKind kind) {
+    lexer_.resumeAt(token_.textStart() + length, kind);
+    token_ = lexer_.next();
+    skipTrailingComma();
+  }
+
+ private:
+  std::string_view printed_;
+  std::vector<syntax::Diagnostic> diagnostics_;
+  syntax::Lexer lexer_;
+  syntax::LexedToken token_;
+
+  void skipTrailingComma() {
+    if (token_.kind != syntax::TokenKind::comma) return;
+    syntax::Lexer::State state = lexer_.state();
+    syntax::LexedToken next = lexer_.next();
+    if (!closesList(next.kind, printed_.substr(next.textStart(), next.textLength))) {
+      lexer_.restore(state);
+      return;
+    }
+    token_ = next;
+  }
+};
+
+bool isStringSegment(syntax::TokenKind kind) { return kind == syntax::TokenKind::stringSegment; }
 
 // A run of string segments, read as one text: reflowing a multi-line string adds or removes escaped line
 // breaks, and so changes where the lexer splits the run into segments.
+void appendSegmentText(std::string& result, std::string_view text) {
+  for (char c : text)
+    if (c != '\\' && c != '\n' && c != '\r' && c != ' ' && c != '\t') result += c;
+}
+
 std::string stringSegmentsWithoutLineBreaks(TokenCursor& cursor) {
   std::string result;
-  for (; isStringSegment(cursor.current()); cursor.advance())
-    for (char c : cursor.current()->tokenText())
-      if (c != '\\' && c != '\n' && c != '\r' && c != ' ' && c != '\t') result += c;
+  for (; cursor.current() && isStringSegment(cursor.current()->tokenKind()); cursor.advance())
+    appendSegmentText(result, cursor.current()->tokenText());
   return result;
+}
+
+std::string stringSegmentsWithoutLineBreaks(PrintedTokens& tokens) {
+  std::string result;
+  for (; isStringSegment(tokens.kind()); tokens.advance()) appendSegmentText(result, tokens.text());
+  return result;
+}
+
+// The parser gives contextual keywords, names and angle brackets kinds of their own; the lexer's view of a
+// token is its class. How an operator reads (prefix, postfix, infix) is compared by its whitespace.
+enum class LexicalClass : std::uint8_t { word, operatorLike, other };
+
+// The operators whose whitespace makes them prefix, postfix or infix.
+bool isFixityOperator(syntax::TokenKind kind) {
+  switch (kind) {
+    case syntax::TokenKind::binaryOperator:
+    case syntax::TokenKind::prefixOperator:
+    case syntax::TokenKind::postfixOperator:
+    case syntax::TokenKind::prefixAmpersand:
+    case syntax::TokenKind::exclamationMark:
+    case syntax::TokenKind::postfixQuestionMark:
+    case syntax::TokenKind::infixQuestionMark:
+      return true;
+    default:
+      return false;
+  }
+}
+
+LexicalClass lexicalClassOf(syntax::TokenKind kind) {
+  switch (kind) {
+    case syntax::TokenKind::identifier:
+    case syntax::TokenKind::wildcard:
+      return LexicalClass::word;
+    case syntax::TokenKind::leftAngle:
+    case syntax::TokenKind::rightAngle:
+    case syntax::TokenKind::equal:
+    case syntax::TokenKind::arrow:
+    case syntax::TokenKind::ellipsis:
+      return LexicalClass::operatorLike;
+    default:
+      if (isFixityOperator(kind)) return LexicalClass::operatorLike;
+      return syntax::isKeyword(kind) ? LexicalClass::word : LexicalClass::other;
+  }
+}
+
+bool sameLexicalKind(syntax::TokenKind tree, syntax::TokenKind lexed) {
+  LexicalClass treeClass = lexicalClassOf(tree);
+  return treeClass == LexicalClass::other ? tree == lexed : treeClass == lexicalClassOf(lexed);
+}
+
+// ---- Whitespace that Swift reads
+// ---------------------------------------------------------------------------
+
+// The characters that touch a token, a space where whitespace or a comment separates it from its neighbour.
+struct Surroundings {
+  char previous = ' ';
+  char beforePrevious = ' ';
+  char next = ' ';
+  char afterNext = ' ';
+};
+
+// In the source tree, the neighbours are the tokens around it.
+Surroundings surroundingsOf(const syntax::Token* token) {
+  Surroundings result;
+  const syntax::Token* previous = token->previousToken(true);
+  if (previous && token->leadingTrivia().empty() && previous->trailingTrivia().empty()) {
+    std::string_view text = previous->tokenText();
+    if (!text.empty()) result.previous = text.back();
+    if (text.size() >= 2) result.beforePrevious = text[text.size() - 2];
+  }
+  const syntax::Token* next = token->nextToken(true);
+  if (next && token->trailingTrivia().empty() && next->leadingTrivia().empty()) {
+    std::string_view text = next->tokenText();
+    if (!text.empty()) result.next = text.front();
+    if (text.size() >= 2) result.afterNext = text[1];
+  }
+  return result;
+}
+
+// In the printed text, they are the characters around it (the binding rules read a comment's end as a space).
+Surroundings surroundingsOf(const PrintedTokens& tokens) {
+  std::uint32_t start = tokens.current().textStart(), end = tokens.current().textEnd();
+  return {start >= 1 ? tokens.at(start - 1) : ' ', start >= 2 ? tokens.at(start - 2) : ' ', tokens.at(end),
+          tokens.at(end + 1)};
+}
+
+template <class Token>
+bool touchesPrevious(const Token& token) {
+  Surroundings around = surroundingsOf(token);
+  return syntax::isLeftBound(around.previous, around.beforePrevious);
+}
+
+bool holdsLineBreak(std::string_view trivia) {
+  return trivia.find_first_of("\n\r") != std::string_view::npos;
+}
+
+// Trailing trivia ends before a line break, so a line break before a token is in its leading trivia.
+bool startsLine(const syntax::Token* token) { return holdsLineBreak(token->leadingTrivia().text()); }
+bool startsLine(const PrintedTokens& tokens) { return holdsLineBreak(tokens.leadingTrivia()); }
+
+enum class Fixity : std::uint8_t { prefix, postfix, infix };
+
+// A `?` or `!` bound on the left is postfix whatever follows it (`URL?>`).
+Fixity fixityOf(const Surroundings& around, std::string_view text) {
+  bool left = syntax::isLeftBound(around.previous, around.beforePrevious);
+  if (left && (text == "?" || text == "!")) return Fixity::postfix;
+  bool right = syntax::isRightBound(around.next, around.afterNext, left);
+  if (left == right) return Fixity::infix;
+  return left ? Fixity::postfix : Fixity::prefix;
+}
+
+// Words after which a glued `(` or `[` makes a call or subscript of a function of that name, and a space
+// makes the keyword's operand: `await (a, b)` against `await(a, b)`.
+bool isOperandKeyword(std::string_view text) {
+  // `try` is reserved, so `try(x)` and `try (x)` read alike.
+  static constexpr std::string_view words[] = {"await", "yield", "unsafe",  "consume",
+                                               "copy",  "each",  "discard", "then"};
+  for (std::string_view word : words)
+    if (text == word) return true;
+  return false;
+}
+
+// Code block braces and trailing closures go where the layout puts them.
+bool layoutPlacesBrace(const syntax::Token* leftBrace) {
+  const syntax::Node* closure = leftBrace->parent();
+  if (!closure || !closure->is(syntax::NodeKind::ClosureExpr)) return true;
+  const syntax::Node* owner = closure->parent();
+  if (!owner) return false;
+  switch (owner->kind()) {
+    case syntax::NodeKind::FunctionCallExpr:
+    case syntax::NodeKind::SubscriptCallExpr:
+    case syntax::NodeKind::MacroExpansionExpr:
+    case syntax::NodeKind::MacroExpansionDecl:
+      // Slot 0 is the called expression: `{ … }()` is not a trailing closure.
+      return closure->indexInParent() != 0;
+    default:
+      return false;
+  }
+}
+
+// Whether Swift reads the two tokens (the same token before and after printing) alike, judged by the
+// whitespace around them: the printer changes only whitespace, so a place where whitespace decides the
+// reading must keep it. The source tree's reading decides which places count. Operators that may stand inside
+// generic arguments: `A<B?, C & D, E...>`, `V<-1>`, `S<~Copyable>`.
+bool isTypeOperator(std::string_view text) {
+  return text == "?" || text == "!" || text == "&" || text == "..." || text == "-" || text == "~" ||
+         text == "<";
+}
+
+// Whether a comparison `<` glued to the name before it is closed by a `>` later on its line at the same
+// bracket depth, as `a<b>(c)` is: read as generic arguments, its whitespace matters; `i<n` is a plain
+// comparison.
+bool mayOpenGenericArguments(const syntax::Token* less) {
+  int depth = 0;
+  const syntax::Token* token = less->nextToken(true);
+  for (int budget = 256; token && budget > 0 && !startsLine(token);
+       --budget, token = token->nextToken(true)) {
+    std::string_view text = token->tokenText();
+    switch (token->tokenKind()) {
+      case syntax::TokenKind::leftParen:
+      case syntax::TokenKind::leftSquare:
+        ++depth;
+        break;
+      case syntax::TokenKind::rightParen:
+      case syntax::TokenKind::rightSquare:
+        if (--depth < 0) return false;
+        break;
+      case syntax::TokenKind::leftBrace:
+      case syntax::TokenKind::rightBrace:
+      case syntax::TokenKind::semicolon:
+        return false;
+      default:
+        if (!text.empty() && text.front() == '>') {
+          if (depth == 0) return true;
+        } else if (isFixityOperator(token->tokenKind()) && !isTypeOperator(text)) {
+          return false;  // `a<b && c>d` compares
+        }
+    }
+  }
+  return false;
+}
+
+// Where generic arguments follow a name only when `<` touches it: `subscript <T>` and `let x: Array <Int>`
+// read alike either way.
+bool touchSensitive(const syntax::Token* leftAngle) {
+  const syntax::Node* clause = leftAngle->parent();
+  const syntax::Node* owner =
+      clause && clause->is(syntax::NodeKind::GenericArgumentClause) ? clause->parent() : nullptr;
+  return owner &&
+         (owner->is(syntax::NodeKind::GenericSpecializationExpr) || owner->is(syntax::NodeKind::MemberType) ||
+          owner->is(syntax::NodeKind::KeyPathPropertyComponent));
+}
+
+bool readsTheSame(const syntax::Token* before, const PrintedTokens& after) {
+  syntax::TokenKind kind = before->tokenKind();
+  // A generic clause may break after `<`, but in an expression or a member type `<` must touch the name
+  // before it.
+  if (kind == syntax::TokenKind::leftAngle)
+    return !touchSensitive(before) || touchesPrevious(before) == touchesPrevious(after);
+  if (isFixityOperator(kind)) {
+    // An operator named by a declaration (`prefix func -(x: T)`) is no expression.
+    if (before->parent() && before->parent()->isDecl()) return true;
+    if (before->tokenText() == "<" && touchesPrevious(before) != touchesPrevious(after) &&
+        mayOpenGenericArguments(before))
+      return false;
+    return fixityOf(surroundingsOf(before), before->tokenText()) ==
+           fixityOf(surroundingsOf(after), before->tokenText());
+  }
+  if (kind == syntax::TokenKind::leftParen || kind == syntax::TokenKind::leftSquare ||
+      kind == syntax::TokenKind::leftBrace) {
+    // After an expression, a bracket or closure that starts a line begins a new statement.
+    if (startsLine(before) == startsLine(after) || !before->parent() || !before->parent()->isExpr())
+      return true;
+    const syntax::Token* previous = before->previousToken(true);
+    if (!previous || !syntax::endsExpression(previous->tokenKind())) return true;
+    return kind == syntax::TokenKind::leftBrace && layoutPlacesBrace(before);
+  }
+  if (!isOperandKeyword(before->tokenText())) return true;
+  char was = surroundingsOf(before).next, is = surroundingsOf(after).next;
+  if (was != '(' && was != '[' && is != '(' && is != '[') return true;
+  return was == is;
 }
 
 }  // namespace
 
 std::optional<std::size_t> firstChangedToken(syntax::Node* root, std::string_view printed) {
-  syntax::Tree reparsed = syntax::parse(printed);
-  TokenCursor before(root), after(reparsed.root());
-  while (before.current() && after.current()) {
-    std::size_t position = after.current()->textPosition();
+  TokenCursor before(root);
+  PrintedTokens after(printed);
+  while (before.current()) {
+    const syntax::Token* token = before.current();
+    std::size_t position = after.current().textStart();
     // A segment of line breaks alone (a continued line) may vanish between two interpolations.
-    if (isStringSegment(before.current()) || isStringSegment(after.current())) {
+    if (isStringSegment(token->tokenKind()) || isStringSegment(after.kind())) {
       if (stringSegmentsWithoutLineBreaks(before) != stringSegmentsWithoutLineBreaks(after)) return position;
       continue;
     }
-    if (before.current()->tokenKind() != after.current()->tokenKind() ||
-        before.current()->tokenText() != after.current()->tokenText())
+    std::string_view text = token->tokenText();
+    // The parser splits `>>` closing two generic clauses, and keeps a run of unparsable text as one token.
+    bool split = token->tokenKind() == syntax::TokenKind::unexpectedCode ||
+                 (token->tokenKind() == syntax::TokenKind::rightAngle && text.size() < after.text().size());
+    if (split) {
+      if (printed.substr(position, text.size()) != text) return position;
+    } else if (text != after.text() || !sameLexicalKind(token->tokenKind(), after.kind())) {
       return position;
+    }
+    if (!readsTheSame(token, after)) return position;
+    if (token->tokenKind() == syntax::TokenKind::endOfFile) return std::nullopt;
     before.advance();
-    after.advance();
+    if (split) {
+      after.advancePast(static_cast<std::uint32_t>(text.size()), token->tokenKind());
+    } else {
+      after.advance();
+    }
   }
-  if (before.current() || after.current()) return after.current() ? after.current()->textPosition() : printed.size();
-  return std::nullopt;
+  return after.kind() == syntax::TokenKind::endOfFile ? std::nullopt
+                                                      : std::optional(after.current().textStart());
 }
 
 LayoutChangedCodeError::LayoutChangedCodeError(std::size_t offset)

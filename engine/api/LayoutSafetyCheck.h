@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <optional>
-#include <stdexcept>
 #include <string_view>
 
 #include "core/InternalError.h"
@@ -11,8 +10,10 @@
 namespace tresslo {
 
 // The printer may change only whitespace, trailing commas and the line breaks inside multi-line strings. This
-// check parses the printed text and compares its tokens with those of the tree it was printed from, so that a
-// layout fault can never reach a user's file as changed code.
+// check lexes the printed text and compares its tokens with those of the tree it was printed from, and at every
+// place where whitespace decides how Swift reads the code (an operator's fixity, a `<` touching the name before
+// it, a `(`, `[` or closure starting a line after an expression, the space after `await` and its kin) compares
+// the whitespace too, so that a layout fault can never reach a user's file as changed code.
 // Returns the offset in `printed` of the first token that differs, or nothing when the code is the same.
 std::optional<std::size_t> firstChangedToken(syntax::Node* root, std::string_view printed);
 

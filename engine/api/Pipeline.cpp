@@ -28,6 +28,8 @@ std::string run(Pipeline pipeline, const PipelineSettings& settings, syntax::Tre
     return pipeline == Pipeline::format ? root->text() : std::string();
   std::ostream* tokenStreamDump =
       settings.debugOptions.contains(DebugOptions::dumpTokenStream) ? settings.debugOutput : nullptr;
+  // Moving comments gives the tree a new root, and a rewritten tree must be navigated from its new root.
+  bool printsTreeRoot = root == tree.root();
   std::string printed;
   {
     PrettyPrinter printer(context, source,
@@ -40,8 +42,9 @@ std::string run(Pipeline pipeline, const PipelineSettings& settings, syntax::Tre
     WhitespaceLinter(root->text(), printed, context).lint();
     return {};
   }
-  // The printer's memory is released by now, for the tree the check parses.
-  if (auto offset = firstChangedToken(root, printed)) throw LayoutChangedCodeError(*offset);
+  // The printer's memory is released by now, before the check lexes the printed text.
+  if (auto offset = firstChangedToken(printsTreeRoot ? tree.root() : root, printed))
+    throw LayoutChangedCodeError(*offset);
   return printed;
 }
 

@@ -81,7 +81,10 @@ Node* CommentMovingRewriter::visit(syntax::InfixOperatorExpr node) {
   syntax::Tree& tree = this->tree();
   Token* newLeftLast = tree.withTrivia(leftLast, leftLast->leadingTrivia().text(), leftTrailing);
   Token* newOperator = tree.withTrivia(operatorFirst, operatorLeading, operatorTrailing);
-  Token* newRightFirst = tree.withTrivia(rightFirst, "", rightFirst->trailingTrivia().text());
+  // The right operand keeps a space from the operator when nothing else separates them, so that the rewritten
+  // text still reads the operator as infix (`a ||` + `/* x */ b` becomes `a /* x */ || b`, not `||b`).
+  std::string_view rightSeparator = operatorTrailing.empty() ? " " : "";
+  Token* newRightFirst = tree.withTrivia(rightFirst, rightSeparator, rightFirst->trailingTrivia().text());
   Node* newLeft = replacingToken(tree, left, leftLast, newLeftLast);
   Node* newOperation = replacingToken(tree, operation, operatorFirst, newOperator);
   Node* newRight = replacingToken(tree, right, rightFirst, newRightFirst);

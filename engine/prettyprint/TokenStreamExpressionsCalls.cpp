@@ -8,7 +8,6 @@ namespace tresslo {
 using syntax::DeclNameArguments;
 using syntax::DeclReferenceExpr;
 using syntax::FunctionCallExpr;
-using syntax::GenericSpecializationExpr;
 using syntax::IfConfigClause;
 using syntax::IfConfigDecl;
 using syntax::LabeledExpr;
@@ -115,15 +114,6 @@ syntax::VisitAction TokenStreamCreator::visit(DeclNameArguments node) {
   queueAfter(node.leftParen(), {layout::lineBreak(BreakKind::open(), 0), openArgumentsGroup()});
   queueBefore(node.rightParen(), {layout::lineBreak(BreakKind::close(false), 0), layout::close()});
   queueBetweenElements(node.arguments(), {layout::lineBreak(BreakKind::same(), 0)});
-  return visitChildren;
-}
-
-// Generic arguments written in an expression stay on one line: a line break after `<` or before `>` would
-// make the angle brackets lex as operators.
-syntax::VisitAction TokenStreamCreator::visit(GenericSpecializationExpr node) {
-  syntax::GenericArgumentClause arguments = node.genericArgumentClause();
-  queueBefore(arguments.leftAngle(), {PrinterControlToken{PrinterControlKind::disableBreaking(false)}});
-  queueAfter(arguments.rightAngle(), {PrinterControlToken{PrinterControlKind::enableBreaking()}});
   return visitChildren;
 }
 

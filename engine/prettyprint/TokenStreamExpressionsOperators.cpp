@@ -66,16 +66,16 @@ void TokenStreamCreator::groupSubexpression(Node* rightOperand, Node* operatorNo
   queueAfter(rightOperand->lastPresentToken(), {layout::close()});
 }
 
-// Removing the spaces around a range operator must not change how its neighbours lex.
+// Removing the spaces around a range operator must not change how its neighbours lex. A force unwrap `!` or an
+// optional `?` touching the operand before it always lexes alone (`a!..<b!`), so only other postfix operators
+// would merge with the range operator.
 bool TokenStreamCreator::operatorNeedsSpaces(Node* operatorNode) const {
   if (config_.spacesAroundRangeFormationOperators ||
       infixOperatorGroupName(operatorNode) != "RangeFormationPrecedence")
     return true;
   syntax::Token* before = operatorNode->firstToken()->previousToken(true);
   syntax::Token* after = operatorNode->lastToken()->nextToken(true);
-  bool postfixBefore = before && (before->tokenKind() == TokenKind::postfixOperator ||
-                                  before->tokenKind() == TokenKind::exclamationMark ||
-                                  before->tokenKind() == TokenKind::postfixQuestionMark);
+  bool postfixBefore = before && before->tokenKind() == TokenKind::postfixOperator;
   bool prefixOrPeriodAfter =
       after && (after->tokenKind() == TokenKind::prefixOperator || after->tokenKind() == TokenKind::period ||
                 after->tokenKind() == TokenKind::prefixAmpersand);

@@ -111,11 +111,9 @@ void Lexer::resumeAt(std::uint32_t position, TokenKind previousKind) {
   state_.previousKind = previousKind;
 }
 
-bool Lexer::isLeftBound(std::uint32_t position) const {
-  if (position == 0) return false;
-  char c = source_[position - 1];
-  if (isWhitespaceOrNewline(c)) return false;
-  switch (c) {
+bool isLeftBound(char previous, char beforePrevious) {
+  if (isWhitespaceOrNewline(previous)) return false;
+  switch (previous) {
     case '(':
     case '[':
     case '{':
@@ -124,17 +122,15 @@ bool Lexer::isLeftBound(std::uint32_t position) const {
     case ':':
       return false;
     case '/':
-      return !(position >= 2 && source_[position - 2] == '*');
+      return beforePrevious != '*';
     default:
       return true;
   }
 }
 
-bool Lexer::isRightBound(std::uint32_t position, bool leftBound) const {
-  if (position >= source_.size()) return false;
-  char c = source_[position];
-  if (isWhitespaceOrNewline(c)) return false;
-  switch (c) {
+bool isRightBound(char next, char afterNext, bool leftBound) {
+  if (isWhitespaceOrNewline(next)) return false;
+  switch (next) {
     case ')':
     case ']':
     case '}':
@@ -145,8 +141,7 @@ bool Lexer::isRightBound(std::uint32_t position, bool leftBound) const {
     case '.':
       return !leftBound;
     case '/':
-      return !(position + 1 < source_.size() &&
-               (source_[position + 1] == '/' || source_[position + 1] == '*'));
+      return afterNext != '/' && afterNext != '*';
     default:
       return true;
   }
@@ -167,8 +162,8 @@ bool Lexer::closesOnOpeningLine(std::uint32_t quote, std::uint32_t pounds) const
   return false;
 }
 
-bool Lexer::previousEndsExpression() const {
-  switch (state_.previousKind) {
+bool endsExpression(TokenKind kind) {
+  switch (kind) {
     case TokenKind::identifier:
     case TokenKind::dollarIdentifier:
     case TokenKind::integerLiteral:
@@ -197,6 +192,18 @@ bool Lexer::previousEndsExpression() const {
       return false;
   }
 }
+
+bool Lexer::isLeftBound(std::uint32_t position) const {
+  return position > 0 && syntax::isLeftBound(source_[position - 1], position >= 2 ? source_[position - 2] : ' ');
+}
+
+bool Lexer::isRightBound(std::uint32_t position, bool leftBound) const {
+  return position < source_.size() &&
+         syntax::isRightBound(source_[position], position + 1 < source_.size() ? source_[position + 1] : ' ',
+                              leftBound);
+}
+
+bool Lexer::previousEndsExpression() const { return endsExpression(state_.previousKind); }
 
 std::uint32_t Lexer::lineEnd(std::uint32_t position) const {
   const char* begin = source_.data() + position;

@@ -10,6 +10,15 @@
 
 namespace tresslo::syntax {
 
+// How Swift reads whitespace around an operator: bound on the left when `previous` (the character before it,
+// `beforePrevious` the one before that) is not whitespace, an opening bracket or a separator; bound on the right
+// likewise for `next` and `afterNext`. Bound on both sides or neither makes it infix, on one side only prefix or
+// postfix. A space stands for the start or end of the text.
+bool isLeftBound(char previous, char beforePrevious);
+bool isRightBound(char next, char afterNext, bool leftBound);
+// Whether a token of this kind can end an expression, so that what follows may continue it.
+bool endsExpression(TokenKind kind);
+
 // One token as the lexer sees it, before the parser turns it into a node.
 struct LexedToken {
   TokenKind kind = TokenKind::endOfFile;

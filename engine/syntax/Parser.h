@@ -77,6 +77,9 @@ class Parser {
   Token* expectContextual(TokenKind keyword);
   Token* expectIdentifier();
   Token* expectRightAngle();
+  // Moves past the leading `>` of the current operator token and lexes the rest again: `>>`, `>?>` and `>!>`
+  // close generic arguments one `>` at a time.
+  void advancePastLeadingRightAngle();
   Token* missing(TokenKind kind) { return tree_.makeMissingToken(kind); }
   void advance();
   Checkpoint checkpoint() const { return {current_, lexer_.state(), previousEnd_}; }
@@ -240,6 +243,9 @@ class Parser {
   std::uint32_t ifConfigDepth_ = 0;
   bool reportedTooDeep_ = false;
   ExpressionContext expressionContext_;
+  // `yield` is a statement only in the body of an accessor that yields (`_read`, `_modify`, `read`, `modify`);
+  // elsewhere it names a function.
+  bool inYieldingAccessor_ = false;
   std::vector<Node*> scratch_;
 };
 

@@ -127,18 +127,20 @@ Token* Parser::expectRightAngle() {
       at(TokenKind::binaryOperator) || at(TokenKind::postfixOperator) || at(TokenKind::prefixOperator);
   if (isOperator && current == ">") return consumeAs(TokenKind::rightAngle);
   if (isOperator && current.size() > 1 && current.front() == '>') {
-    // `>>` and friends close more than one clause: take the first character
-    // and lex the rest again.
     Token* angle =
         tree_.makeToken(TokenKind::rightAngle, source_.data() + current_.start, current_.leadingLength, 1, 0);
-    std::uint32_t rest = current_.textStart() + 1;
-    previousEnd_ = rest;
-    lexer_.resumeAt(rest, TokenKind::rightAngle);
-    current_ = lexer_.next();
+    advancePastLeadingRightAngle();
     return angle;
   }
   diagnoseExpected(TokenKind::rightAngle);
   return missing(TokenKind::rightAngle);
+}
+
+void Parser::advancePastLeadingRightAngle() {
+  std::uint32_t rest = current_.textStart() + 1;
+  previousEnd_ = rest;
+  lexer_.resumeAt(rest, TokenKind::rightAngle);
+  current_ = lexer_.next();
 }
 
 void Parser::rewind(const Checkpoint& checkpoint) {

@@ -353,7 +353,11 @@ Node* Parser::parseAccessorBlock() {
         parameters = make(NodeKind::AccessorParameters, {leftParen, name, expect(TokenKind::rightParen)});
       }
       Node* effects = parseEffectSpecifiers();
+      bool outerYielding = inYieldingAccessor_;
+      inYieldingAccessor_ = accessorKind == TokenKind::kw__read || accessorKind == TokenKind::kw__modify ||
+                            accessorKind == TokenKind::kw_read || accessorKind == TokenKind::kw_modify;
       Node* body = parseCodeBlockIfPresent();
+      inYieldingAccessor_ = outerYielding;
       push(make(NodeKind::AccessorDecl, {attributes, modifier, specifier, parameters, effects, body}));
     }
     accessors = finishList(NodeKind::AccessorDeclList, start);

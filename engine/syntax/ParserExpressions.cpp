@@ -110,9 +110,11 @@ Node* Parser::parseSequenceElement() {
       case TokenKind::postfixOperator:
       case TokenKind::infixQuestionMark:
       case TokenKind::semicolon:
+        return false;
+      // `await (a, b)` awaits a tuple; `await(a)` calls a function of that name.
       case TokenKind::leftParen:
       case TokenKind::leftSquare:
-        return false;
+        return next.textStart() != current_.textEnd();
       default:
         return true;
     }
@@ -194,6 +196,11 @@ Node* Parser::parsePostfixSuffixes(Node* base) {
       }
       case TokenKind::leftBrace:
         if (!atTrailingClosure()) return base;
+        // A closure that starts a line after a call that already has its trailing closure begins a new
+        // statement.
+        if (atStartOfLine() && (base->is(NodeKind::FunctionCallExpr) || base->is(NodeKind::SubscriptCallExpr)) &&
+            base->child(4))
+          return base;
         base = parseTrailingClosures(
             make(NodeKind::FunctionCallExpr,
                  {base, nullptr, emptyList(NodeKind::LabeledExprList), nullptr, nullptr, nullptr}),
@@ -770,22 +777,13 @@ bool Parser::atGenericArgumentsInExpression(bool judgeFollower) {
           continue;
         }
         if (current.front() == '>') {
-          std::size_t closers = current.find_first_not_of('>');
-          if (closers == std::string_view::npos) closers = current.size();
-          depth -= static_cast<int>(closers);
-          if (depth < 0) break;
-          if (depth == 0) {
-            closed = true;
-            if (closers < current.size()) {
-              // Something glued after the last `>` (as in `>?` or `>()`): judge by it.
-              char after = current[closers];
-              rewind(saved);
-              return !judgeFollower || after == '?' || after == '!' || after == '.' || after == '=';
-            }
+          // One `>` at a time, so that `>?>` and `>!>` close two clauses as the parser will read them.
+          if (current.size() > 1) {
+            advancePastLeadingRightAngle();
+          } else {
             advance();
-            continue;
           }
-          advance();
+          closed = --depth == 0;
           continue;
         }
         break;

@@ -191,7 +191,7 @@ Node* Parser::parseStatement() {
         Token* colon = consume();
         return make(NodeKind::LabeledStmt, {label, colon, parseStatement()});
       }
-      if (atContextual(TokenKind::kw_yield) &&
+      if (inYieldingAccessor_ && atContextual(TokenKind::kw_yield) &&
           (canStartExpressionOnSameLine() || peekKind() == TokenKind::leftParen)) {
         Token* yieldKeyword = consumeAs(TokenKind::kw_yield);
         return make(NodeKind::YieldStmt, {yieldKeyword, parseExpression()});

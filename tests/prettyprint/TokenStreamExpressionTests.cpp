@@ -39,9 +39,6 @@ TEST(TokenStreamExpressionTest, CallsAndSubscripts) {
        "subscriptable[\n  firstIndex, secondIndex\n] = 3\n"},
       {"declaration name arguments break between labels", layoutConfiguration(15), "x = f(a:bbbbbbbbb:c:)\n",
        "x = f(\n  a:bbbbbbbbb:\n  c:)\n"},
-      {"generic arguments in an expression never break", layoutConfiguration(30),
-       "value = SomeGenericType<FirstArgument, Second>.make()\n",
-       "value = SomeGenericType<FirstArgument, Second>\n  .make()\n"},
       {"macro expansion arguments", layoutConfiguration(25), "#stringify(firstValue + secondValue, 3)\n",
        "#stringify(\n  firstValue\n    + secondValue, 3)\n"},
       {"a trailing comma kept as written is followed by no space", layoutConfiguration(100),
@@ -88,8 +85,10 @@ TEST(TokenStreamExpressionTest, Operators) {
        "value +=\n  someFunction(argument)\n  * otherFactor\n"},
       {"range operators lose their spaces", layoutConfiguration(100), "r = 0 ..< n\nr = a ... b\n",
        "r = 0..<n\nr = a...b\n"},
+      {"a force unwrap beside a range operator lexes alone", layoutConfiguration(100),
+       "r = data[a! ..< b!]\nr = data[a!..<b!]\n", "r = data[a!..<b!]\nr = data[a!..<b!]\n"},
       {"range operators keep spaces where removing them would change the lexing", layoutConfiguration(100),
-       "r = a ..< -b\nr = a! ... b\nr = a ... .max\n", "r = a ..< -b\nr = a! ... b\nr = a ... .max\n"},
+       "r = a ..< -b\nr = a^^ ... b\nr = a ... .max\n", "r = a ..< -b\nr = a^^ ... b\nr = a ... .max\n"},
       {"spacesAroundRangeFormationOperators", spacedRanges, "r = 0..<n\n", "r = 0 ..< n\n"},
       {"no line break beside a range operator without spaces", layoutConfiguration(20),
        "r = (aaaa + bbbb)...(cccc + dddd)\n", "r =\n  (aaaa + bbbb)...(cccc\n  + dddd)\n"},
@@ -216,6 +215,38 @@ TEST(TokenStreamExpressionTest, RarerGrammar) {
 }
 
 // Parse errors leave missing tokens and unexpected text; the layout must stay balanced around them.
+// Shapes where whitespace decides how Swift reads the code: each must come out reading the same.
+TEST(TokenStreamExpressionTest, LayoutThatSwiftReads) {
+  const FormatCase cases[] = {
+      {"generic arguments closed by ?> and !> runs", layoutConfiguration(100),
+       "let box = Box<Promise<Headers?>?>(nil)\nlet a = A<B<C!>!>()\n",
+       "let box = Box<Promise<Headers?>?>(nil)\nlet a = A<B<C!>!>()\n"},
+      {"generic arguments closed by >?> before a member", layoutConfiguration(100),
+       "p = UnsafeMutablePointer<UnsafeMutablePointer<T>?>.allocate(capacity: n)\n",
+       "p = UnsafeMutablePointer<UnsafeMutablePointer<T>?>.allocate(capacity: n)\n"},
+      {"a closure starting a line after a trailing closure is a new statement", layoutConfiguration(100),
+       "f { x in y = x }\n{ print(1) }()\n", "f { x in y = x }\n{ print(1) }()\n"},
+      {"( and [ starting a line after an expression begin new statements", layoutConfiguration(100),
+       "a = b\n(c, d) = e\nq = r\n[1, 2].forEach { print($0) }\n",
+       "a = b\n(c, d) = e\nq = r\n[1, 2].forEach { print($0) }\n"},
+      {"await before a tuple keeps its space", layoutConfiguration(100), "let v = await (a.value, b.value)\n",
+       "let v = await (a.value, b.value)\n"},
+      {"yield outside an accessor is a function", layoutConfiguration(100), "yield(x)\nyield()\n",
+       "yield(x)\nyield()\n"},
+      {"an operator keeps its reading after a comment moves before it", layoutConfiguration(100),
+       "let r = a ||\n  /* x */ b\n", "let r =\n  a\n  /* x */ || b\n"},
+      {"generic arguments break after < and before > in expressions", layoutConfiguration(50),
+       "let x = Dictionary<SomeVeryLongKeyTypeName, AnotherValueTypeName>(wrapping: c)\n"
+       "let y = Dictionary<SomeVeryLongKeyTypeName, AnotherValueTypeName>.init(c)\n",
+       "let x = Dictionary<\n  SomeVeryLongKeyTypeName, AnotherValueTypeName\n>(wrapping: c)\n"
+       "let y = Dictionary<\n  SomeVeryLongKeyTypeName, AnotherValueTypeName\n>.init(c)\n"},
+      {"generic arguments break after < and before > in types", layoutConfiguration(50),
+       "let z: Dictionary<SomeVeryLongKeyTypeName, AnotherValueTypeName> = [:]\n",
+       "let z:\n  Dictionary<\n    SomeVeryLongKeyTypeName, AnotherValueTypeName\n  > = [:]\n"},
+  };
+  verifyFormats(cases);
+}
+
 TEST(TokenStreamExpressionTest, IncompleteExpressions) {
   const char* inputs[] = {
       "x = a ? b :\n",       "x = a ? : c\n",  "f(a:, b)\n",     "x = .(\n",    "x = try\n",

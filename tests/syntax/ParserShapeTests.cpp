@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <span>
 
 #include "SyntaxTestSupport.h"
 #include "syntax/TreeVerifier.h"
@@ -15,6 +16,18 @@ struct ShapeCase {
   const char* source;
   const char* expected;
 };
+
+void expectShapes(std::span<const ShapeCase> cases) {
+  for (const ShapeCase& shape : cases) {
+    Tree tree(std::string_view{});
+    EXPECT_EQ(firstItemOutline(shape.source, tree), shape.expected) << shape.source;
+    EXPECT_EQ(tree.root()->text(), shape.source);
+    EXPECT_EQ(verifyTree(*tree.root()), "") << shape.source;
+    for (const Diagnostic& diagnostic : tree.diagnostics()) {
+      EXPECT_TRUE(diagnostic.isEditorPlaceholder()) << shape.source << ": " << diagnostic.message;
+    }
+  }
+}
 
 // One line per construct family: the outline of the first item after folding.
 TEST(ParserTest, ParsesEachConstructIntoItsShape) {
@@ -229,15 +242,25 @@ TEST(ParserTest, ParsesEachConstructIntoItsShape) {
       {"#`expect`(x)",
        "MacroExpansionDecl(# `expect` ( LabeledExprList(LabeledExpr(DeclReferenceExpr(x))) ))"},
   };
-  for (const ShapeCase& shape : cases) {
-    Tree tree(std::string_view{});
-    EXPECT_EQ(firstItemOutline(shape.source, tree), shape.expected) << shape.source;
-    EXPECT_EQ(tree.root()->text(), shape.source);
-    EXPECT_EQ(verifyTree(*tree.root()), "") << shape.source;
-    for (const Diagnostic& diagnostic : tree.diagnostics()) {
-      EXPECT_TRUE(diagnostic.isEditorPlaceholder()) << shape.source << ": " << diagnostic.message;
-    }
-  }
+  expectShapes(cases);
+}
+
+// Places where whitespace or context decides the reading.
+TEST(ParserTest, ReadsWhitespaceSensitiveShapesAsSwiftDoes) {
+  const ShapeCase cases[] = {
+      {"x = A<B<C?>?>(nil)",
+       "ExpressionStmt(InfixOperatorExpr(DeclReferenceExpr(x) AssignmentExpr(=) FunctionCallExpr(GenericSpecializationExpr(DeclReferenceExpr(A) GenericArgumentClause(< GenericArgumentList(GenericArgument(OptionalType(IdentifierType(B GenericArgumentClause(< GenericArgumentList(GenericArgument(OptionalType(IdentifierType(C) ?))) >)) ?))) >)) ( LabeledExprList(LabeledExpr(NilLiteralExpr(nil))) ))))"},
+      {"x = A<B<C!>!>.make()",
+       "ExpressionStmt(InfixOperatorExpr(DeclReferenceExpr(x) AssignmentExpr(=) FunctionCallExpr(MemberAccessExpr(GenericSpecializationExpr(DeclReferenceExpr(A) GenericArgumentClause(< GenericArgumentList(GenericArgument(ImplicitlyUnwrappedOptionalType(IdentifierType(B GenericArgumentClause(< GenericArgumentList(GenericArgument(ImplicitlyUnwrappedOptionalType(IdentifierType(C) !))) >)) !))) >)) . DeclReferenceExpr(make)) ( ))))"},
+      {"f { a }\n{ b }()",
+       "ExpressionStmt(FunctionCallExpr(DeclReferenceExpr(f) ClosureExpr({ CodeBlockItemList(CodeBlockItem(ExpressionStmt(DeclReferenceExpr(a)))) })))"},
+      {"x = await (a, b)",
+       "ExpressionStmt(InfixOperatorExpr(DeclReferenceExpr(x) AssignmentExpr(=) AwaitExpr(await TupleExpr(( LabeledExprList(LabeledExpr(DeclReferenceExpr(a) ,) LabeledExpr(DeclReferenceExpr(b))) )))))"},
+      {"x = await(a, b)",
+       "ExpressionStmt(InfixOperatorExpr(DeclReferenceExpr(x) AssignmentExpr(=) FunctionCallExpr(DeclReferenceExpr(await) ( LabeledExprList(LabeledExpr(DeclReferenceExpr(a) ,) LabeledExpr(DeclReferenceExpr(b))) ))))"},
+      {"yield(x)", "ExpressionStmt(FunctionCallExpr(DeclReferenceExpr(yield) ( LabeledExprList(LabeledExpr(DeclReferenceExpr(x))) )))"},
+  };
+  expectShapes(cases);
 }
 
 TEST(ParserTest, ElseIfChainsOfAnyLengthAreNotNesting) {
