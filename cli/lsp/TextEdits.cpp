@@ -121,12 +121,18 @@ std::vector<TextEdit> minimalTextEdits(std::string_view original, std::string_vi
          a.text[a.text.size() - 1 - tail] == b.text[b.text.size() - 1 - tail])
     ++tail;
 
-  // Lines become numbers so that matching compares integers.
-  std::unordered_map<std::string_view, int> ids;
+  // Lines become numbers so that matching compares integers. Lines equal but for spaces and tabs get the same
+  // number: a formatter mostly changes whitespace, and a matched pair is then narrowed to that change instead of
+  // joining a block.
+  std::unordered_map<std::string, int> ids;
   auto numbered = [&](const Lines& lines) {
     std::vector<int> numbers;
-    for (std::size_t i = head; i < lines.text.size() - tail; ++i)
-      numbers.push_back(ids.emplace(lines.text[i], static_cast<int>(ids.size())).first->second);
+    for (std::size_t i = head; i < lines.text.size() - tail; ++i) {
+      std::string key;
+      for (char c : lines.text[i])
+        if (c != ' ' && c != '\t') key.push_back(c);
+      numbers.push_back(ids.emplace(std::move(key), static_cast<int>(ids.size())).first->second);
+    }
     return numbers;
   };
   const std::vector<int> aMiddle = numbered(a), bMiddle = numbered(b);
@@ -134,18 +140,21 @@ std::vector<TextEdit> minimalTextEdits(std::string_view original, std::string_vi
   pairs.emplace_back(static_cast<int>(aMiddle.size()), static_cast<int>(bMiddle.size()));
 
   // Each run of unmatched lines is one hunk; a hunk of as many revised lines as original ones is edited line by
-  // line (a reindented block), any other as one narrowed block.
+  // line (a reindented block), any other as one narrowed block. Each matched pair is edited on its own.
+  auto lineEdit = [&](std::size_t aIndex, std::size_t bIndex) {
+    addNarrowedEdit(original, a.starts[head + aIndex], a.starts[head + aIndex + 1], revised, b.starts[head + bIndex],
+                    b.starts[head + bIndex + 1], edits);
+  };
   std::size_t aLine = 0, bLine = 0;
   for (auto [aMatch, bMatch] : pairs) {
     const auto aEnd = static_cast<std::size_t>(aMatch), bEnd = static_cast<std::size_t>(bMatch);
     if (aEnd - aLine == bEnd - bLine) {
-      for (; aLine < aEnd; ++aLine, ++bLine)
-        addNarrowedEdit(original, a.starts[head + aLine], a.starts[head + aLine + 1], revised, b.starts[head + bLine],
-                        b.starts[head + bLine + 1], edits);
+      for (; aLine < aEnd; ++aLine, ++bLine) lineEdit(aLine, bLine);
     } else {
       addNarrowedEdit(original, a.starts[head + aLine], a.starts[head + aEnd], revised, b.starts[head + bLine],
                       b.starts[head + bEnd], edits);
     }
+    if (aEnd < aMiddle.size()) lineEdit(aEnd, bEnd);
     aLine = aEnd + 1;
     bLine = bEnd + 1;
   }

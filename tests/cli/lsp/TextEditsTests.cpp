@@ -51,6 +51,9 @@ TEST(TextEdits, TouchOnlyTheChangedBytes) {
   // A reindented block is edited line by line, in its indentation only.
   edits = minimalTextEdits("{\n a\n b\n c\n}\n", "{\n  a\n  b\n  c\n}\n");
   EXPECT_EQ(edits, (std::vector<TextEdit>{{{3, 3}, " "}, {{6, 6}, " "}, {{9, 9}, " "}}));
+  // Lines around a line that was broken in two keep whitespace-only edits.
+  edits = minimalTextEdits("{\n a\n b(x, y)\n c\n}\n", "{\n  a\n  b(\n    x, y)\n  c\n}\n");
+  EXPECT_EQ(edits, (std::vector<TextEdit>{{{3, 3}, " "}, {{6, 8}, " b(\n    "}, {{15, 15}, " "}}));
 }
 
 TEST(TextEdits, NeverSplitAUtf8SequenceOrACarriageReturnLineFeed) {

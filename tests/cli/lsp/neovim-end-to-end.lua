@@ -27,7 +27,7 @@ local ok, failure = pcall(function()
   vim.fn.writefile(lines, vim.env.DIAGNOSTICS_FILE)
 
   vim.lsp.buf.formatting_sync(nil, 20000)
-  vim.cmd('write')
+  vim.cmd('silent write')
   vim.lsp.stop_client(client)
   if not vim.wait(20000, function() return vim.g.tresslo_exit ~= nil end, 10) then
     return fail('the server did not exit')
