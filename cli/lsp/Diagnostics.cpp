@@ -18,29 +18,6 @@ Json diagnostic(const LineIndexedText& text, std::size_t offset, Severity severi
           {"message", message}};
 }
 
-Json findingDiagnostic(const Document& document, const Finding& finding, PositionEncoding encoding) {
-  const LineIndexedText& text = document.text;
-  auto offsetOf = [&](const Finding::Location& location) {
-    return text.offsetOfLineColumn(static_cast<std::size_t>(location.line), static_cast<std::size_t>(location.column));
-  };
-  std::string message = finding.message.text;
-  Json related = Json::array();
-  for (const auto& note : finding.notes) {
-    // Notes elsewhere have no text here to place them in; they join the message.
-    if (!note.location || (document.path && note.location->file != document.path->string())) {
-      message += "\n" + note.message.text;
-      continue;
-    }
-    std::size_t offset = offsetOf(*note.location);
-    related.push_back({{"location", {{"uri", document.uri}, {"range", protocolRange(text, offset, offset, encoding)}}},
-                       {"message", note.message.text}});
-  }
-  Json result = diagnostic(text, finding.location ? offsetOf(*finding.location) : 0, warning, message, encoding);
-  result["code"] = std::string(finding.category->description());
-  if (!related.empty()) result["relatedInformation"] = std::move(related);
-  return result;
-}
-
 }  // namespace
 
 Json diagnosticsOf(const Document& document, ConfigurationCache& configurations, PositionEncoding encoding) {
@@ -62,6 +39,29 @@ Json diagnosticsOf(const Document& document, ConfigurationCache& configurations,
     return Json::array({diagnostic(document.text, 0, error, failure.what(), encoding)});
   }
   return diagnostics;
+}
+
+Json findingDiagnostic(const Document& document, const Finding& finding, PositionEncoding encoding) {
+  const LineIndexedText& text = document.text;
+  auto offsetOf = [&](const Finding::Location& location) {
+    return text.offsetOfLineColumn(static_cast<std::size_t>(location.line), static_cast<std::size_t>(location.column));
+  };
+  std::string message = finding.message.text;
+  Json related = Json::array();
+  for (const auto& note : finding.notes) {
+    // Notes elsewhere have no text here to place them in; they join the message.
+    if (!note.location || (document.path && note.location->file != document.path->string())) {
+      message += "\n" + note.message.text;
+      continue;
+    }
+    std::size_t offset = offsetOf(*note.location);
+    related.push_back({{"location", {{"uri", document.uri}, {"range", protocolRange(text, offset, offset, encoding)}}},
+                       {"message", note.message.text}});
+  }
+  Json result = diagnostic(text, finding.location ? offsetOf(*finding.location) : 0, warning, message, encoding);
+  result["code"] = std::string(finding.category->description());
+  if (!related.empty()) result["relatedInformation"] = std::move(related);
+  return result;
 }
 
 }  // namespace tresslo::cli::lsp

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "api/Finding.h"
 #include "cli/lsp/ConfigurationCache.h"
 #include "cli/lsp/DocumentStore.h"
 
@@ -9,5 +10,9 @@ namespace tresslo::cli::lsp {
 // warnings with their category as `code` and their notes as related information. A configuration that cannot be
 // used is one error at the start of the document.
 Json diagnosticsOf(const Document& document, ConfigurationCache& configurations, PositionEncoding encoding);
+
+// One finding of the document as a warning; notes in the document become related information, others join the
+// message.
+Json findingDiagnostic(const Document& document, const Finding& finding, PositionEncoding encoding);
 
 }  // namespace tresslo::cli::lsp

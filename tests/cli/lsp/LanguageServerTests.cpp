@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "api/TressloFormatter.h"
+#include "cli/lsp/Diagnostics.h"
 #include "tests/cli/lsp/ScriptedClient.h"
 
 namespace tresslo::cli::lsp {
@@ -202,6 +203,29 @@ TEST(LanguageServer, PublishesDiagnosticsAfterTheLastChangeOnly) {
   ASSERT_EQ(published.size(), 1u);
   EXPECT_EQ(published[0]["diagnostics"], Json::array());
   EXPECT_EQ(errorCode(client.request("textDocument/formatting", textDocument(kUri))), -32803);
+}
+
+struct NamedCategory : FindingCategorizing {
+  std::string_view description() const override { return "OrderedThings"; }
+};
+
+TEST(Diagnostics, CarryTheCategoryAndPlaceNotesInTheDocumentAsRelatedInformation) {
+  const NamedCategory category;
+  const Document document{kUri, fs::path("/nonexistent/tresslo-lsp/A.swift"), 1,
+                          LineIndexedText("let \xF0\x9F\x98\x80 = 1\nlet b = 2\n")};
+  Finding finding{&category, {"sort these"}, Finding::Location{"/nonexistent/tresslo-lsp/A.swift", 2, 5}, {}};
+  finding.notes.push_back({{"first here"}, Finding::Location{"/nonexistent/tresslo-lsp/A.swift", 1, 9}});
+  finding.notes.push_back({{"and in another file"}, Finding::Location{"/elsewhere.swift", 1, 1}});
+  Json diagnostic = findingDiagnostic(document, finding, PositionEncoding::utf16);
+  EXPECT_EQ(diagnostic["code"], "OrderedThings");
+  EXPECT_EQ(diagnostic["severity"], 2);
+  EXPECT_EQ(diagnostic["message"], "sort these\nand in another file");
+  EXPECT_EQ(diagnostic["range"], (Json{{"start", {{"line", 1}, {"character", 4}}}, {"end", {{"line", 1}, {"character", 5}}}}));
+  ASSERT_EQ(diagnostic["relatedInformation"].size(), 1u);
+  const Json& related = diagnostic["relatedInformation"][0];
+  EXPECT_EQ(related["message"], "first here");
+  EXPECT_EQ(related["location"]["uri"], kUri);
+  EXPECT_EQ(related["location"]["range"]["start"], (Json{{"line", 0}, {"character", 6}}));
 }
 
 class LanguageServerProject : public testing::Test {
