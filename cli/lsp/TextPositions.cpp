@@ -55,7 +55,7 @@ std::size_t LineIndexedText::offset(Position position, PositionEncoding encoding
   std::size_t offset = lineStarts_[position.line];
   const std::size_t end = lineEnd(position.line);
   if (encoding == PositionEncoding::utf8) {
-    offset = std::min(offset + position.character, end);
+    offset += std::min(position.character, end - offset);
     while (offset > lineStarts_[position.line] && offset < end && isContinuation(static_cast<unsigned char>(text_[offset])))
       --offset;
     return offset;
@@ -84,7 +84,8 @@ Position LineIndexedText::position(std::size_t offset, PositionEncoding encoding
 
 std::size_t LineIndexedText::offsetOfLineColumn(std::size_t line, std::size_t column) const {
   if (line == 0 || line > lineStarts_.size()) return text_.size();
-  return std::min(lineStarts_[line - 1] + (column == 0 ? 0 : column - 1), lineEnd(line - 1));
+  const std::size_t start = lineStarts_[line - 1];
+  return start + std::min(column == 0 ? 0 : column - 1, lineEnd(line - 1) - start);
 }
 
 std::size_t LineIndexedText::nextCharacterOnLine(std::size_t offset) const {

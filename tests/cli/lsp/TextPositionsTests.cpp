@@ -29,6 +29,7 @@ TEST(TextPositions, MapsPositionsToOffsetsInBothEncodings) {
       {{1, 6}, PositionEncoding::utf16, 16 + 4 + 6},
       {{1, 7}, PositionEncoding::utf8, 16 + 4 + 3},
       {{1, 99}, PositionEncoding::utf8, 16 + 14},  // before "\r\n"
+      {{1, SIZE_MAX}, PositionEncoding::utf8, 16 + 14},
       {{2, 1}, PositionEncoding::utf16, 33},
       {{3, 0}, PositionEncoding::utf16, 34},  // after the lone "\r"
       {{9, 0}, PositionEncoding::utf16, kText.size()},
