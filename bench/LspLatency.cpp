@@ -1,5 +1,5 @@
-// Latency of the language server on one large document: after each of 50 one-character edits, the time to answer
-// a formatting request and the time to compute and publish the diagnostics, as p50 and p95.
+// Latency of the language server on one large document: after each of 50 one-character edits, the time to
+// answer a formatting request and the time to compute and publish the diagnostics, as p50 and p95.
 //
 // usage: tresslo_lsp_latency <Swift files or directories...>
 // The files are joined into one document of about 200 KB; each must parse cleanly.
@@ -66,10 +66,14 @@ int main(int argc, char** argv) {
                         [&](const std::string& body) { sent.push_back(Json::parse(body)); });
   auto send = [&](const Json& message) { server.receive(frameMessage(message.dump()), Clock::now()); };
   const std::string uri = "file:///nonexistent/Document.swift";
-  send({{"jsonrpc", "2.0"}, {"id", 0}, {"method", "initialize"}, {"params", {{"capabilities", Json::object()}}}});
+  send({{"jsonrpc", "2.0"},
+        {"id", 0},
+        {"method", "initialize"},
+        {"params", {{"capabilities", Json::object()}}}});
   send({{"jsonrpc", "2.0"},
         {"method", "textDocument/didOpen"},
-        {"params", {{"textDocument", {{"uri", uri}, {"languageId", "swift"}, {"version", 1}, {"text", text}}}}}});
+        {"params",
+         {{"textDocument", {{"uri", uri}, {"languageId", "swift"}, {"version", 1}, {"text", text}}}}}});
   server.runDueWork(Clock::now());
 
   const auto lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
@@ -82,7 +86,8 @@ int main(int argc, char** argv) {
           {"method", "textDocument/didChange"},
           {"params",
            {{"textDocument", {{"uri", uri}, {"version", i + 2}}},
-            {"contentChanges", Json::array({{{"range", {{"start", position}, {"end", position}}}, {"text", " "}}})}}}});
+            {"contentChanges",
+             Json::array({{{"range", {{"start", position}, {"end", position}}}, {"text", " "}}})}}}});
     sent.clear();
     auto start = Clock::now();
     server.runDueWork(start);
@@ -91,8 +96,11 @@ int main(int argc, char** argv) {
 
     sent.clear();
     start = Clock::now();
-    send({{"jsonrpc", "2.0"}, {"id", i + 1}, {"method", "textDocument/formatting"},
-          {"params", {{"textDocument", {{"uri", uri}}}, {"options", {{"tabSize", 2}, {"insertSpaces", true}}}}}});
+    send({{"jsonrpc", "2.0"},
+          {"id", i + 1},
+          {"method", "textDocument/formatting"},
+          {"params",
+           {{"textDocument", {{"uri", uri}}}, {"options", {{"tabSize", 2}, {"insertSpaces", true}}}}}});
     formatting.push_back(millisecondsSince(start));
     if (sent.empty() || !sent.back().contains("result")) {
       std::cerr << "formatting failed: " << (sent.empty() ? Json() : sent.back()).dump() << "\n";
@@ -102,8 +110,8 @@ int main(int argc, char** argv) {
   }
   std::cout << "document: " << text.size() << " bytes, " << lines << " lines; last answer: " << edits
             << " edits, " << findings << " diagnostics\n"
-            << "formatting answer: p50 " << percentile(formatting, 0.5) << " ms, p95 " << percentile(formatting, 0.95)
-            << " ms\n"
+            << "formatting answer: p50 " << percentile(formatting, 0.5) << " ms, p95 "
+            << percentile(formatting, 0.95) << " ms\n"
             << "diagnostics:       p50 " << percentile(diagnostics, 0.5) << " ms, p95 "
             << percentile(diagnostics, 0.95) << " ms\n";
   return 0;

@@ -21,7 +21,8 @@ const Configuration& ConfigurationCache::forDocument(const std::optional<fs::pat
     }
     it = entries_.insert_or_assign(*file, std::move(entry)).first;
   }
-  if (const auto* message = std::get_if<std::string>(&it->second.configuration)) throw UnusableConfiguration(*message);
+  if (const auto* message = std::get_if<std::string>(&it->second.configuration))
+    throw UnusableConfiguration(*message);
   return std::get<Configuration>(it->second.configuration);
 }
 

@@ -18,8 +18,8 @@ class UnusableConfiguration : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The configuration of each document: the nearest `.tresslo` above it, as on the command line, read once and read
-// again whenever its size or modification time changes, so edits to it apply from the next request on.
+// The configuration of each document: the nearest `.tresslo` above it, as on the command line, read once and
+// read again whenever its size or modification time changes, so edits to it apply from the next request on.
 class ConfigurationCache {
  public:
   // Documents without a path get the defaults. Throws UnusableConfiguration.

@@ -9,8 +9,8 @@ namespace {
 
 enum Severity { error = 1, warning = 2 };
 
-Json diagnostic(const LineIndexedText& text, std::size_t offset, Severity severity, const std::string& message,
-                PositionEncoding encoding) {
+Json diagnostic(const LineIndexedText& text, std::size_t offset, Severity severity,
+                const std::string& message, PositionEncoding encoding) {
   // One character wide, so that editors have something to underline.
   return {{"range", protocolRange(text, offset, text.nextCharacterOnLine(offset), encoding)},
           {"severity", severity},
@@ -44,7 +44,8 @@ Json diagnosticsOf(const Document& document, ConfigurationCache& configurations,
 Json findingDiagnostic(const Document& document, const Finding& finding, PositionEncoding encoding) {
   const LineIndexedText& text = document.text;
   auto offsetOf = [&](const Finding::Location& location) {
-    return text.offsetOfLineColumn(static_cast<std::size_t>(location.line), static_cast<std::size_t>(location.column));
+    return text.offsetOfLineColumn(static_cast<std::size_t>(location.line),
+                                   static_cast<std::size_t>(location.column));
   };
   std::string message = finding.message.text;
   Json related = Json::array();
@@ -55,10 +56,12 @@ Json findingDiagnostic(const Document& document, const Finding& finding, Positio
       continue;
     }
     std::size_t offset = offsetOf(*note.location);
-    related.push_back({{"location", {{"uri", document.uri}, {"range", protocolRange(text, offset, offset, encoding)}}},
-                       {"message", note.message.text}});
+    related.push_back(
+        {{"location", {{"uri", document.uri}, {"range", protocolRange(text, offset, offset, encoding)}}},
+         {"message", note.message.text}});
   }
-  Json result = diagnostic(text, finding.location ? offsetOf(*finding.location) : 0, warning, message, encoding);
+  Json result =
+      diagnostic(text, finding.location ? offsetOf(*finding.location) : 0, warning, message, encoding);
   result["code"] = std::string(finding.category->description());
   if (!related.empty()) result["relatedInformation"] = std::move(related);
   return result;

@@ -7,8 +7,8 @@
 namespace tresslo::cli::lsp {
 
 // The protocol's diagnostics for a document: its syntax errors as errors, or else the linter's findings as
-// warnings with their category as `code` and their notes as related information. A configuration that cannot be
-// used is one error at the start of the document.
+// warnings with their category as `code` and their notes as related information. A configuration that cannot
+// be used is one error at the start of the document.
 Json diagnosticsOf(const Document& document, ConfigurationCache& configurations, PositionEncoding encoding);
 
 // One finding of the document as a warning; notes in the document become related information, others join the

@@ -13,12 +13,16 @@ Position positionMember(const Json& range, const char* name) {
 
 }  // namespace
 
-Json protocolRange(const LineIndexedText& text, std::size_t lower, std::size_t upper, PositionEncoding encoding) {
-  auto json = [](Position position) { return Json{{"line", position.line}, {"character", position.character}}; };
+Json protocolRange(const LineIndexedText& text, std::size_t lower, std::size_t upper,
+                   PositionEncoding encoding) {
+  auto json = [](Position position) {
+    return Json{{"line", position.line}, {"character", position.character}};
+  };
   return {{"start", json(text.position(lower, encoding))}, {"end", json(text.position(upper, encoding))}};
 }
 
-std::pair<std::size_t, std::size_t> byteRange(const LineIndexedText& text, const Json& range, PositionEncoding encoding) {
+std::pair<std::size_t, std::size_t> byteRange(const LineIndexedText& text, const Json& range,
+                                              PositionEncoding encoding) {
   std::size_t lower = text.offset(positionMember(range, "start"), encoding);
   std::size_t upper = text.offset(positionMember(range, "end"), encoding);
   if (upper < lower) throw RpcError(ErrorCode::invalidParams, "range ends before it starts");
@@ -34,7 +38,8 @@ Document& DocumentStore::open(const std::string& uri, std::int64_t version, std:
 Document& DocumentStore::change(const std::string& uri, std::int64_t version, const Json& contentChanges,
                                 PositionEncoding encoding) {
   Document& document = find(uri);
-  if (!contentChanges.is_array()) throw RpcError(ErrorCode::invalidParams, "'contentChanges' must be an array");
+  if (!contentChanges.is_array())
+    throw RpcError(ErrorCode::invalidParams, "'contentChanges' must be an array");
   LineIndexedText text = document.text;
   for (const Json& change : contentChanges) {
     std::string replacement = stringMember(change, "text");

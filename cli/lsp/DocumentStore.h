@@ -20,9 +20,11 @@ struct Document {
 };
 
 // The protocol's range object for the bytes [lower, upper) of `text`.
-Json protocolRange(const LineIndexedText& text, std::size_t lower, std::size_t upper, PositionEncoding encoding);
+Json protocolRange(const LineIndexedText& text, std::size_t lower, std::size_t upper,
+                   PositionEncoding encoding);
 // The bytes a protocol range object covers in `text`; throws RpcError for a malformed range.
-std::pair<std::size_t, std::size_t> byteRange(const LineIndexedText& text, const Json& range, PositionEncoding encoding);
+std::pair<std::size_t, std::size_t> byteRange(const LineIndexedText& text, const Json& range,
+                                              PositionEncoding encoding);
 
 // The open documents by URI.
 class DocumentStore {

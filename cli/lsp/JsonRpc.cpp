@@ -12,7 +12,8 @@ const Json& member(const Json& object, const char* name) {
 
 std::string stringMember(const Json& object, const char* name) {
   const Json& value = member(object, name);
-  if (!value.is_string()) throw RpcError(ErrorCode::invalidParams, std::string("'") + name + "' must be a string");
+  if (!value.is_string())
+    throw RpcError(ErrorCode::invalidParams, std::string("'") + name + "' must be a string");
   return value.get<std::string>();
 }
 
@@ -38,8 +39,8 @@ void Dispatcher::dispatch(const std::vector<std::string>& bodies) {
       sendError(ErrorCode::parseError, "message is not valid JSON");
       continue;
     }
-    if (message.is_object() && message.value("method", Json()) == "$/cancelRequest" && message.contains("params") &&
-        message["params"].is_object() && message["params"].contains("id"))
+    if (message.is_object() && message.value("method", Json()) == "$/cancelRequest" &&
+        message.contains("params") && message["params"].is_object() && message["params"].contains("id"))
       cancelled.push_back(message["params"]["id"]);
     messages.push_back(std::move(message));
   }
@@ -47,7 +48,8 @@ void Dispatcher::dispatch(const std::vector<std::string>& bodies) {
 }
 
 void Dispatcher::handle(const Json& message, const std::vector<Json>& cancelled) {
-  const Json id = message.is_object() && message.contains("id") && isRequestId(message["id"]) ? message["id"] : Json();
+  const Json id =
+      message.is_object() && message.contains("id") && isRequestId(message["id"]) ? message["id"] : Json();
   if (!message.is_object() || message.value("jsonrpc", Json()) != "2.0") {
     sendError(ErrorCode::invalidRequest, "not a JSON-RPC 2.0 message", id);
     return;

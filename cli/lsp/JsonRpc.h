@@ -33,8 +33,8 @@ class RpcError : public std::runtime_error {
   ErrorCode code_;
 };
 
-// Reads a member of a parameter object; a missing member or one of the wrong type is an invalidParams error that
-// names it.
+// Reads a member of a parameter object; a missing member or one of the wrong type is an invalidParams error
+// that names it.
 const Json& member(const Json& object, const char* name);
 std::string stringMember(const Json& object, const char* name);
 std::size_t unsignedMember(const Json& object, const char* name);
@@ -48,7 +48,9 @@ class Dispatcher {
 
   explicit Dispatcher(std::function<void(const std::string& body)> send) : send_(std::move(send)) {}
 
-  void onRequest(std::string method, RequestHandler handler) { requests_[std::move(method)] = std::move(handler); }
+  void onRequest(std::string method, RequestHandler handler) {
+    requests_[std::move(method)] = std::move(handler);
+  }
   void onNotification(std::string method, NotificationHandler handler) {
     notifications_[std::move(method)] = std::move(handler);
   }

@@ -25,7 +25,8 @@ LanguageServer::LanguageServer(ServerOptions options, std::function<void(const s
 
 void LanguageServer::registerHandlers() {
   dispatcher_.onRequest("initialize", [this](const Json& params) {
-    if (state_ != State::starting) throw RpcError(ErrorCode::invalidRequest, "initialize was already received");
+    if (state_ != State::starting)
+      throw RpcError(ErrorCode::invalidRequest, "initialize was already received");
     return initialize(params);
   });
   dispatcher_.onNotification("exit", [this](const Json&) { exitCode_ = exitCodeAtEndOfInput(); });
@@ -35,15 +36,18 @@ void LanguageServer::registerHandlers() {
   dispatcher_.onNotification("textDocument/didChange", whileRunning(&LanguageServer::didChange));
   dispatcher_.onNotification("textDocument/didSave", whileRunning(&LanguageServer::didSave));
   dispatcher_.onNotification("textDocument/didClose", whileRunning(&LanguageServer::didClose));
-  dispatcher_.onNotification("workspace/didChangeWatchedFiles", whileRunning(&LanguageServer::didChangeWatchedFiles));
+  dispatcher_.onNotification("workspace/didChangeWatchedFiles",
+                             whileRunning(&LanguageServer::didChangeWatchedFiles));
   dispatcher_.onRequest("textDocument/formatting", whileRunning(&LanguageServer::formatting));
   dispatcher_.onRequest("textDocument/rangeFormatting", whileRunning(&LanguageServer::rangeFormatting));
 }
 
 Dispatcher::RequestHandler LanguageServer::whileRunning(Json (LanguageServer::*handler)(const Json&)) {
   return [this, handler](const Json& params) {
-    if (state_ == State::starting) throw RpcError(ErrorCode::serverNotInitialized, "the server is not initialized");
-    if (state_ == State::shuttingDown) throw RpcError(ErrorCode::invalidRequest, "the server is shutting down");
+    if (state_ == State::starting)
+      throw RpcError(ErrorCode::serverNotInitialized, "the server is not initialized");
+    if (state_ == State::shuttingDown)
+      throw RpcError(ErrorCode::invalidRequest, "the server is shutting down");
     return (this->*handler)(params);
   };
 }
@@ -92,16 +96,18 @@ void LanguageServer::runDueWork(Clock::time_point now) {
 
 Json LanguageServer::initialize(const Json& params) {
   const Json capabilities = params.value("capabilities", Json::object());
-  const Json offered = capabilities.value("general", Json::object()).value("positionEncodings", Json::array());
+  const Json offered =
+      capabilities.value("general", Json::object()).value("positionEncodings", Json::array());
   encoding_ = std::find(offered.begin(), offered.end(), "utf-8") != offered.end() ? PositionEncoding::utf8
-                                                                                   : PositionEncoding::utf16;
+                                                                                  : PositionEncoding::utf16;
   watchesConfigurationFiles_ = capabilities.value("workspace", Json::object())
                                    .value("didChangeWatchedFiles", Json::object())
                                    .value("dynamicRegistration", false);
   state_ = State::running;
   return {{"capabilities",
            {{"positionEncoding", encoding_ == PositionEncoding::utf8 ? "utf-8" : "utf-16"},
-            {"textDocumentSync", {{"openClose", true}, {"change", incremental}, {"save", {{"includeText", false}}}}},
+            {"textDocumentSync",
+             {{"openClose", true}, {"change", incremental}, {"save", {{"includeText", false}}}}},
             {"documentFormattingProvider", true},
             {"documentRangeFormattingProvider", true}}},
           {"serverInfo", {{"name", "tresslo"}, {"version", TRESSLO_VERSION}}}};
@@ -110,10 +116,11 @@ Json LanguageServer::initialize(const Json& params) {
 void LanguageServer::initialized(const Json&) {
   if (!watchesConfigurationFiles_) return;
   Json watcher{{"globPattern", "**/.tresslo"}};
-  dispatcher_.sendRequest("client/registerCapability",
-                          {{"registrations", Json::array({{{"id", "tresslo-configuration-files"},
-                                                          {"method", "workspace/didChangeWatchedFiles"},
-                                                          {"registerOptions", {{"watchers", {watcher}}}}}})}});
+  dispatcher_.sendRequest(
+      "client/registerCapability",
+      {{"registrations", Json::array({{{"id", "tresslo-configuration-files"},
+                                       {"method", "workspace/didChangeWatchedFiles"},
+                                       {"registerOptions", {{"watchers", {watcher}}}}}})}});
 }
 
 Json LanguageServer::shutdown(const Json&) {
@@ -135,18 +142,21 @@ void LanguageServer::didChange(const Json& params) {
   const Json& identifier = member(params, "textDocument");
   const Json& version = member(identifier, "version");
   if (!version.is_number_integer()) throw RpcError(ErrorCode::invalidParams, "'version' must be an integer");
-  const Document& document =
-      documents_.change(stringMember(identifier, "uri"), version, member(params, "contentChanges"), encoding_);
+  const Document& document = documents_.change(stringMember(identifier, "uri"), version,
+                                               member(params, "contentChanges"), encoding_);
   scheduleDiagnostics(document.uri, now_ + options_.lintDelay);
 }
 
-void LanguageServer::didSave(const Json& params) { scheduleDiagnostics(documents_.find(documentUri(params)).uri, now_); }
+void LanguageServer::didSave(const Json& params) {
+  scheduleDiagnostics(documents_.find(documentUri(params)).uri, now_);
+}
 
 void LanguageServer::didClose(const Json& params) {
   const std::string uri = documentUri(params);
   documents_.close(uri);
   pendingDiagnostics_.erase(uri);
-  dispatcher_.sendNotification("textDocument/publishDiagnostics", {{"uri", uri}, {"diagnostics", Json::array()}});
+  dispatcher_.sendNotification("textDocument/publishDiagnostics",
+                               {{"uri", uri}, {"diagnostics", Json::array()}});
 }
 
 void LanguageServer::didChangeWatchedFiles(const Json&) {
@@ -172,8 +182,8 @@ Json LanguageServer::formattingEdits(const Document& document, const Selection& 
     formatter.format(document.text.text(), output, document.path, selection, {},
                      [&](const syntax::Diagnostic& diagnostic, const syntax::SourceLocation& location) {
                        if (!firstSyntaxError)
-                         firstSyntaxError = std::to_string(location.line) + ":" + std::to_string(location.column) +
-                                            ": " + diagnostic.message;
+                         firstSyntaxError = std::to_string(location.line) + ":" +
+                                            std::to_string(location.column) + ": " + diagnostic.message;
                      });
   } catch (const TressloError& failure) {
     if (failure.kind() == TressloError::Kind::fileContainsInvalidSyntax && firstSyntaxError)

@@ -23,8 +23,8 @@ struct ServerOptions {
 };
 
 // The language server's state and handlers, free of I/O: the caller feeds it the client's bytes and the time,
-// sends what it hands to `send` (message bodies, to be framed), and calls `runDueWork` when `nextDeadline` passes.
-// Everything runs on the caller's thread.
+// sends what it hands to `send` (message bodies, to be framed), and calls `runDueWork` when `nextDeadline`
+// passes. Everything runs on the caller's thread.
 class LanguageServer {
  public:
   using Clock = std::chrono::steady_clock;
@@ -47,8 +47,8 @@ class LanguageServer {
   enum class State { starting, running, shuttingDown };
 
   void registerHandlers();
-  // Wraps a handler with the lifecycle rules: requests before `initialize` or after `shutdown` fail, notifications
-  // then are dropped.
+  // Wraps a handler with the lifecycle rules: requests before `initialize` or after `shutdown` fail,
+  // notifications then are dropped.
   Dispatcher::RequestHandler whileRunning(Json (LanguageServer::*handler)(const Json&));
   Dispatcher::NotificationHandler whileRunning(void (LanguageServer::*handler)(const Json&));
 

@@ -1,12 +1,13 @@
-// `tresslo lsp`: the language server on standard input and output, driven by one poll loop on the main thread.
+// `tresslo lsp`: the language server on standard input and output, driven by one poll loop on the main
+// thread.
 
 #include <poll.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <charconv>
+#include <chrono>
 #include <csignal>
 
 #include "cli/Commands.h"

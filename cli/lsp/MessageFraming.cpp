@@ -32,7 +32,8 @@ std::optional<std::size_t> contentLength(std::string_view header) {
     std::string_view line = header.substr(0, lineEnd);
     header.remove_prefix(lineEnd == std::string_view::npos ? header.size() : lineEnd + 2);
     auto colon = line.find(':');
-    if (colon == std::string_view::npos || !equalsIgnoringCase(trimmed(line.substr(0, colon)), "Content-Length"))
+    if (colon == std::string_view::npos ||
+        !equalsIgnoringCase(trimmed(line.substr(0, colon)), "Content-Length"))
       continue;
     std::string_view value = trimmed(line.substr(colon + 1));
     std::size_t parsed = 0;
@@ -67,7 +68,8 @@ std::optional<Frame> FrameReader::next() {
       std::size_t skipped = std::min(*length, buffer_.size());
       buffer_.erase(0, skipped);
       skipRemaining_ = *length - skipped;
-      return Frame{Frame::Kind::error, "message of " + std::to_string(*length) + " bytes refused: the limit is " +
+      return Frame{Frame::Kind::error, "message of " + std::to_string(*length) +
+                                           " bytes refused: the limit is " +
                                            std::to_string(maximumBodySize_) + " bytes"};
     }
     bodySize_ = length;

@@ -15,15 +15,15 @@ struct Frame {
 };
 
 // Splits the protocol's byte stream into message bodies: header lines ending in "\r\n", an empty line, then
-// `Content-Length` bytes of body. Memory stays bounded: a body above the limit is refused and its bytes skipped
-// as they arrive, and a header that never ends is dropped.
+// `Content-Length` bytes of body. Memory stays bounded: a body above the limit is refused and its bytes
+// skipped as they arrive, and a header that never ends is dropped.
 class FrameReader {
  public:
   explicit FrameReader(std::size_t maximumBodySize) : maximumBodySize_(maximumBodySize) {}
 
   void append(std::string_view bytes);
-  // The next complete message or error; nothing while the input is incomplete. After an error, reading resumes
-  // with the next header.
+  // The next complete message or error; nothing while the input is incomplete. After an error, reading
+  // resumes with the next header.
   std::optional<Frame> next();
 
  private:

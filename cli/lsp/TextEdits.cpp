@@ -8,8 +8,8 @@ namespace tresslo::cli::lsp {
 
 namespace {
 
-// Beyond this many inserted plus deleted lines the line matching gives up and the rest is compared as one block;
-// it bounds the matching's time and memory (quadratic in this number).
+// Beyond this many inserted plus deleted lines the line matching gives up and the rest is compared as one
+// block; it bounds the matching's time and memory (quadratic in this number).
 constexpr int kMaximumEditScriptLength = 2000;
 
 struct Lines {
@@ -38,11 +38,12 @@ Lines splitLines(std::string_view text) {
 // Whether a cut at `offset` would fall inside a UTF-8 sequence or between "\r" and "\n".
 bool splitsUnit(std::string_view text, std::size_t offset) {
   if (offset == 0 || offset >= text.size()) return false;
-  return (static_cast<unsigned char>(text[offset]) & 0xC0) == 0x80 || (text[offset - 1] == '\r' && text[offset] == '\n');
+  return (static_cast<unsigned char>(text[offset]) & 0xC0) == 0x80 ||
+         (text[offset - 1] == '\r' && text[offset] == '\n');
 }
 
-// One edit replacing original[originalLower, originalUpper) by revised[revisedLower, revisedUpper), narrowed to the
-// bytes that differ; nothing when the two spans are equal.
+// One edit replacing original[originalLower, originalUpper) by revised[revisedLower, revisedUpper), narrowed
+// to the bytes that differ; nothing when the two spans are equal.
 void addNarrowedEdit(std::string_view original, std::size_t originalLower, std::size_t originalUpper,
                      std::string_view revised, std::size_t revisedLower, std::size_t revisedUpper,
                      std::vector<TextEdit>& edits) {
@@ -50,20 +51,23 @@ void addNarrowedEdit(std::string_view original, std::size_t originalLower, std::
   std::string_view to = revised.substr(revisedLower, revisedUpper - revisedLower);
   if (from == to) return;
   std::size_t prefix = std::mismatch(from.begin(), from.end(), to.begin(), to.end()).first - from.begin();
-  while (prefix > 0 && (splitsUnit(original, originalLower + prefix) || splitsUnit(revised, revisedLower + prefix)))
+  while (prefix > 0 &&
+         (splitsUnit(original, originalLower + prefix) || splitsUnit(revised, revisedLower + prefix)))
     --prefix;
   std::size_t suffix = 0;
   const std::size_t suffixLimit = std::min(from.size(), to.size()) - prefix;
   while (suffix < suffixLimit && from[from.size() - 1 - suffix] == to[to.size() - 1 - suffix]) ++suffix;
-  while (suffix > 0 && (splitsUnit(original, originalUpper - suffix) || splitsUnit(revised, revisedUpper - suffix)))
+  while (suffix > 0 &&
+         (splitsUnit(original, originalUpper - suffix) || splitsUnit(revised, revisedUpper - suffix)))
     --suffix;
   edits.push_back({{originalLower + prefix, originalUpper - suffix},
                    std::string(to.substr(prefix, to.size() - prefix - suffix))});
 }
 
-// Pairs of equal lines (original index, revised index) of a shortest edit script between `a` and `b`, in order;
-// nothing when the script would be longer than the limit.
-std::optional<std::vector<std::pair<int, int>>> matchLines(const std::vector<int>& a, const std::vector<int>& b) {
+// Pairs of equal lines (original index, revised index) of a shortest edit script between `a` and `b`, in
+// order; nothing when the script would be longer than the limit.
+std::optional<std::vector<std::pair<int, int>>> matchLines(const std::vector<int>& a,
+                                                           const std::vector<int>& b) {
   const int n = static_cast<int>(a.size()), m = static_cast<int>(b.size());
   const int limit = std::min(n + m, kMaximumEditScriptLength);
   // furthest[k + limit + 1]: the furthest x reached on diagonal k = x - y; history[d][k + d] after d edits.
@@ -88,7 +92,9 @@ std::optional<std::vector<std::pair<int, int>>> matchLines(const std::vector<int
       const int k = x - y;
       int startX = 0, startY = 0, previousX = 0, previousY = 0;
       if (step > 0) {
-        auto previous = [&](int diagonal) { return history[static_cast<std::size_t>(step - 1)][static_cast<std::size_t>(diagonal + step - 1)]; };
+        auto previous = [&](int diagonal) {
+          return history[static_cast<std::size_t>(step - 1)][static_cast<std::size_t>(diagonal + step - 1)];
+        };
         const bool down = k == -step || (k != step && previous(k - 1) < previous(k + 1));
         const int previousK = down ? k + 1 : k - 1;
         previousX = previous(previousK);
@@ -122,8 +128,8 @@ std::vector<TextEdit> minimalTextEdits(std::string_view original, std::string_vi
     ++tail;
 
   // Lines become numbers so that matching compares integers. Lines equal but for spaces and tabs get the same
-  // number: a formatter mostly changes whitespace, and a matched pair is then narrowed to that change instead of
-  // joining a block.
+  // number: a formatter mostly changes whitespace, and a matched pair is then narrowed to that change instead
+  // of joining a block.
   std::unordered_map<std::string, int> ids;
   auto numbered = [&](const Lines& lines) {
     std::vector<int> numbers;
@@ -136,14 +142,15 @@ std::vector<TextEdit> minimalTextEdits(std::string_view original, std::string_vi
     return numbers;
   };
   const std::vector<int> aMiddle = numbered(a), bMiddle = numbered(b);
-  std::vector<std::pair<int, int>> pairs = matchLines(aMiddle, bMiddle).value_or(std::vector<std::pair<int, int>>{});
+  std::vector<std::pair<int, int>> pairs =
+      matchLines(aMiddle, bMiddle).value_or(std::vector<std::pair<int, int>>{});
   pairs.emplace_back(static_cast<int>(aMiddle.size()), static_cast<int>(bMiddle.size()));
 
-  // Each run of unmatched lines is one hunk; a hunk of as many revised lines as original ones is edited line by
-  // line (a reindented block), any other as one narrowed block. Each matched pair is edited on its own.
+  // Each run of unmatched lines is one hunk; a hunk of as many revised lines as original ones is edited line
+  // by line (a reindented block), any other as one narrowed block. Each matched pair is edited on its own.
   auto lineEdit = [&](std::size_t aIndex, std::size_t bIndex) {
-    addNarrowedEdit(original, a.starts[head + aIndex], a.starts[head + aIndex + 1], revised, b.starts[head + bIndex],
-                    b.starts[head + bIndex + 1], edits);
+    addNarrowedEdit(original, a.starts[head + aIndex], a.starts[head + aIndex + 1], revised,
+                    b.starts[head + bIndex], b.starts[head + bIndex + 1], edits);
   };
   std::size_t aLine = 0, bLine = 0;
   for (auto [aMatch, bMatch] : pairs) {
@@ -151,8 +158,8 @@ std::vector<TextEdit> minimalTextEdits(std::string_view original, std::string_vi
     if (aEnd - aLine == bEnd - bLine) {
       for (; aLine < aEnd; ++aLine, ++bLine) lineEdit(aLine, bLine);
     } else {
-      addNarrowedEdit(original, a.starts[head + aLine], a.starts[head + aEnd], revised, b.starts[head + bLine],
-                      b.starts[head + bEnd], edits);
+      addNarrowedEdit(original, a.starts[head + aLine], a.starts[head + aEnd], revised,
+                      b.starts[head + bLine], b.starts[head + bEnd], edits);
     }
     if (aEnd < aMiddle.size()) lineEdit(aEnd, bEnd);
     aLine = aEnd + 1;

@@ -12,7 +12,11 @@ bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 // sequence counts alone, as editors show it as one replacement character.
 std::size_t sequenceLength(std::string_view text, std::size_t offset, std::size_t end) {
   auto lead = static_cast<unsigned char>(text[offset]);
-  std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 && lead <= 0xF4 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 1;
+  std::size_t length = lead < 0x80                    ? 1
+                       : lead >= 0xF0 && lead <= 0xF4 ? 4
+                       : lead >= 0xE0                 ? 3
+                       : lead >= 0xC2                 ? 2
+                                                      : 1;
   if (offset + length > end) return 1;
   for (std::size_t i = 1; i < length; ++i)
     if (!isContinuation(static_cast<unsigned char>(text[offset + i]))) return 1;
@@ -56,7 +60,8 @@ std::size_t LineIndexedText::offset(Position position, PositionEncoding encoding
   const std::size_t end = lineEnd(position.line);
   if (encoding == PositionEncoding::utf8) {
     offset += std::min(position.character, end - offset);
-    while (offset > lineStarts_[position.line] && offset < end && isContinuation(static_cast<unsigned char>(text_[offset])))
+    while (offset > lineStarts_[position.line] && offset < end &&
+           isContinuation(static_cast<unsigned char>(text_[offset])))
       --offset;
     return offset;
   }

@@ -17,7 +17,8 @@ struct Position {
   friend bool operator==(const Position&, const Position&) = default;
 };
 
-// A document's text with the start of each line, mapping byte offsets to protocol positions and back. Lines end at
+// A document's text with the start of each line, mapping byte offsets to protocol positions and back. Lines
+// end at
 // "\n", "\r\n" or a lone "\r", as the protocol and the engine's locations both count them.
 class LineIndexedText {
  public:
@@ -28,7 +29,8 @@ class LineIndexedText {
   // The byte offset of a position. A line past the end gives the end of the text; a character past the end of
   // its line gives the end of the line; a character inside a code point gives that code point's start.
   std::size_t offset(Position position, PositionEncoding encoding) const;
-  // The position of a byte offset; offsets past the end, or inside a line break, clamp to the end of the line.
+  // The position of a byte offset; offsets past the end, or inside a line break, clamp to the end of the
+  // line.
   Position position(std::size_t offset, PositionEncoding encoding) const;
   // The byte offset of a 1-based line and 1-based UTF-8 column, as the engine reports locations.
   std::size_t offsetOfLineColumn(std::size_t line, std::size_t column) const;

@@ -66,8 +66,9 @@ TEST(LanguageServer, FollowsTheLifecycle) {
 
 TEST(LanguageServer, NegotiatesUtf8PositionsAndWatchesConfigurationFilesWhenTheClientCan) {
   ScriptedClient client;
-  Json answer = client.initialize({{"general", {{"positionEncodings", {"utf-16", "utf-8"}}}},
-                                   {"workspace", {{"didChangeWatchedFiles", {{"dynamicRegistration", true}}}}}});
+  Json answer =
+      client.initialize({{"general", {{"positionEncodings", {"utf-16", "utf-8"}}}},
+                         {"workspace", {{"didChangeWatchedFiles", {{"dynamicRegistration", true}}}}}});
   EXPECT_EQ(answer["result"]["capabilities"]["positionEncoding"], "utf-8");
   const Json& registration = client.received().back();
   EXPECT_EQ(registration["method"], "client/registerCapability");
@@ -106,12 +107,15 @@ TEST(LanguageServer, AnswersEveryBadInputWithAnErrorAndGoesOn) {
   EXPECT_EQ(client.received().back()["error"]["code"], -32600);
   client.sendBytes(huge.substr(2000));
   client.sendBytes("Content-Type: x\r\n\r\n");
-  EXPECT_NE(client.received().back()["error"]["message"].get<std::string>().find("Content-Length"), std::string::npos);
+  EXPECT_NE(client.received().back()["error"]["message"].get<std::string>().find("Content-Length"),
+            std::string::npos);
   client.sendBytes(std::string(5000, 'x'));
-  EXPECT_NE(client.received().back()["error"]["message"].get<std::string>().find("header"), std::string::npos);
+  EXPECT_NE(client.received().back()["error"]["message"].get<std::string>().find("header"),
+            std::string::npos);
 
   // Notifications that fail are logged; unknown ones are ignored.
-  client.notify("textDocument/didChange", {{"textDocument", {{"uri", kUri}, {"version", 2}}}, {"contentChanges", Json::array()}});
+  client.notify("textDocument/didChange",
+                {{"textDocument", {{"uri", kUri}, {"version", 2}}}, {"contentChanges", Json::array()}});
   EXPECT_EQ(client.received().back()["method"], "window/logMessage");
   const auto count = client.received().size();
   client.notify("$/setTrace", {{"value", "off"}});
@@ -123,7 +127,8 @@ TEST(LanguageServer, ReadsMessagesSplitAnywhereAndHonoursCancellationOfQueuedReq
   ScriptedClient client;
   client.initialize();
   client.open(kUri, "let a=1\n");
-  Json request{{"jsonrpc", "2.0"}, {"id", "f"}, {"method", "textDocument/formatting"}, {"params", textDocument(kUri)}};
+  Json request{
+      {"jsonrpc", "2.0"}, {"id", "f"}, {"method", "textDocument/formatting"}, {"params", textDocument(kUri)}};
   std::string bytes = "content-length: " + std::to_string(request.dump().size()) +
                       "\r\nContent-Type: application/vscode-jsonrpc; charset=utf-8\r\n\r\n" + request.dump();
   for (char byte : bytes) client.sendBytes(std::string_view(&byte, 1));
@@ -146,7 +151,8 @@ TEST(LanguageServer, FormatsWithMinimalEditsAndRefusesTextWithSyntaxErrors) {
 
   // Only the selected line changes.
   Json range{{"start", {{"line", 2}, {"character", 0}}}, {"end", {{"line", 2}, {"character", 7}}}};
-  Json ranged = client.request("textDocument/rangeFormatting", {{"textDocument", {{"uri", kUri}}}, {"range", range}});
+  Json ranged =
+      client.request("textDocument/rangeFormatting", {{"textDocument", {{"uri", kUri}}}, {"range", range}});
   ASSERT_FALSE(ranged["result"].empty());
   for (const auto& edit : ranged["result"]) EXPECT_EQ(edit["range"]["start"]["line"], 2) << edit;
 
@@ -165,7 +171,8 @@ TEST(LanguageServer, PublishesDiagnosticsAfterTheLastChangeOnly) {
   ASSERT_EQ(published.size(), 1u);
   EXPECT_EQ(published[0]["diagnostics"], Json::array());
 
-  // Two quick edits, the second after the emoji and the CJK text in UTF-16 units: one lint, of the last version.
+  // Two quick edits, the second after the emoji and the CJK text in UTF-16 units: one lint, of the last
+  // version.
   auto change = [&](int version, int line, int character, const std::string& text) {
     Json position{{"line", line}, {"character", character}};
     Json insertion{{"range", {{"start", position}, {"end", position}}}, {"text", text}};
@@ -220,7 +227,8 @@ TEST(Diagnostics, CarryTheCategoryAndPlaceNotesInTheDocumentAsRelatedInformation
   EXPECT_EQ(diagnostic["code"], "OrderedThings");
   EXPECT_EQ(diagnostic["severity"], 2);
   EXPECT_EQ(diagnostic["message"], "sort these\nand in another file");
-  EXPECT_EQ(diagnostic["range"], (Json{{"start", {{"line", 1}, {"character", 4}}}, {"end", {{"line", 1}, {"character", 5}}}}));
+  EXPECT_EQ(diagnostic["range"],
+            (Json{{"start", {{"line", 1}, {"character", 4}}}, {"end", {{"line", 1}, {"character", 5}}}}));
   ASSERT_EQ(diagnostic["relatedInformation"].size(), 1u);
   const Json& related = diagnostic["relatedInformation"][0];
   EXPECT_EQ(related["message"], "first here");
@@ -258,7 +266,8 @@ TEST_F(LanguageServerProject, UsesTheNearestConfigurationAndRereadsItWhenItChang
   writeConfiguration(R"({"indentation": "wide"})");
   Json refused = format();
   EXPECT_EQ(errorCode(refused), -32803);
-  EXPECT_NE(refused["error"]["message"].get<std::string>().find((root_ / ".tresslo").string()), std::string::npos);
+  EXPECT_NE(refused["error"]["message"].get<std::string>().find((root_ / ".tresslo").string()),
+            std::string::npos);
   // A watched-file event brings fresh diagnostics, here the configuration's error.
   client.notify("workspace/didChangeWatchedFiles", {{"changes", Json::array()}});
   client.wait(0ms);

@@ -24,7 +24,8 @@ Session runServer(const std::string& input) {
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, toServer[0], STDIN_FILENO);
   posix_spawn_file_actions_adddup2(&actions, fromServer[1], STDOUT_FILENO);
-  for (int fd : {toServer[0], toServer[1], fromServer[0], fromServer[1]}) posix_spawn_file_actions_addclose(&actions, fd);
+  for (int fd : {toServer[0], toServer[1], fromServer[0], fromServer[1]})
+    posix_spawn_file_actions_addclose(&actions, fd);
   const char* argv[] = {TRESSLO_BINARY, "lsp", "--lint-delay", "0", nullptr};
   pid_t pid = 0;
   int spawned = posix_spawn(&pid, TRESSLO_BINARY, &actions, nullptr, const_cast<char**>(argv), environ);
@@ -61,9 +62,11 @@ std::string notification(const std::string& method, Json params) {
 TEST(LspProcess, ServesASessionAndExitsAsTheProtocolSays) {
   const std::string uri = "file:///nonexistent/A.swift";
   const std::string opening =
-      request(1, "initialize", {{"capabilities", Json::object()}}) + notification("initialized", Json::object()) +
+      request(1, "initialize", {{"capabilities", Json::object()}}) +
+      notification("initialized", Json::object()) +
       notification("textDocument/didOpen",
-                   {{"textDocument", {{"uri", uri}, {"languageId", "swift"}, {"version", 1}, {"text", "let a=1\n"}}}}) +
+                   {{"textDocument",
+                     {{"uri", uri}, {"languageId", "swift"}, {"version", 1}, {"text", "let a=1\n"}}}}) +
       request(2, "textDocument/formatting", {{"textDocument", {{"uri", uri}}}});
 
   Session clean = runServer(opening + request(3, "shutdown", nullptr) + notification("exit", nullptr));

@@ -10,8 +10,8 @@
 
 namespace tresslo::cli::lsp {
 
-// A language client in a test: it drives the server in-process on a clock of its own, so that delays pass without
-// waiting, and keeps every message the server sent.
+// A language client in a test: it drives the server in-process on a clock of its own, so that delays pass
+// without waiting, and keeps every message the server sent.
 class ScriptedClient {
  public:
   explicit ScriptedClient(ServerOptions options = {})

@@ -73,8 +73,10 @@ TEST(TextEdits, StayCorrectWhenTheLineMatchingGivesUp) {
 }
 
 TEST(FileUri, DecodesLocalFileUrisOnly) {
-  EXPECT_EQ(pathOfFileUri("file:///home/me/My%20App/a.swift"), std::filesystem::path("/home/me/My App/a.swift"));
-  EXPECT_EQ(pathOfFileUri("file://localhost/tmp/%E6%BC%A2.swift"), std::filesystem::path("/tmp/\xE6\xBC\xA2.swift"));
+  EXPECT_EQ(pathOfFileUri("file:///home/me/My%20App/a.swift"),
+            std::filesystem::path("/home/me/My App/a.swift"));
+  EXPECT_EQ(pathOfFileUri("file://localhost/tmp/%E6%BC%A2.swift"),
+            std::filesystem::path("/tmp/\xE6\xBC\xA2.swift"));
   EXPECT_EQ(pathOfFileUri("FILE:///tmp/../tmp/a.swift"), std::filesystem::path("/tmp/a.swift"));
   EXPECT_EQ(pathOfFileUri("untitled:Untitled-1"), std::nullopt);
   EXPECT_EQ(pathOfFileUri("file://server/share/a.swift"), std::nullopt);

@@ -46,7 +46,8 @@ TEST(TextPositions, MapsOffsetsToPositionsAndLineColumnsToOffsets) {
   EXPECT_EQ(text.position(13, PositionEncoding::utf16), (Position{0, 11}));
   EXPECT_EQ(text.position(13, PositionEncoding::utf8), (Position{0, 13}));
   EXPECT_EQ(text.position(23, PositionEncoding::utf16), (Position{1, 5}));
-  EXPECT_EQ(text.position(31, PositionEncoding::utf16), (Position{1, 10}));  // between "\r" and "\n": the line end
+  EXPECT_EQ(text.position(31, PositionEncoding::utf16),
+            (Position{1, 10}));  // between "\r" and "\n": the line end
   EXPECT_EQ(text.position(34, PositionEncoding::utf16), (Position{3, 0}));
   EXPECT_EQ(text.position(999, PositionEncoding::utf16), (Position{3, 1}));
   EXPECT_EQ(text.offsetOfLineColumn(2, 5), 16u + 4);  // 1-based line and byte column
@@ -56,7 +57,10 @@ TEST(TextPositions, MapsOffsetsToPositionsAndLineColumnsToOffsets) {
 }
 
 TEST(TextPositions, InvalidUtf8CountsOneUnitPerByte) {
-  const LineIndexedText text("a\xF0\x9F" "b\xFF" "c");
+  const LineIndexedText text(
+      "a\xF0\x9F"
+      "b\xFF"
+      "c");
   EXPECT_EQ(text.offset({0, 3}, PositionEncoding::utf16), 3u);
   EXPECT_EQ(text.position(6, PositionEncoding::utf16), (Position{0, 6}));
 }
@@ -73,15 +77,16 @@ TEST(DocumentStore, AppliesIncrementalChangesInOrderAndKeepsTheTextOnAMalformedO
   DocumentStore store;
   store.open("file:///tmp/a.swift", 1, kText);
   // After the emoji (UTF-16 character 11), then across the CJK line's break, then a whole-text change.
-  store.change("file:///tmp/a.swift", 2,
-               Json::array({change(0, 11, 0, 12, "!"), change(1, 6, 2, 0, "")}), PositionEncoding::utf16);
+  store.change("file:///tmp/a.swift", 2, Json::array({change(0, 11, 0, 12, "!"), change(1, 6, 2, 0, "")}),
+               PositionEncoding::utf16);
   EXPECT_EQ(store.find("file:///tmp/a.swift").text.text(),
             "let a = \"\xF0\x9F\x98\x80! \nlet \xE6\xBC\xA2\xE5\xAD\x97x\ry");
   EXPECT_EQ(store.find("file:///tmp/a.swift").version, 2);
 
-  EXPECT_THROW(store.change("file:///tmp/a.swift", 3, Json::array({change(0, 0, 0, 1, "x"), change(0, 3, 0, 1, "")}),
-                            PositionEncoding::utf8),
-               RpcError);
+  EXPECT_THROW(
+      store.change("file:///tmp/a.swift", 3, Json::array({change(0, 0, 0, 1, "x"), change(0, 3, 0, 1, "")}),
+                   PositionEncoding::utf8),
+      RpcError);
   EXPECT_THROW(store.change("file:///tmp/a.swift", 3, Json::array({{{"range", 1}}}), PositionEncoding::utf8),
                RpcError);
   EXPECT_EQ(store.find("file:///tmp/a.swift").version, 2);
