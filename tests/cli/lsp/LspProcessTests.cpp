@@ -5,6 +5,7 @@
 
 #include "cli/lsp/JsonRpc.h"
 #include "cli/lsp/MessageFraming.h"
+#include "tests/cli/CliRunner.h"
 
 extern char** environ;
 
@@ -78,6 +79,15 @@ TEST(LspProcess, ServesASessionAndExitsAsTheProtocolSays) {
   EXPECT_EQ(runServer(opening + notification("exit", nullptr)).exitCode, 1);
   EXPECT_EQ(runServer(opening).exitCode, 1);  // input ends without exit
   EXPECT_EQ(runServer(opening + request(3, "shutdown", nullptr)).exitCode, 0);
+}
+
+TEST(LspProcess, RefusesUnknownOptionsAndBadDelays) {
+  for (const Arguments& arguments : {Arguments{"lsp", "--bogus"}, Arguments{"lsp", "--lint-delay"},
+                                     Arguments{"lsp", "--lint-delay", "-5"}, Arguments{"lsp", "file.swift"}}) {
+    auto result = runCli(arguments);
+    EXPECT_EQ(result.exitCode, usageError) << arguments.back();
+    EXPECT_NE(result.err.find("--lint-delay <milliseconds>"), std::string::npos);
+  }
 }
 
 }  // namespace
