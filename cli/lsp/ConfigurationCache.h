@@ -8,7 +8,7 @@
 #include <string>
 #include <variant>
 
-#include "configuration/Configuration.h"
+#include "tresslo/Configuration.h"
 
 namespace tresslo::cli::lsp {
 

@@ -1,7 +1,7 @@
 #include "cli/lsp/Diagnostics.h"
 
-#include "api/SwiftLinter.h"
-#include "configuration/TressloError.h"
+#include "tresslo/SwiftLinter.h"
+#include "tresslo/TressloError.h"
 
 namespace tresslo::cli::lsp {
 
@@ -18,6 +18,12 @@ Json diagnostic(const LineIndexedText& text, std::size_t offset, Severity severi
           {"message", message}};
 }
 
+// The offset of an engine location (1-based line, 1-based UTF-8 column).
+std::size_t offsetOf(const LineIndexedText& text, const Finding::Location& location) {
+  return text.offsetOfLineColumn(static_cast<std::size_t>(location.line),
+                                 static_cast<std::size_t>(location.column));
+}
+
 }  // namespace
 
 Json diagnosticsOf(const Document& document, ConfigurationCache& configurations, PositionEncoding encoding) {
@@ -26,11 +32,10 @@ Json diagnosticsOf(const Document& document, ConfigurationCache& configurations,
     SwiftLinter linter(configurations.forDocument(document.path), [&](const Finding& finding) {
       diagnostics.push_back(findingDiagnostic(document, finding, encoding));
     });
-    linter.lint(document.text.text(), document.path, {},
-                [&](const syntax::Diagnostic& syntaxError, const syntax::SourceLocation& location) {
-                  diagnostics.push_back(
-                      diagnostic(document.text, location.offset, error, syntaxError.message, encoding));
-                });
+    linter.lint(document.text.text(), document.path, {}, [&](const ParsingDiagnostic& syntaxError) {
+      diagnostics.push_back(diagnostic(document.text, offsetOf(document.text, syntaxError.location), error,
+                                       syntaxError.message, encoding));
+    });
   } catch (const TressloError& failure) {
     // A tree with syntax errors is not linted; the errors collected are the answer.
     if (failure.kind() == TressloError::Kind::fileContainsInvalidSyntax) return diagnostics;
@@ -43,10 +48,6 @@ Json diagnosticsOf(const Document& document, ConfigurationCache& configurations,
 
 Json findingDiagnostic(const Document& document, const Finding& finding, PositionEncoding encoding) {
   const LineIndexedText& text = document.text;
-  auto offsetOf = [&](const Finding::Location& location) {
-    return text.offsetOfLineColumn(static_cast<std::size_t>(location.line),
-                                   static_cast<std::size_t>(location.column));
-  };
   std::string message = finding.message.text;
   Json related = Json::array();
   for (const auto& note : finding.notes) {
@@ -55,13 +56,13 @@ Json findingDiagnostic(const Document& document, const Finding& finding, Positio
       message += "\n" + note.message.text;
       continue;
     }
-    std::size_t offset = offsetOf(*note.location);
+    std::size_t offset = offsetOf(text, *note.location);
     related.push_back(
         {{"location", {{"uri", document.uri}, {"range", protocolRange(text, offset, offset, encoding)}}},
          {"message", note.message.text}});
   }
   Json result =
-      diagnostic(text, finding.location ? offsetOf(*finding.location) : 0, warning, message, encoding);
+      diagnostic(text, finding.location ? offsetOf(text, *finding.location) : 0, warning, message, encoding);
   result["code"] = std::string(finding.category->description());
   if (!related.empty()) result["relatedInformation"] = std::move(related);
   return result;

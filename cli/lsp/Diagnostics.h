@@ -1,8 +1,8 @@
 #pragma once
 
-#include "api/Finding.h"
 #include "cli/lsp/ConfigurationCache.h"
 #include "cli/lsp/DocumentStore.h"
+#include "tresslo/Finding.h"
 
 namespace tresslo::cli::lsp {
 

@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <vector>
 
-#include "api/TressloFormatter.h"
 #include "cli/lsp/Diagnostics.h"
 #include "cli/lsp/TextEdits.h"
-#include "configuration/TressloError.h"
+#include "tresslo/TressloError.h"
+#include "tresslo/TressloFormatter.h"
+#include "tresslo/Version.h"
 
 namespace tresslo::cli::lsp {
 
@@ -110,7 +111,7 @@ Json LanguageServer::initialize(const Json& params) {
              {{"openClose", true}, {"change", incremental}, {"save", {{"includeText", false}}}}},
             {"documentFormattingProvider", true},
             {"documentRangeFormattingProvider", true}}},
-          {"serverInfo", {{"name", "tresslo"}, {"version", TRESSLO_VERSION}}}};
+          {"serverInfo", {{"name", "tresslo"}, {"version", std::string(version())}}}};
 }
 
 void LanguageServer::initialized(const Json&) {
@@ -179,12 +180,12 @@ Json LanguageServer::formattingEdits(const Document& document, const Selection& 
   StringOutputStream output;
   try {
     TressloFormatter formatter(configurations_.forDocument(document.path));
-    formatter.format(document.text.text(), output, document.path, selection, {},
-                     [&](const syntax::Diagnostic& diagnostic, const syntax::SourceLocation& location) {
-                       if (!firstSyntaxError)
-                         firstSyntaxError = std::to_string(location.line) + ":" +
-                                            std::to_string(location.column) + ": " + diagnostic.message;
-                     });
+    formatter.format(
+        document.text.text(), output, document.path, selection, {}, [&](const ParsingDiagnostic& diagnostic) {
+          if (!firstSyntaxError)
+            firstSyntaxError = std::to_string(diagnostic.location.line) + ":" +
+                               std::to_string(diagnostic.location.column) + ": " + diagnostic.message;
+        });
   } catch (const TressloError& failure) {
     if (failure.kind() == TressloError::Kind::fileContainsInvalidSyntax && firstSyntaxError)
       throw RpcError(ErrorCode::requestFailed, "not formatted: " + *firstSyntaxError);

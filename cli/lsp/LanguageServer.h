@@ -8,11 +8,11 @@
 #include <string>
 #include <string_view>
 
-#include "api/Selection.h"
 #include "cli/lsp/ConfigurationCache.h"
 #include "cli/lsp/DocumentStore.h"
 #include "cli/lsp/JsonRpc.h"
 #include "cli/lsp/MessageFraming.h"
+#include "tresslo/Selection.h"
 
 namespace tresslo::cli::lsp {
 

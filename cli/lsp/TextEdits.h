@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "api/Selection.h"
+#include "tresslo/Selection.h"
 
 namespace tresslo::cli::lsp {
 

@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "api/TressloFormatter.h"
 #include "cli/lsp/Diagnostics.h"
 #include "tests/cli/lsp/ScriptedClient.h"
+#include "tresslo/TressloFormatter.h"
 
 namespace tresslo::cli::lsp {
 namespace {

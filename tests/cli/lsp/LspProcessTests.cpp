@@ -82,8 +82,9 @@ TEST(LspProcess, ServesASessionAndExitsAsTheProtocolSays) {
 }
 
 TEST(LspProcess, RefusesUnknownOptionsAndBadDelays) {
-  for (const Arguments& arguments : {Arguments{"lsp", "--bogus"}, Arguments{"lsp", "--lint-delay"},
-                                     Arguments{"lsp", "--lint-delay", "-5"}, Arguments{"lsp", "file.swift"}}) {
+  for (const Arguments& arguments :
+       {Arguments{"lsp", "--bogus"}, Arguments{"lsp", "--lint-delay"}, Arguments{"lsp", "--lint-delay", "-5"},
+        Arguments{"lsp", "file.swift"}}) {
     auto result = runCli(arguments);
     EXPECT_EQ(result.exitCode, usageError) << arguments.back();
     EXPECT_NE(result.err.find("--lint-delay <milliseconds>"), std::string::npos);
