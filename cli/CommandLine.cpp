@@ -25,6 +25,9 @@ constexpr Command kCommands[] = {
     {"dump-tree", "dump-tree [--folded] [path]",
      "Print the syntax tree of a Swift file (standard input without a path); --folded folds operator sequences.",
      runDumpTree},
+    {"lsp", "lsp [--lint-delay <milliseconds>]",
+     "Serve the Language Server Protocol on standard input and output (formatting and diagnostics for editors).",
+     runLsp},
 };
 
 void printHelp(std::ostream& out) {

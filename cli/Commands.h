@@ -24,6 +24,8 @@ int runLint(const Arguments& arguments, Streams streams);
 int runDumpConfiguration(const Arguments& arguments, Streams streams);
 // Prints the syntax tree of a file or standard input; parse diagnostics go to standard error.
 int runDumpTree(const Arguments& arguments, Streams streams);
+// Serves the language server protocol on standard input and output until the client says `exit`.
+int runLsp(const Arguments& arguments, Streams streams);
 
 // Runs the whole command line (argv without the program name).
 int run(const Arguments& arguments, Streams streams);
