@@ -1,3 +1,4 @@
+#include <exception>
 #include <string_view>
 
 #include "cli/Commands.h"
@@ -17,13 +18,16 @@ struct Command {
 
 constexpr Command kCommands[] = {
     {"format", "format [options] [paths]",
-     "Format Swift files, or standard input, and print the result (or rewrite the files with -i).", runFormat},
-    {"lint", "lint [options] [paths]", "Report where Swift files break the configured rules and layout.", runLint},
+     "Format Swift files, or standard input, and print the result (or rewrite the files with -i).",
+     runFormat},
+    {"lint", "lint [options] [paths]", "Report where Swift files break the configured rules and layout.",
+     runLint},
     {"dump-configuration", "dump-configuration [path]",
      "Print the configuration read from a .tresslo file, or the defaults when no path is given.",
      runDumpConfiguration},
     {"dump-tree", "dump-tree [--folded] [path]",
-     "Print the syntax tree of a Swift file (standard input without a path); --folded folds operator sequences.",
+     "Print the syntax tree of a Swift file (standard input without a path); --folded folds operator "
+     "sequences.",
      runDumpTree},
     {"lsp", "lsp [--lint-delay <milliseconds>]",
      "Serve the Language Server Protocol on standard input and output (formatting and diagnostics for editors).",
@@ -35,7 +39,8 @@ void printHelp(std::ostream& out) {
          "usage: tresslo <command> [options] [paths]\n"
          "       tresslo --help | --version\n\n"
          "commands:\n";
-  for (const auto& command : kCommands) out << "  " << command.synopsis << "\n      " << command.summary << "\n";
+  for (const auto& command : kCommands)
+    out << "  " << command.synopsis << "\n      " << command.summary << "\n";
   out << "\n" << runOptionsHelp();
 }
 
@@ -56,7 +61,14 @@ int run(const Arguments& arguments, Streams streams) {
     return success;
   }
   for (const auto& command : kCommands) {
-    if (command.name == first) return command.run(Arguments(arguments.begin() + 1, arguments.end()), streams);
+    if (command.name != first) continue;
+    // Commands report their own failures with the path; this is the last line of defence against an abort.
+    try {
+      return command.run(Arguments(arguments.begin() + 1, arguments.end()), streams);
+    } catch (const std::exception& error) {
+      streams.err << "error: " << error.what() << '\n';
+      return failure;
+    }
   }
   streams.err << "error: unknown command '" << first << "' (see 'tresslo --help')\n";
   return usageError;

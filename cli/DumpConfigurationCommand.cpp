@@ -1,7 +1,7 @@
 #include <exception>
 
 #include "cli/Commands.h"
-#include "tresslo/Configuration.h"
+#include "cli/ConfigurationResolver.h"
 
 namespace tresslo::cli {
 
@@ -10,15 +10,18 @@ int runDumpConfiguration(const Arguments& arguments, Streams streams) {
     streams.err << "error: dump-configuration takes at most one path (see 'tresslo --help')\n";
     return usageError;
   }
-  try {
-    Configuration configuration =
-        arguments.empty() ? Configuration() : Configuration::fromFile(arguments.front());
-    streams.out << configuration.asJsonString() << "\n";
+  if (arguments.empty()) {
+    streams.out << Configuration().asJsonString() << "\n";
     return success;
-  } catch (const std::exception& error) {
-    streams.err << (arguments.empty() ? "" : arguments.front() + ": ") << error.what() << "\n";
-    return failure;
   }
+  const std::string& path = arguments.front();
+  std::string messages;
+  auto configuration = readConfiguration(
+      path, [&](auto* warnings) { return Configuration::fromFile(path, warnings); }, messages);
+  streams.err << messages;
+  if (!configuration) return failure;
+  streams.out << configuration->asJsonString() << "\n";
+  return success;
 }
 
 }  // namespace tresslo::cli

@@ -1,8 +1,10 @@
-#include <fstream>
+#include <exception>
 #include <iterator>
 #include <sstream>
 
 #include "cli/Commands.h"
+#include "cli/Messages.h"
+#include "cli/SourceFiles.h"
 #include "tresslo/SyntaxTreeDump.h"
 
 namespace tresslo::cli {
@@ -30,17 +32,17 @@ int runDumpTree(const Arguments& arguments, Streams streams) {
     source.assign(std::istreambuf_iterator<char>(streams.in), std::istreambuf_iterator<char>());
     path = "<stdin>";
   } else {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-      err << "error: cannot read '" << path << "'\n";
-      return usageError;
+    try {
+      source = readFileText(path);
+    } catch (const std::exception& error) {
+      err << diagnosticLine(path, 0, 0, "error", error.what());
+      return failure;
     }
-    source.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
   }
   bool parsed = dumpSyntaxTree(source, path, folded ? OperatorFolding::folded : OperatorFolding::unfolded, out,
                                [&](const ParsingDiagnostic& diagnostic) {
-                                 err << diagnostic.location.file << ':' << diagnostic.location.line << ':'
-                                     << diagnostic.location.column << ": error: " << diagnostic.message << '\n';
+                                 err << diagnosticLine(diagnostic.location.file, diagnostic.location.line,
+                                                       diagnostic.location.column, "error", diagnostic.message);
                                });
   return parsed ? success : failure;
 }

@@ -11,7 +11,7 @@ struct FileResult {
   std::string standardOutput;
   std::string standardError;
   bool failed = false;
-  bool reportedFindings = false;
+  bool reportedFindings = false;  // a lint finding, or a file that would change under --check or --diff
 };
 
 // Runs `process` for inputs 0..count-1, on every core when `parallel`, and hands each result to `emit` in input

@@ -17,7 +17,8 @@ ByteRange parseOffsets(const std::string& text) {
   std::size_t lower = 0, upper = 0;
   if (colon == std::string::npos || !number(std::string_view(text).substr(0, colon), lower) ||
       !number(std::string_view(text).substr(colon + 1), upper) || upper < lower)
-    throw UsageError("--offsets expects <start>:<end> with start <= end, byte offsets, but got '" + text + "'");
+    throw UsageError("--offsets expects <start>:<end> with start <= end, byte offsets, but got '" + text +
+                     "'");
   return {lower, upper};
 }
 
@@ -31,7 +32,8 @@ RunOptions parseRunOptions(RunMode mode, const Arguments& arguments) {
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     std::string argument = arguments[i];
     if (argument == "--") {
-      options.paths.insert(options.paths.end(), arguments.begin() + static_cast<long>(i) + 1, arguments.end());
+      options.paths.insert(options.paths.end(), arguments.begin() + static_cast<long>(i) + 1,
+                           arguments.end());
       break;
     }
     if (argument.size() < 2 || argument[0] != '-') {
@@ -53,6 +55,10 @@ RunOptions parseRunOptions(RunMode mode, const Arguments& arguments) {
       field = true;
     };
 
+    if (argument == "--help" || argument == "-h") {
+      options.help = true;
+      return options;
+    }
     if (argument == "--configuration") {
       options.configuration = value();
     } else if (argument == "--assume-filename") {
@@ -63,8 +69,18 @@ RunOptions parseRunOptions(RunMode mode, const Arguments& arguments) {
       options.experimentalFeatures.push_back(value());
     } else if (argument == "--in-place" && mode == RunMode::format) {
       flag(options.inPlace);
+    } else if (argument == "--check" && mode == RunMode::format) {
+      flag(options.check);
+    } else if (argument == "--diff" && mode == RunMode::format) {
+      flag(options.diff);
+    } else if (argument == "--verbose" && mode == RunMode::format) {
+      flag(options.verbose);
     } else if (argument == "--recursive") {
-      flag(options.recursive);
+      flag(options.walk.recursive);
+    } else if (argument == "--follow-symlinks") {
+      flag(options.walk.followSymlinks);
+    } else if (argument == "--exclude") {
+      options.walk.excludes.push_back(value());
     } else if (argument == "--parallel") {
       flag(options.parallel);
     } else if (argument == "--strict" && mode == RunMode::lint) {
@@ -78,10 +94,14 @@ RunOptions parseRunOptions(RunMode mode, const Arguments& arguments) {
     } else if (argument[1] != '-') {
       // Bundled short flags such as -ir.
       for (char letter : argument.substr(1)) {
-        if (letter == 'i' && mode == RunMode::format) options.inPlace = true;
-        else if (letter == 'r') options.recursive = true;
-        else if (letter == 'p') options.parallel = true;
-        else throw UsageError(std::string("unknown option -") + letter + " for " + command);
+        if (letter == 'i' && mode == RunMode::format)
+          options.inPlace = true;
+        else if (letter == 'r')
+          options.walk.recursive = true;
+        else if (letter == 'p')
+          options.parallel = true;
+        else
+          throw UsageError(std::string("unknown option -") + letter + " for " + command);
       }
     } else {
       throw UsageError("unknown option " + argument + " for " + command);
@@ -90,30 +110,59 @@ RunOptions parseRunOptions(RunMode mode, const Arguments& arguments) {
 
   bool readsStandardInput = options.paths.empty() ||
                             std::find(options.paths.begin(), options.paths.end(), "-") != options.paths.end();
-  if (options.inPlace && readsStandardInput) throw UsageError("--in-place needs file paths, not standard input");
+  if (options.inPlace && readsStandardInput)
+    throw UsageError("--in-place needs file paths, not standard input");
+  if (options.inPlace && (options.check || options.diff))
+    throw UsageError("--in-place cannot be combined with --check or --diff");
   if (!options.offsets.empty() && options.paths.size() > 1)
-    throw UsageError("--offsets applies to one file; " + std::to_string(options.paths.size()) + " were given");
-  if (!options.offsets.empty() && options.recursive) throw UsageError("--offsets cannot be combined with --recursive");
+    throw UsageError("--offsets applies to one file; " + std::to_string(options.paths.size()) +
+                     " were given");
+  if (!options.offsets.empty() && options.walk.recursive)
+    throw UsageError("--offsets cannot be combined with --recursive");
   return options;
+}
+
+std::string runCommandHelp(RunMode mode) {
+  return std::string("usage: tresslo ") + (mode == RunMode::format ? "format" : "lint") +
+         " [options] [paths]\n\n" + runOptionsHelp();
 }
 
 const char* runOptionsHelp() {
   return "options of format and lint:\n"
          "  --configuration <file or JSON>   Use this configuration instead of the nearest .tresslo file.\n"
-         "  --assume-filename <path>         Name standard input this path (for messages and configuration lookup).\n"
-         "  -i, --in-place                   (format) Rewrite the files instead of printing them; unchanged files\n"
+         "  --assume-filename <path>         Name standard input this path (for messages and configuration "
+         "lookup).\n"
+         "  -i, --in-place                   (format) Rewrite the files instead of printing them; unchanged "
+         "files\n"
          "                                   and files that fail are left untouched.\n"
-         "  -r, --recursive                  Walk directories for .swift files.\n"
-         "  -p, --parallel                   Process files on every core; output keeps the order of the inputs.\n"
+         "  --verbose                        (format -i) Name each file rewritten, on standard error.\n"
+         "  --check                          (format) Print nothing; list the files that would change on "
+         "standard\n"
+         "                                   error and exit with 1 when there are any.\n"
+         "  --diff                           (format) Print a unified diff for each file that would change; "
+         "exit\n"
+         "                                   with 1 when there are any.\n"
+         "  -r, --recursive                  Walk directories for .swift files, skipping hidden "
+         "directories,\n"
+         "                                   symbolic links and paths matched by .tressloignore.\n"
+         "  --follow-symlinks                Follow symbolic links met while walking directories.\n"
+         "  --exclude <glob>                 Leave out paths below a walked directory that match; "
+         "repeatable.\n"
+         "  -p, --parallel                   Process files on every core; output keeps the order of the "
+         "inputs.\n"
          "  --offsets <start>:<end>          (one file) Format only this byte range; repeatable.\n"
          "  --enable-experimental-feature <name>\n"
-         "                                   Let the parser accept an experimental language feature; repeatable.\n"
+         "                                   Let the parser accept an experimental language feature; "
+         "repeatable.\n"
          "  --strict                         (lint) Exit with 1 when anything is reported.\n"
-         "  --ignore-unparsable-files        Skip files with syntax errors silently (format leaves them as they are).\n"
+         "  --ignore-unparsable-files        Skip files with syntax errors silently (format leaves them as "
+         "they are).\n"
          "  --debug-disable-pretty-print     Apply the rules only; keep the whitespace as written.\n"
          "  --debug-dump-token-stream        Print the layout tokens while printing.\n"
-         "With no path, or '-', standard input is read and (format) the result is written to standard output.\n"
-         "Exit status: 0 on success, 1 when a file failed or --strict lint reported something, 2 for usage errors.\n";
+         "With no path, or '-', standard input is read and (format) the result is written to standard "
+         "output.\n"
+         "Exit status: 0 on success, 1 when a file failed or --strict lint reported something, 2 for usage "
+         "errors.\n";
 }
 
 }  // namespace tresslo::cli

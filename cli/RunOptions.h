@@ -7,6 +7,7 @@
 
 #include "tresslo/Selection.h"
 #include "cli/Commands.h"
+#include "cli/SourceFiles.h"
 
 namespace tresslo::cli {
 
@@ -18,8 +19,12 @@ struct RunOptions {
   std::vector<std::string> paths;
   std::optional<std::string> configuration;  // a file path or JSON text
   std::optional<std::string> assumeFilename;
+  bool help = false;
   bool inPlace = false;
-  bool recursive = false;
+  bool check = false;    // report files that would change, print nothing else
+  bool diff = false;     // print a unified diff per file that would change
+  bool verbose = false;  // with --in-place, name each file rewritten
+  WalkOptions walk;
   bool parallel = false;
   bool strict = false;
   bool ignoreUnparsableFiles = false;
@@ -39,5 +44,7 @@ RunOptions parseRunOptions(RunMode mode, const Arguments& arguments);
 
 // The option reference printed by `tresslo --help`.
 const char* runOptionsHelp();
+// The help of one command: its usage line and the options.
+std::string runCommandHelp(RunMode mode);
 
 }  // namespace tresslo::cli

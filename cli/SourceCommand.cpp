@@ -3,23 +3,24 @@
 
 #include <unistd.h>
 
+#include <atomic>
 #include <exception>
 #include <iostream>
 #include <iterator>
-#include <map>
 #include <memory>
-#include <mutex>
 #include <sstream>
-#include <variant>
 
-#include "tresslo/SourceFileReader.h"
 #include "tresslo/SwiftLinter.h"
 #include "tresslo/TressloFormatter.h"
-#include "cli/AtomicFile.h"
 #include "cli/Commands.h"
+#include "cli/ConfigurationResolver.h"
 #include "cli/FileRunner.h"
+#include "cli/InPlaceFile.h"
+#include "cli/Messages.h"
 #include "cli/RunOptions.h"
 #include "cli/SourceFiles.h"
+#include "cli/TemporaryFiles.h"
+#include "cli/UnifiedDiff.h"
 #include "tresslo/Configuration.h"
 #include "tresslo/TressloError.h"
 
@@ -29,72 +30,43 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A configuration, or why the file that should give it could not be read.
-using ConfigurationOrError = std::variant<Configuration, std::string>;
+// The most diagnostics shown for one file; the rest are counted in one closing line.
+constexpr std::size_t kDiagnosticsShownPerFile = 50;
 
-// Finds and reads the `.tresslo` governing each input, once per file, from any thread.
-class ConfigurationResolver {
+// Collects one file's diagnostics up to the limit.
+class DiagnosticList {
  public:
-  explicit ConfigurationResolver(std::optional<ConfigurationOrError> override) : override_(std::move(override)) {}
-
-  ConfigurationOrError forLocation(const fs::path& location) {
-    if (override_) return *override_;
-    auto file = Configuration::urlForConfigurationFileApplyingTo(location);
-    if (!file) return Configuration();
-    std::lock_guard lock(mutex_);
-    auto it = cache_.find(*file);
-    if (it == cache_.end()) it = cache_.emplace(*file, read(*file)).first;
-    return it->second;
+  void add(std::string lines) {
+    if (shown_ < kDiagnosticsShownPerFile) {
+      text_ += lines;
+      ++shown_;
+    } else {
+      ++hidden_;
+    }
   }
 
-  static ConfigurationOrError read(const fs::path& file) {
-    try {
-      return Configuration::fromFile(file);
-    } catch (const std::exception& error) {
-      return file.string() + ": " + error.what();
-    }
+  std::string text(std::string_view file) const {
+    if (hidden_ == 0) return text_;
+    return text_ +
+           diagnosticLine(file, 0, 0, "note", std::to_string(hidden_) + " more diagnostics not shown");
   }
 
  private:
-  std::optional<ConfigurationOrError> override_;
-  std::mutex mutex_;
-  std::map<fs::path, ConfigurationOrError> cache_;
+  std::string text_;
+  std::size_t shown_ = 0;
+  std::size_t hidden_ = 0;
 };
 
-// `--configuration` names a file when one exists at that path, else it is JSON text.
-ConfigurationOrError readConfigurationOption(const std::string& value) {
-  std::error_code error;
-  if (fs::is_regular_file(value, error)) return ConfigurationResolver::read(value);
-  try {
-    return Configuration::fromJson(value);
-  } catch (const std::exception& failure) {
-    return std::string("--configuration: ") + failure.what();
-  }
-}
-
-std::string describe(const Finding::Location& location, std::string_view severity, std::string_view message) {
-  std::ostringstream line;
-  line << location.file << ':' << location.line << ':' << location.column << ": " << severity << ": " << message
-       << '\n';
-  return line.str();
-}
-
 std::string describe(const Finding& finding, std::string_view fallbackFile) {
-  std::ostringstream text;
-  auto place = [&](const std::optional<Finding::Location>& location) {
-    if (location) {
-      text << location->file << ':' << location->line << ':' << location->column << ": ";
-    } else {
-      text << fallbackFile << ": ";
-    }
+  auto line = [&](const std::optional<Finding::Location>& location, std::string_view severity,
+                  std::string_view message) {
+    if (!location) return diagnosticLine(fallbackFile, 0, 0, severity, message);
+    return diagnosticLine(location->file, location->line, location->column, severity, message);
   };
-  place(finding.location);
-  text << "warning: [" << finding.category->description() << "] " << finding.message.text << '\n';
-  for (const auto& note : finding.notes) {
-    place(note.location);
-    text << "note: " << note.message.text << '\n';
-  }
-  return text.str();
+  std::string text = line(finding.location, "warning",
+                          "[" + std::string(finding.category->description()) + "] " + finding.message.text);
+  for (const auto& note : finding.notes) text += line(note.location, "note", note.message.text);
+  return text;
 }
 
 class SourceCommand {
@@ -102,27 +74,40 @@ class SourceCommand {
   SourceCommand(RunOptions options, Streams streams) : options_(std::move(options)), streams_(streams) {}
 
   int run() {
-    std::optional<ConfigurationOrError> override;
-    if (options_.configuration) override = readConfigurationOption(*options_.configuration);
-    ConfigurationResolver resolver(std::move(override));
+    ConfigurationResolver resolver(options_.configuration);
+    if (options_.inPlace) installTemporaryFileCleanup();
 
     bool anyFailed = false;
-    auto inputs = collectSourceInputs(options_.paths, options_.recursive, [&](const std::string& error) {
-      streams_.err << "error: " << error << '\n';
-      anyFailed = true;
-    });
+    auto inputs = collectSourceInputs(options_.paths, options_.walk,
+                                      [&](const std::string& path, const std::string& error) {
+                                        streams_.err << diagnosticLine(path, 0, 0, "error", error);
+                                        anyFailed = true;
+                                      });
     std::string standardInput;
-    if (std::any_of(inputs.begin(), inputs.end(), [](const SourceInput& input) { return input.isStandardInput; }))
+    if (std::any_of(inputs.begin(), inputs.end(),
+                    [](const SourceInput& input) { return input.isStandardInput; }))
       standardInput.assign(std::istreambuf_iterator<char>(streams_.in), std::istreambuf_iterator<char>());
+
+    // Resolved up front, in input order, so that each configuration file's messages appear once and in order.
+    std::vector<const Configuration*> configurations;
+    std::string messages;
+    for (const SourceInput& input : inputs) {
+      configurations.push_back(
+          resolver.forLocation(nameOf(input).value_or(fs::current_path() / "placeholder"), messages));
+      anyFailed |= configurations.back() == nullptr;
+    }
+    streams_.err << messages;
 
     bool anyReported = false;
     const bool showProgress = inputs.size() > 300 && ::isatty(STDERR_FILENO) && &streams_.err == &std::cerr;
     runInOrder(
         inputs.size(), options_.parallel,
-        [&](std::size_t index) { return process(inputs[index], resolver, standardInput); },
+        [&](std::size_t index) { return process(inputs[index], configurations[index], standardInput); },
         [&](std::size_t index, FileResult& result) {
           if (showProgress) streams_.err << "\r\033[K";
           streams_.out << result.standardOutput;
+          // Once standard output fails the rest of the run would be lost too; main reports why.
+          if (!streams_.out) outputFailed_ = true;
           streams_.err << result.standardError;
           anyFailed |= result.failed;
           anyReported |= result.reportedFindings;
@@ -130,103 +115,127 @@ class SourceCommand {
         });
     if (showProgress) streams_.err << "\r\033[K";
     streams_.out.flush();
-    return anyFailed || (options_.strict && anyReported) ? failure : success;
+    const bool reportsFail = options_.strict || options_.check || options_.diff;
+    return anyFailed || (reportsFail && anyReported) ? failure : success;
   }
 
  private:
-  FileResult process(const SourceInput& input, ConfigurationResolver& resolver, const std::string& standardInput) {
+  std::optional<fs::path> nameOf(const SourceInput& input) const {
+    if (!input.isStandardInput) return input.path;
+    if (options_.assumeFilename) return fs::path(*options_.assumeFilename);
+    return std::nullopt;
+  }
+
+  FileResult process(const SourceInput& input, const Configuration* configuration,
+                     const std::string& standardInput) {
     FileResult result;
-    std::optional<fs::path> name = input.isStandardInput
-                                       ? (options_.assumeFilename ? std::optional<fs::path>(*options_.assumeFilename)
-                                                                  : std::nullopt)
-                                       : std::optional<fs::path>(input.path);
-    std::string displayName = name ? name->string() : "<stdin>";
+    // Without a configuration (its error is already reported) the file is left alone.
+    if (outputFailed_ || !configuration) {
+      result.failed = !outputFailed_;
+      return result;
+    }
+    // The engine names what it reports after this; standard input without a name is "<stdin>" everywhere.
+    const fs::path name = nameOf(input).value_or("<stdin>");
+    const std::string displayName = name.string();
+    DiagnosticList diagnostics;
+    // The token-stream dump is debugging output: it goes to standard error, ahead of the file's messages.
+    std::ostringstream dump;
     auto fail = [&](const std::string& message) {
-      result.standardError += message + '\n';
+      result.standardError +=
+          dump.str() + diagnostics.text(displayName) + diagnosticLine(displayName, 0, 0, "error", message);
       result.failed = true;
       return result;
     };
 
     std::string source;
+    std::optional<InPlaceFile> inPlace;
     if (input.isStandardInput) {
       source = standardInput;
     } else {
       try {
-        source = readSourceFile(input.path);
+        if (options_.inPlace) inPlace.emplace(input.path);
+        source = inPlace ? inPlace->read() : readFileText(input.path);
       } catch (const std::exception& error) {
-        return fail(displayName + ": error: " + error.what());
+        return fail(error.what());
       }
     }
 
-    ConfigurationOrError configuration =
-        resolver.forLocation(name ? *name : fs::current_path() / "placeholder");
-    if (const auto* error = std::get_if<std::string>(&configuration)) return fail("error: " + *error);
-
-    std::string diagnostics;
     ParsingDiagnosticHandler onDiagnostic = [&](const ParsingDiagnostic& diagnostic) {
-      diagnostics += describe(diagnostic.location, "error", diagnostic.message);
+      const auto& location = diagnostic.location;
+      diagnostics.add(diagnosticLine(location.file, location.line, location.column, "error", diagnostic.message));
     };
     try {
       if (options_.mode == RunMode::format) {
-        formatSource(std::get<Configuration>(configuration), source, name, onDiagnostic, result);
+        std::string formatted = formatSource(*configuration, source, name, onDiagnostic, dump);
+        const bool changed = formatted != source;
+        if (options_.check || options_.diff) {
+          result.reportedFindings = changed;
+          if (options_.check && changed)
+            result.standardError = escaped(displayName) + ": would be reformatted\n";
+          if (options_.diff) result.standardOutput = unifiedDiff(source, formatted, displayName);
+        } else if (!inPlace) {
+          result.standardOutput = std::move(formatted);
+        } else if (changed) {
+          inPlace->replace(formatted);
+          if (options_.verbose) result.standardError = escaped(displayName) + ": reformatted\n";
+        }
       } else {
-        lintSource(std::get<Configuration>(configuration), source, name, displayName, onDiagnostic, result);
+        lintSource(*configuration, source, name, onDiagnostic, diagnostics, dump, result);
+        result.standardError = diagnostics.text(displayName);
       }
+      result.standardError.insert(0, dump.str());
     } catch (const TressloError& error) {
       if (error.kind() == TressloError::Kind::fileContainsInvalidSyntax && options_.ignoreUnparsableFiles) {
         // Standard output must still carry the text, or a pipeline would lose it.
         if (options_.mode == RunMode::format && !options_.inPlace) result.standardOutput = source;
         return result;
       }
-      result.standardError += diagnostics;
-      return fail(displayName + ": error: " + error.what());
+      return fail(error.what());
     } catch (const std::exception& error) {
-      result.standardError += diagnostics;
-      return fail(displayName + ": error: " + error.what());
+      return fail(error.what());
     }
     return result;
   }
 
-  void formatSource(const Configuration& configuration, const std::string& source, const std::optional<fs::path>& name,
-                    const ParsingDiagnosticHandler& onDiagnostic, FileResult& result) {
+  std::string formatSource(const Configuration& configuration, const std::string& source, const fs::path& name,
+                           const ParsingDiagnosticHandler& onDiagnostic, std::ostream& dump) {
     TressloFormatter formatter(configuration);
     formatter.debugOptions.set(DebugOptions::disablePrettyPrint, options_.debugDisablePrettyPrint);
     formatter.debugOptions.set(DebugOptions::dumpTokenStream, options_.debugDumpTokenStream);
-    // The token-stream dump goes to standard output ahead of the file's text.
-    std::ostringstream dump;
     formatter.debugOutput = &dump;
     StringOutputStream output;
-    formatter.format(source, output, name, Selection::fromOffsetRanges(options_.offsets), options_.experimentalFeatures,
-                     onDiagnostic);
-    result.standardOutput = dump.str();
-    if (!options_.inPlace) {
-      result.standardOutput += output.text();
-    } else if (output.text() != source) {
-      replaceFileAtomically(*name, output.text());
-    }
+    formatter.format(source, output, name, Selection::fromOffsetRanges(options_.offsets),
+                     options_.experimentalFeatures, onDiagnostic);
+    return output.text();
   }
 
-  void lintSource(const Configuration& configuration, const std::string& source, const std::optional<fs::path>& name,
-                  const std::string& displayName, const ParsingDiagnosticHandler& onDiagnostic, FileResult& result) {
+  void lintSource(const Configuration& configuration, const std::string& source, const fs::path& name,
+                  const ParsingDiagnosticHandler& onDiagnostic, DiagnosticList& diagnostics, std::ostream& dump,
+                  FileResult& result) {
     SwiftLinter linter(configuration, [&](const Finding& finding) {
-      result.standardError += describe(finding, displayName);
+      diagnostics.add(describe(finding, name.string()));
       result.reportedFindings = true;
     });
     linter.debugOptions.set(DebugOptions::disablePrettyPrint, options_.debugDisablePrettyPrint);
     linter.debugOptions.set(DebugOptions::dumpTokenStream, options_.debugDumpTokenStream);
-    std::ostringstream dump;
     linter.debugOutput = &dump;
     linter.lint(source, name, options_.experimentalFeatures, onDiagnostic);
-    result.standardOutput = dump.str();
   }
 
   RunOptions options_;
   Streams streams_;
+
+  std::atomic<bool> outputFailed_ = false;
 };
 
 int runSourceCommand(RunMode mode, const Arguments& arguments, Streams streams) {
   try {
-    return SourceCommand(parseRunOptions(mode, arguments), streams).run();
+    RunOptions options = parseRunOptions(mode, arguments);
+    if (options.help) {
+      streams.out << runCommandHelp(mode);
+      return success;
+    }
+    return SourceCommand(std::move(options), streams).run();
   } catch (const UsageError& error) {
     streams.err << "error: " << error.what() << " (see 'tresslo --help')\n";
     return usageError;
@@ -239,6 +248,8 @@ int runFormat(const Arguments& arguments, Streams streams) {
   return runSourceCommand(RunMode::format, arguments, streams);
 }
 
-int runLint(const Arguments& arguments, Streams streams) { return runSourceCommand(RunMode::lint, arguments, streams); }
+int runLint(const Arguments& arguments, Streams streams) {
+  return runSourceCommand(RunMode::lint, arguments, streams);
+}
 
 }  // namespace tresslo::cli

@@ -1,15 +1,18 @@
 #include "tresslo/Configuration.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <sstream>
 
-#include "configuration/ConfigurationReadError.h"
+#include "tresslo/ConfigurationReadError.h"
 #include "configuration/Json5Reader.h"
 #include "tresslo/TressloError.h"
 #include "tresslo/RuleRegistry.h"
@@ -22,17 +25,40 @@ namespace {
 
 std::string describeType(const json& value) {
   switch (value.type()) {
-    case json::value_t::null: return "null";
-    case json::value_t::boolean: return "a boolean";
+    case json::value_t::null:
+      return "null";
+    case json::value_t::boolean:
+      return "a boolean";
     case json::value_t::number_integer:
     case json::value_t::number_unsigned:
-    case json::value_t::number_float: return "a number";
-    case json::value_t::string: return "a string";
-    case json::value_t::array: return "an array";
-    case json::value_t::object: return "an object";
-    default: return "an unsupported value";
+    case json::value_t::number_float:
+      return "a number";
+    case json::value_t::string:
+      return "a string";
+    case json::value_t::array:
+      return "an array";
+    case json::value_t::object:
+      return "an object";
+    default:
+      return "an unsupported value";
   }
 }
+
+// The allowed values of the integer options, by key path. Values outside break the layout or exhaust memory,
+// so reading refuses them. The README's configuration section lists the same ranges.
+struct IntegerRange {
+  std::string_view keyPath;
+  std::int64_t minimum;
+  std::int64_t maximum;
+};
+constexpr IntegerRange kIntegerRanges[] = {
+    {"maximumBlankLines", 0, 1000},
+    {"lineLength", 1, 10000},
+    {"spacesBeforeEndOfLineComments", 0, 1000},
+    {"tabWidth", 1, 1000},
+    {"indentation.spaces", 0, 1000},
+    {"indentation.tabs", 0, 1000},
+};
 
 // Reads typed members of one JSON object, naming the full key path in every error.
 class MemberReader {
@@ -44,10 +70,13 @@ class MemberReader {
     return it == object_.end() ? nullptr : &*it;
   }
 
-  std::string keyPath(std::string_view key) const { return path_.empty() ? std::string(key) : path_ + "." + std::string(key); }
+  std::string keyPath(std::string_view key) const {
+    return path_.empty() ? std::string(key) : path_ + "." + std::string(key);
+  }
 
   [[noreturn]] void typeMismatch(std::string_view key, std::string_view expected, const json& found) const {
-    throw ConfigurationReadError(keyPath(key), "expected " + std::string(expected) + " but found " + describeType(found));
+    throw ConfigurationReadError(keyPath(key),
+                                 "expected " + std::string(expected) + " but found " + describeType(found));
   }
 
   [[noreturn]] void invalid(std::string_view key, const std::string& why) const {
@@ -60,9 +89,22 @@ class MemberReader {
   }
 
   std::int64_t integer(std::string_view key, const json& value) const {
+    std::int64_t number = anyInteger(key, value);
+    const std::string path = keyPath(key);
+    for (const IntegerRange& range : kIntegerRanges) {
+      if (range.keyPath == path && (number < range.minimum || number > range.maximum))
+        throw ConfigurationReadError(path, "must be from " + std::to_string(range.minimum) + " to " +
+                                               std::to_string(range.maximum) + " but is " +
+                                               std::to_string(number));
+    }
+    return number;
+  }
+
+  std::int64_t anyInteger(std::string_view key, const json& value) const {
     if (value.is_number_integer() && !value.is_number_unsigned()) return value.get<std::int64_t>();
     if (value.is_number_unsigned()) {
-      if (value.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT64_MAX)) return value.get<std::int64_t>();
+      if (value.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT64_MAX))
+        return value.get<std::int64_t>();
       invalid(key, "the number " + value.dump() + " is too large");
     }
     if (value.is_number_float()) {
@@ -115,9 +157,9 @@ constexpr AccessLevel kAccessLevels[] = {AccessLevel::private_, AccessLevel::fil
 constexpr MultilineTrailingCommaBehavior kTrailingCommaBehaviors[] = {
     MultilineTrailingCommaBehavior::alwaysUsed, MultilineTrailingCommaBehavior::neverUsed,
     MultilineTrailingCommaBehavior::keptAsWritten};
-constexpr MultilineStringReflowBehavior kReflowBehaviors[] = {MultilineStringReflowBehavior::never,
-                                                              MultilineStringReflowBehavior::onlyLinesOverLength,
-                                                              MultilineStringReflowBehavior::always};
+constexpr MultilineStringReflowBehavior kReflowBehaviors[] = {
+    MultilineStringReflowBehavior::never, MultilineStringReflowBehavior::onlyLinesOverLength,
+    MultilineStringReflowBehavior::always};
 
 Indent readIndentation(const MemberReader& top, const json& value) {
   MemberReader inner(top.object("indentation", value), "indentation");
@@ -149,7 +191,8 @@ MultilineStringReflowBehavior readLegacyReflow(const MemberReader& top, const js
 
 Configuration decode(const json& document) {
   MemberReader top(document, "");
-  if (!document.is_object()) throw ConfigurationReadError("", "expected a JSON object but found " + describeType(document));
+  if (!document.is_object())
+    throw ConfigurationReadError("", "expected a JSON object but found " + describeType(document));
 
   Configuration configuration;
   top.ifPresent("version", [&](const json& v) { configuration.version = top.integer("version", v); });
@@ -201,7 +244,8 @@ Configuration decode(const json& document) {
   boolean("multiElementCollectionTrailingCommas", configuration.multiElementCollectionTrailingCommas);
   top.ifPresent("reflowMultilineStringLiterals", [&](const json& v) {
     try {
-      configuration.reflowMultilineStringLiterals = top.choice("reflowMultilineStringLiterals", v, kReflowBehaviors);
+      configuration.reflowMultilineStringLiterals =
+          top.choice("reflowMultilineStringLiterals", v, kReflowBehaviors);
     } catch (const ConfigurationReadError&) {
       configuration.reflowMultilineStringLiterals = readLegacyReflow(top, v);
     }
@@ -220,26 +264,17 @@ json indentationJson(const Indent& indent) {
   return json{{indent.kind == Indent::Kind::tabs ? "tabs" : "spaces", indent.count}};
 }
 
-bool isReadableFile(const std::filesystem::path& path) {
-  std::error_code error;
-  return std::filesystem::exists(path, error) && !std::filesystem::is_directory(path, error) &&
-         ::access(path.c_str(), R_OK) == 0;
-}
-
-}  // namespace
-
-Configuration Configuration::fromJson(std::string_view text) { return decode(parseJson5(text)); }
-
-Configuration Configuration::fromFile(const std::filesystem::path& file) {
-  std::ifstream stream(file, std::ios::binary);
-  if (!stream) throw ConfigurationReadError("", std::string("the file could not be read: ") + std::strerror(errno));
-  std::string text((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
-  if (stream.bad()) throw ConfigurationReadError("", std::string("the file could not be read: ") + std::strerror(errno));
-  return fromJson(text);
-}
-
-std::string Configuration::asJsonString() const {
-  json document = {
+json document(const Configuration& configuration) {
+  const auto& [version, rules, maximumBlankLines, lineLength, spacesBeforeEndOfLineComments, tabWidth,
+               indentation, respectsExistingLineBreaks, lineBreakBeforeControlFlowKeywords,
+               lineBreakBeforeEachArgument, lineBreakBeforeEachGenericRequirement,
+               lineBreakBetweenDeclarationAttributes, prioritizeKeepingFunctionOutputTogether,
+               indentConditionalCompilationBlocks, lineBreakAroundMultilineExpressionChainComponents,
+               fileScopedDeclarationPrivacy, indentSwitchCaseLabels, spacesAroundRangeFormationOperators,
+               noAssignmentInExpressions, multilineTrailingCommaBehavior,
+               multiElementCollectionTrailingCommas, reflowMultilineStringLiterals, indentBlankLines] =
+      configuration;
+  return json{
       {"version", version},
       {"rules", json(rules)},
       {"maximumBlankLines", maximumBlankLines},
@@ -254,7 +289,8 @@ std::string Configuration::asJsonString() const {
       {"lineBreakBetweenDeclarationAttributes", lineBreakBetweenDeclarationAttributes},
       {"prioritizeKeepingFunctionOutputTogether", prioritizeKeepingFunctionOutputTogether},
       {"indentConditionalCompilationBlocks", indentConditionalCompilationBlocks},
-      {"lineBreakAroundMultilineExpressionChainComponents", lineBreakAroundMultilineExpressionChainComponents},
+      {"lineBreakAroundMultilineExpressionChainComponents",
+       lineBreakAroundMultilineExpressionChainComponents},
       {"fileScopedDeclarationPrivacy", {{"accessLevel", toString(fileScopedDeclarationPrivacy.accessLevel)}}},
       {"indentSwitchCaseLabels", indentSwitchCaseLabels},
       {"spacesAroundRangeFormationOperators", spacesAroundRangeFormationOperators},
@@ -264,6 +300,114 @@ std::string Configuration::asJsonString() const {
       {"reflowMultilineStringLiterals", toString(reflowMultilineStringLiterals)},
       {"indentBlankLines", indentBlankLines},
   };
+}
+
+// The keys a `.tresslo` file may hold: those of the written default record, so that they follow the field
+// list.
+const std::set<std::string, std::less<>>& knownKeys() {
+  static const std::set<std::string, std::less<>> keys = [] {
+    std::set<std::string, std::less<>> names;
+    for (const auto& [key, value] : document(Configuration()).items()) names.insert(key);
+    return names;
+  }();
+  return keys;
+}
+
+std::size_t editDistance(std::string_view a, std::string_view b) {
+  std::vector<std::size_t> row(b.size() + 1);
+  for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+  for (std::size_t i = 1; i <= a.size(); ++i) {
+    std::size_t diagonal = row[0];
+    row[0] = i;
+    for (std::size_t j = 1; j <= b.size(); ++j) {
+      std::size_t above = row[j];
+      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      diagonal = above;
+    }
+  }
+  return row[b.size()];
+}
+
+// " (did you mean `x`?)" for the closest candidate when it is close enough to be a likely misspelling.
+template <typename Names>
+std::string suggestion(std::string_view name, const Names& candidates) {
+  std::string_view best;
+  std::size_t bestDistance = std::max<std::size_t>(2, name.size() / 3) + 1;
+  for (const auto& entry : candidates) {
+    std::string_view candidate;
+    if constexpr (requires { entry.first; })
+      candidate = entry.first;
+    else
+      candidate = entry;
+    if (std::size_t distance = editDistance(name, candidate); distance < bestDistance) {
+      best = candidate;
+      bestDistance = distance;
+    }
+  }
+  return best.empty() ? "" : " (did you mean `" + std::string(best) + "`?)";
+}
+
+bool isReadableFile(const std::filesystem::path& path) {
+  std::error_code error;
+  return std::filesystem::exists(path, error) && !std::filesystem::is_directory(path, error) &&
+         ::access(path.c_str(), R_OK) == 0;
+}
+
+}  // namespace
+
+Configuration Configuration::fromJson(std::string_view text, std::vector<ConfigurationWarning>* warnings) {
+  std::map<std::string, std::size_t> keyOffsets;
+  const json document = parseJson5(text, &keyOffsets);
+  // The position of a key path, or of its nearest listed ancestor (array elements are not listed).
+  auto position = [&](std::string keyPath) -> std::pair<int, int> {
+    while (!keyPath.empty()) {
+      if (auto it = keyOffsets.find(keyPath); it != keyOffsets.end()) return lineAndColumn(text, it->second);
+      std::size_t parent = keyPath.find_last_of(".[");
+      keyPath.resize(parent == std::string::npos ? 0 : parent);
+    }
+    return {0, 0};
+  };
+  Configuration configuration;
+  try {
+    configuration = decode(document);
+  } catch (const ConfigurationReadError& error) {
+    if (error.line() != 0 || error.keyPath().empty()) throw;
+    auto [line, column] = position(error.keyPath());
+    throw error.at(line, column);
+  }
+  if (!warnings) return configuration;
+  auto warn = [&](const std::string& keyPath, const std::string& message) {
+    auto [line, column] = position(keyPath);
+    warnings->push_back({keyPath, line, column, message});
+  };
+  for (const auto& [key, value] : document.items()) {
+    if (!knownKeys().contains(key)) warn(key, "unknown key `" + key + "`" + suggestion(key, knownKeys()));
+  }
+  if (auto rules = document.find("rules"); rules != document.end()) {
+    for (const auto& [name, enabled] : rules->items()) {
+      if (!defaultRuleEnablements().contains(name))
+        warn("rules." + name, "unknown rule `" + name + "`" + suggestion(name, defaultRuleEnablements()));
+    }
+  }
+  return configuration;
+}
+
+Configuration Configuration::fromFile(const std::filesystem::path& file,
+                                      std::vector<ConfigurationWarning>* warnings) {
+  std::error_code error;
+  if (std::filesystem::is_directory(file, error))
+    throw ConfigurationReadError("", "the file could not be read: " + std::string(std::strerror(EISDIR)));
+  std::ifstream stream(file, std::ios::binary);
+  if (!stream)
+    throw ConfigurationReadError("", std::string("the file could not be read: ") + std::strerror(errno));
+  std::string text((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+  if (stream.bad())
+    throw ConfigurationReadError("", std::string("the file could not be read: ") + std::strerror(errno));
+  return fromJson(text, warnings);
+}
+
+std::string Configuration::asJsonString() const {
+  json document = tresslo::document(*this);
   try {
     return document.dump(2);
   } catch (const json::type_error& error) {
@@ -273,7 +417,8 @@ std::string Configuration::asJsonString() const {
 }
 
 std::optional<std::filesystem::path> Configuration::urlForConfigurationFileApplyingTo(
-    const std::filesystem::path& location) {
+    const std::filesystem::path& location,
+    const std::function<void(const std::filesystem::path&, const std::string& reason)>& passedOver) {
   std::error_code error;
   std::filesystem::path path = std::filesystem::absolute(location, error).lexically_normal();
   if (error) return std::nullopt;
@@ -283,6 +428,13 @@ std::optional<std::filesystem::path> Configuration::urlForConfigurationFileApply
     path = path.parent_path();
     std::filesystem::path candidate = path / ".tresslo";
     if (isReadableFile(candidate)) return candidate;
+    if (struct stat info{}; passedOver && ::lstat(candidate.c_str(), &info) == 0) {
+      if (std::filesystem::is_directory(candidate, error)) {
+        passedOver(candidate, "it is a directory");
+      } else if (::access(candidate.c_str(), R_OK) != 0) {
+        passedOver(candidate, std::strerror(errno));
+      }
+    }
     if (path == path.root_path()) return std::nullopt;
   }
 }
@@ -298,26 +450,34 @@ const RuleEnablements& Configuration::defaultRuleEnablements() {
 
 std::string_view toString(AccessLevel level) {
   switch (level) {
-    case AccessLevel::private_: return "private";
-    case AccessLevel::fileprivate: return "fileprivate";
+    case AccessLevel::private_:
+      return "private";
+    case AccessLevel::fileprivate:
+      return "fileprivate";
   }
   return {};
 }
 
 std::string_view toString(MultilineTrailingCommaBehavior behavior) {
   switch (behavior) {
-    case MultilineTrailingCommaBehavior::alwaysUsed: return "alwaysUsed";
-    case MultilineTrailingCommaBehavior::neverUsed: return "neverUsed";
-    case MultilineTrailingCommaBehavior::keptAsWritten: return "keptAsWritten";
+    case MultilineTrailingCommaBehavior::alwaysUsed:
+      return "alwaysUsed";
+    case MultilineTrailingCommaBehavior::neverUsed:
+      return "neverUsed";
+    case MultilineTrailingCommaBehavior::keptAsWritten:
+      return "keptAsWritten";
   }
   return {};
 }
 
 std::string_view toString(MultilineStringReflowBehavior behavior) {
   switch (behavior) {
-    case MultilineStringReflowBehavior::never: return "never";
-    case MultilineStringReflowBehavior::onlyLinesOverLength: return "onlyLinesOverLength";
-    case MultilineStringReflowBehavior::always: return "always";
+    case MultilineStringReflowBehavior::never:
+      return "never";
+    case MultilineStringReflowBehavior::onlyLinesOverLength:
+      return "onlyLinesOverLength";
+    case MultilineStringReflowBehavior::always:
+      return "always";
   }
   return {};
 }

@@ -1,4 +1,4 @@
-#include "configuration/ConfigurationReadError.h"
+#include "tresslo/ConfigurationReadError.h"
 
 #include <utility>
 
@@ -11,11 +11,20 @@ std::string describe(const std::string& keyPath, const std::string& description)
   return "the key `" + keyPath + "` " + description;
 }
 
+std::string place(int line, int column, const std::string& message) {
+  if (line == 0) return message;
+  return "line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + message;
+}
+
 }  // namespace
 
-ConfigurationReadError::ConfigurationReadError(std::string keyPath, std::string description)
-    : std::runtime_error(describe(keyPath, description)),
+ConfigurationReadError::ConfigurationReadError(std::string keyPath, std::string description, int line,
+                                               int column)
+    : std::runtime_error(place(line, column, describe(keyPath, description))),
       keyPath_(std::move(keyPath)),
-      description_(std::move(description)) {}
+      description_(std::move(description)),
+      message_(describe(keyPath_, description_)),
+      line_(line),
+      column_(column) {}
 
 }  // namespace tresslo

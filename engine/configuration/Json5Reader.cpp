@@ -3,12 +3,13 @@
 #include <unicode/uchar.h>
 
 #include <charconv>
+#include <utility>
 #include <limits>
 #include <cstdio>
 #include <cstdlib>
 #include <locale.h>
 
-#include "configuration/ConfigurationReadError.h"
+#include "tresslo/ConfigurationReadError.h"
 
 namespace tresslo {
 
@@ -99,7 +100,8 @@ double parseDecimal(const std::string& literal) {
 
 class Json5Parser {
  public:
-  explicit Json5Parser(std::string_view text) : text_(text) {}
+  Json5Parser(std::string_view text, std::map<std::string, std::size_t>* keyOffsets)
+      : text_(text), keyOffsets_(keyOffsets) {}
 
   nlohmann::json parseDocument() {
     validateUtf8();
@@ -114,13 +116,8 @@ class Json5Parser {
   [[noreturn]] void fail(const std::string& what) const { failAt(pos_, what); }
 
   [[noreturn]] void failAt(std::size_t offset, const std::string& what) const {
-    int line = 1;
-    std::size_t lineStart = 0;
-    for (std::size_t i = 0; i < offset && i < text_.size(); ++i) {
-      if (text_[i] == '\n') ++line, lineStart = i + 1;
-    }
-    throw ConfigurationReadError(
-        {}, "line " + std::to_string(line) + ", column " + std::to_string(offset - lineStart + 1) + ": " + what);
+    auto [line, column] = lineAndColumn(text_, offset);
+    throw ConfigurationReadError({}, what, line, column);
   }
 
   void validateUtf8() const {
@@ -211,12 +208,19 @@ class Json5Parser {
         next();
         return object;
       }
+      const std::size_t keyOffset = pos_;
       std::string key = peek() == '"' || peek() == '\'' ? parseString() : parseIdentifierName();
       skipWhitespaceAndComments();
       if (peek() != ':') fail("expected ':' after the key \"" + key + "\" but found " + describeNext());
       next();
       skipWhitespaceAndComments();
-      object[key] = parseValue(depth + 1);
+      const std::size_t pathLength = path_.size();
+      if (keyOffsets_) {
+        path_ += (path_.empty() ? "" : ".") + key;
+        (*keyOffsets_)[path_] = keyOffset;
+      }
+      object[key] = peek() == '[' ? withoutPath([&] { return parseValue(depth + 1); }) : parseValue(depth + 1);
+      path_.resize(pathLength);
       skipWhitespaceAndComments();
       if (peek() == ',') {
         next();
@@ -411,12 +415,34 @@ class Json5Parser {
     return negative ? -magnitude : magnitude;
   }
 
+  // Runs `parse` without listing keys: members inside arrays have no dotted path.
+  template <typename Parse>
+  nlohmann::json withoutPath(Parse parse) {
+    auto* keyOffsets = std::exchange(keyOffsets_, nullptr);
+    nlohmann::json value = parse();
+    keyOffsets_ = keyOffsets;
+    return value;
+  }
+
   std::string_view text_;
   std::size_t pos_ = 0;
+  std::map<std::string, std::size_t>* keyOffsets_;
+  std::string path_;  // dotted path of the member being read
 };
 
 }  // namespace
 
-nlohmann::json parseJson5(std::string_view text) { return Json5Parser(text).parseDocument(); }
+nlohmann::json parseJson5(std::string_view text, std::map<std::string, std::size_t>* keyOffsets) {
+  return Json5Parser(text, keyOffsets).parseDocument();
+}
+
+std::pair<int, int> lineAndColumn(std::string_view text, std::size_t offset) {
+  int line = 1;
+  std::size_t lineStart = 0;
+  for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
+    if (text[i] == '\n') ++line, lineStart = i + 1;
+  }
+  return {line, static_cast<int>(offset - lineStart + 1)};
+}
 
 }  // namespace tresslo

@@ -7,8 +7,8 @@
 #include <sstream>
 #include <thread>
 
-#include "cli/AtomicFile.h"
 #include "cli/FileRunner.h"
+#include "cli/InPlaceFile.h"
 #include "cli/RunOptions.h"
 #include "cli/SourceFiles.h"
 
@@ -18,10 +18,10 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(RunOptions, ParsesEveryOptionForm) {
-  auto options = parseRunOptions(RunMode::format,
-                                 {"-ip", "--configuration={\"lineLength\": 80}", "--offsets", "3:9",
-                                  "--offsets=10:12", "--enable-experimental-feature", "A", "a.swift"});
-  EXPECT_TRUE(options.inPlace && options.parallel && !options.recursive);
+  auto options =
+      parseRunOptions(RunMode::format, {"-ip", "--configuration={\"lineLength\": 80}", "--offsets", "3:9",
+                                        "--offsets=10:12", "--enable-experimental-feature", "A", "a.swift"});
+  EXPECT_TRUE(options.inPlace && options.parallel && !options.walk.recursive);
   EXPECT_EQ(options.configuration, "{\"lineLength\": 80}");
   EXPECT_EQ(options.offsets, (std::vector<ByteRange>{{3, 9}, {10, 12}}));
   EXPECT_EQ(options.experimentalFeatures, std::vector<std::string>{"A"});
@@ -44,11 +44,15 @@ TEST(RunOptions, RejectsMisuseWithOneLine) {
       {RunMode::format, {"--configuration"}, "--configuration needs a value"},
       {RunMode::format, {"-i"}, "--in-place needs file paths, not standard input"},
       {RunMode::format, {"-i", "-", "a.swift"}, "--in-place needs file paths, not standard input"},
-      {RunMode::format, {"--offsets", "9:3", "a.swift"},
+      {RunMode::format,
+       {"--offsets", "9:3", "a.swift"},
        "--offsets expects <start>:<end> with start <= end, byte offsets, but got '9:3'"},
-      {RunMode::format, {"--offsets", "x", "a.swift"},
+      {RunMode::format,
+       {"--offsets", "x", "a.swift"},
        "--offsets expects <start>:<end> with start <= end, byte offsets, but got 'x'"},
-      {RunMode::format, {"--offsets", "1:2", "a.swift", "b.swift"}, "--offsets applies to one file; 2 were given"},
+      {RunMode::format,
+       {"--offsets", "1:2", "a.swift", "b.swift"},
+       "--offsets applies to one file; 2 were given"},
       {RunMode::format, {"--recursive=yes"}, "--recursive takes no value"},
   };
   for (const auto& c : cases) {
@@ -81,24 +85,28 @@ TEST_F(CliFiles, CollectsSwiftFilesSortedAndSurvivesLinkLoops) {
   fs::create_directory_symlink(root_ / "src", root_ / "src" / "inner" / "loop");
 
   std::vector<std::string> errors;
-  auto inputs = collectSourceInputs({(root_ / "src").string(), "-"}, true,
-                                    [&](const std::string& error) { errors.push_back(error); });
+  auto inputs = collectSourceInputs(
+      {(root_ / "src").string(), "-"}, {true, true, {}},
+      [&](const std::string& path, const std::string& error) { errors.push_back(path + ": " + error); });
   std::vector<std::string> names;
-  for (const auto& input : inputs) names.push_back(input.isStandardInput ? "<stdin>" : input.path.lexically_relative(root_).string());
+  for (const auto& input : inputs)
+    names.push_back(input.isStandardInput ? "<stdin>" : input.path.lexically_relative(root_).string());
   EXPECT_EQ(names, (std::vector<std::string>{"src/a.swift", "src/b.swift", "src/inner/c.swift", "<stdin>"}));
   EXPECT_TRUE(errors.empty());
 
-  collectSourceInputs({(root_ / "src").string()}, false, [&](const std::string& error) { errors.push_back(error); });
+  collectSourceInputs({(root_ / "src").string()}, {}, [&](const std::string& path, const std::string& error) {
+    errors.push_back(path + ": " + error);
+  });
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_NE(errors[0].find("pass -r"), std::string::npos);
-  EXPECT_TRUE(collectSourceInputs({}, false, {}).front().isStandardInput);
+  EXPECT_TRUE(collectSourceInputs({}, {}, {}).front().isStandardInput);
 }
 
-TEST_F(CliFiles, AtomicReplaceKeepsPermissionsAndLeavesNoTemporary) {
+TEST_F(CliFiles, InPlaceReplaceKeepsPermissionsAndLeavesNoTemporary) {
   const fs::path file = root_ / "a.swift";
   touch(file);
   ::chmod(file.c_str(), 0640);
-  replaceFileAtomically(file, "let b = 2\n");
+  InPlaceFile(file).replace("let b = 2\n");
   std::stringstream content;
   content << std::ifstream(file).rdbuf();
   EXPECT_EQ(content.str(), "let b = 2\n");
@@ -107,7 +115,11 @@ TEST_F(CliFiles, AtomicReplaceKeepsPermissionsAndLeavesNoTemporary) {
   EXPECT_EQ(info.st_mode & 07777, 0640u);
   EXPECT_EQ(std::distance(fs::directory_iterator(root_), fs::directory_iterator()), 2);  // a.swift and src
 
-  EXPECT_THROW(replaceFileAtomically(root_ / "absent.swift", "x"), std::system_error);
+  EXPECT_THROW(InPlaceFile(root_ / "absent.swift"), std::system_error);
+  InPlaceFile stale(file);
+  touch(file);
+  EXPECT_THROW(stale.replace("let c = 3\n"), std::runtime_error);
+  EXPECT_EQ(std::distance(fs::directory_iterator(root_), fs::directory_iterator()), 2);
 }
 
 TEST(FileRunner, EmitsInInputOrderWhateverFinishesFirst) {

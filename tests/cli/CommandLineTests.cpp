@@ -58,13 +58,16 @@ TEST_F(DumpConfiguration, BadFilesFailWithThePathAndTheReason) {
   auto result = runCli({"dump-configuration", path});
   EXPECT_EQ(result.exitCode, failure);
   EXPECT_EQ(result.out, "");
-  EXPECT_EQ(result.err, path +
-                            ": This version of the formatter does not support configuration version 2. The highest "
-                            "supported version is 1.\n");
+  EXPECT_EQ(
+      result.err,
+      path +
+          ": error: This version of the formatter does not support configuration version 2. The highest "
+          "supported version is 1.\n");
 
   auto missing = runCli({"dump-configuration", (directory_ / "absent").string()});
   EXPECT_EQ(missing.exitCode, failure);
-  EXPECT_EQ(missing.err, (directory_ / "absent").string() + ": the file could not be read: No such file or directory\n");
+  EXPECT_EQ(missing.err, (directory_ / "absent").string() +
+                             ": error: the file could not be read: No such file or directory\n");
 }
 
 }  // namespace

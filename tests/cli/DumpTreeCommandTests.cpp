@@ -31,7 +31,19 @@ TEST(DumpTreeCommandTest, PrintsTheTreeAndReportsDiagnosticsWithLocations) {
 TEST(DumpTreeCommandTest, RejectsBadArguments) {
   EXPECT_EQ(dumpTree({"--nope"}).exitCode, 2);
   EXPECT_EQ(dumpTree({"a.swift", "b.swift"}).exitCode, 2);
-  EXPECT_EQ(dumpTree({"/nonexistent/file.swift"}).exitCode, 2);
+}
+
+TEST(DumpTreeCommandTest, UnreadablePathsFailWithTheReason) {
+  auto missing = dumpTree({"/nonexistent/file.swift"});
+  EXPECT_EQ(missing.exitCode, 1);
+  EXPECT_EQ(missing.err, "/nonexistent/file.swift: error: cannot read the file: No such file or directory\n");
+  const auto directory = std::filesystem::temp_directory_path().string();
+  for (const char* command : {"dump-tree", "dump-configuration"}) {
+    auto result = runCli({command, directory});
+    EXPECT_EQ(result.exitCode, 1) << command;
+    EXPECT_NE(result.err.find("Is a directory"), std::string::npos) << result.err;
+    EXPECT_EQ(result.err.find("basic_filebuf"), std::string::npos) << result.err;
+  }
 }
 
 }  // namespace

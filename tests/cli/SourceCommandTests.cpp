@@ -54,7 +54,8 @@ TEST_F(SourceCommand, ReportsSyntaxErrorsLeavesThoseFilesAloneAndGoesOn) {
   const auto good = write("src/good.swift", "let y = 2\n");
   auto result = runCli(with({"format", "-i", bad, good}, kPlain));
   EXPECT_EQ(result.exitCode, failure);
-  EXPECT_EQ(result.err, bad + ":1:4: error: expected pattern\n" + bad + ": error: file contains invalid Swift syntax\n");
+  EXPECT_EQ(result.err,
+            bad + ":1:4: error: expected pattern\n" + bad + ": error: file contains invalid Swift syntax\n");
   EXPECT_EQ(read("src/bad.swift"), "let = 4\n");
 
   auto ignoring = runCli(with({"format", "--ignore-unparsable-files"}, kPlain), "let = 4\n");
@@ -77,7 +78,8 @@ TEST_F(SourceCommand, InPlaceLeavesUnchangedFilesUntouched) {
 }
 
 TEST_F(SourceCommand, WalksDirectoriesInAStableOrderSeriallyAndInParallel) {
-  for (int i = 0; i < 12; ++i) write("src/deep/f" + std::to_string(10 + i) + ".swift", "let v" + std::to_string(i) + " = 0\n");
+  for (int i = 0; i < 12; ++i)
+    write("src/deep/f" + std::to_string(10 + i) + ".swift", "let v" + std::to_string(i) + " = 0\n");
   write("src/a.swift", "let a = 1\n");
   write("src/readme.md", "not swift");
   auto serial = runCli(with({"format", "-r", (root_ / "src").string()}, kPlain));
@@ -93,9 +95,11 @@ TEST_F(SourceCommand, UsesTheNearestConfigurationFileAndReportsABadOne) {
   const auto file = write("src/deep/x.swift", "let x = 1\n");
   auto result = runCli({"format", "--debug-disable-pretty-print", file});
   EXPECT_EQ(result.exitCode, failure);
-  EXPECT_EQ(result.err, "error: " + (root_ / "src" / ".tresslo").string() +
-                            ": This version of the formatter does not support configuration version 2. The highest "
-                            "supported version is 1.\n");
+  EXPECT_EQ(
+      result.err,
+      (root_ / "src" / ".tresslo").string() +
+          ": error: This version of the formatter does not support configuration version 2. The highest "
+          "supported version is 1.\n");
   // Standard input looks up from the name it is given.
   auto named = runCli({"format", "--debug-disable-pretty-print", "--assume-filename", file}, "let y = 2\n");
   EXPECT_EQ(named.exitCode, failure);
@@ -104,7 +108,8 @@ TEST_F(SourceCommand, UsesTheNearestConfigurationFileAndReportsABadOne) {
   EXPECT_EQ(overridden.exitCode, success) << overridden.err;
   auto badText = runCli({"format", "--configuration", "{lineLength: 'x'}", file});
   EXPECT_EQ(badText.exitCode, failure);
-  EXPECT_EQ(badText.err, "error: --configuration: the key `lineLength` expected a number but found a string\n");
+  EXPECT_EQ(badText.err,
+            "--configuration:1:2: error: the key `lineLength` expected a number but found a string\n");
 }
 
 TEST_F(SourceCommand, OffsetsFormatOnlyTheSelectedStatement) {
@@ -118,9 +123,10 @@ TEST_F(SourceCommand, MissingFilesAndUsageErrors) {
   const auto missing = (root_ / "nope.swift").string();
   auto result = runCli(with({"format", missing}, kPlain));
   EXPECT_EQ(result.exitCode, failure);
-  EXPECT_EQ(result.err, missing + ": error: file is not readable or does not exist\n");
+  EXPECT_EQ(result.err, missing + ": error: cannot read the file: No such file or directory\n");
   EXPECT_EQ(runCli({"lint", "-i"}).exitCode, usageError);
-  EXPECT_EQ(runCli({"format", "-i"}).err, "error: --in-place needs file paths, not standard input (see 'tresslo --help')\n");
+  EXPECT_EQ(runCli({"format", "-i"}).err,
+            "error: --in-place needs file paths, not standard input (see 'tresslo --help')\n");
 }
 
 }  // namespace

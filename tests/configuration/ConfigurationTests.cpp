@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
-#include "configuration/ConfigurationReadError.h"
+#include "tresslo/ConfigurationReadError.h"
 #include "tresslo/TressloError.h"
 
 namespace tresslo {
@@ -18,6 +18,8 @@ namespace fs = std::filesystem;
 std::string readError(std::string_view text) {
   try {
     Configuration::fromJson(text);
+  } catch (const ConfigurationReadError& error) {
+    return error.message();
   } catch (const std::exception& error) {
     return error.what();
   }
@@ -51,8 +53,8 @@ TEST(Configuration, DecodesRecords) {
        [](Configuration& c) { c.reflowMultilineStringLiterals = MultilineStringReflowBehavior::always; }},
       {"{\"reflowMultilineStringLiterals\": {\"onlyLinesOverLength\": {}, \"other\": 1}}",
        [](Configuration& c) { c.reflowMultilineStringLiterals = MultilineStringReflowBehavior::onlyLinesOverLength; }},
-      {"{lineLength: 1e2, tabWidth: -4, unknownKey: [1, {}]}",
-       [](Configuration& c) { c.lineLength = 100, c.tabWidth = -4; }},
+      {"{lineLength: 1e2, tabWidth: 4, unknownKey: [1, {}]}",
+       [](Configuration& c) { c.lineLength = 100, c.tabWidth = 4; }},
       {"// settings\n{\n  /* wide */ lineLength: 120,\n  noAssignmentInExpressions: {allowedFunctions: ['a', 'b',],},\n}",
        [](Configuration& c) {
          c.lineLength = 120;
@@ -70,6 +72,44 @@ TEST(Configuration, DecodesRecords) {
     c.adjust(expected);
     EXPECT_EQ(Configuration::fromJson(c.text), expected);
   }
+}
+
+TEST(Configuration, RefusesIntegersOutsideTheirRangeWithTheKeyAndTheRange) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"{\"maximumBlankLines\": -1}", "the key `maximumBlankLines` must be from 0 to 1000 but is -1"},
+      {"{\"spacesBeforeEndOfLineComments\": -1}",
+       "the key `spacesBeforeEndOfLineComments` must be from 0 to 1000 but is -1"},
+      {"{\"lineLength\": 0}", "the key `lineLength` must be from 1 to 10000 but is 0"},
+      {"{\"lineLength\": -80}", "the key `lineLength` must be from 1 to 10000 but is -80"},
+      {"{\"tabWidth\": 0}", "the key `tabWidth` must be from 1 to 1000 but is 0"},
+      {"{\"indentation\": {\"spaces\": -2}}", "the key `indentation.spaces` must be from 0 to 1000 but is -2"},
+      {"{\"indentation\": {\"spaces\": 100000000}}",
+       "the key `indentation.spaces` must be from 0 to 1000 but is 100000000"},
+      {"{\"indentation\": {\"tabs\": -1}}", "the key `indentation.tabs` must be from 0 to 1000 but is -1"},
+      {"{\"lineLength\": 1, \"maximumBlankLines\": 0, \"tabWidth\": 1000, \"indentation\": {\"tabs\": 0}}",
+       "accepted"},
+  };
+  for (const auto& [text, message] : cases) EXPECT_EQ(readError(text), message) << text;
+}
+
+TEST(Configuration, ErrorsAndWarningsCarryTheLineAndColumnOfTheKey) {
+  try {
+    Configuration::fromJson("{\n  // team\n  indentation: {\n    spaces: true}}");
+    ADD_FAILURE();
+  } catch (const ConfigurationReadError& error) {
+    EXPECT_EQ(std::make_pair(error.line(), error.column()), std::make_pair(4, 5));
+  }
+  std::vector<ConfigurationWarning> warnings;
+  Configuration configuration =
+      Configuration::fromJson("{\"lineLenght\": 80,\n \"rules\": {\"OrderedImport\": true, \"NoBlockComments\": true},"
+                              " \"zzz\": 1}",
+                              &warnings);
+  EXPECT_EQ(configuration.lineLength, 100);
+  EXPECT_EQ(warnings, (std::vector<ConfigurationWarning>{
+                          {"lineLenght", 1, 2, "unknown key `lineLenght` (did you mean `lineLength`?)"},
+                          {"zzz", 2, 61, "unknown key `zzz`"},
+                          {"rules.OrderedImport", 2, 12, "unknown rule `OrderedImport` (did you mean `OrderedImports`?)"},
+                      }));
 }
 
 TEST(Configuration, ReportsWhatIsWrongAndWhere) {

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "configuration/ConfigurationReadError.h"
+#include "tresslo/ConfigurationReadError.h"
 
 namespace tresslo {
 namespace {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -41,6 +42,15 @@ enum class MultilineStringReflowBehavior { never, onlyLinesOverLength, always };
 // Rule name to enablement. A rule missing from the map does not run.
 using RuleEnablements = std::map<std::string, bool, std::less<>>;
 
+// Something a configuration text holds that reading passed over, such as a misspelled key; the rest is used.
+struct ConfigurationWarning {
+  std::string keyPath;
+  int line = 0;  // 1-based; 0 when unknown
+  int column = 0;
+  std::string message;
+  friend bool operator==(const ConfigurationWarning&, const ConfigurationWarning&) = default;
+};
+
 // The engine's configuration: the in-memory form of a `.tresslo` file.
 struct Configuration {
   static constexpr std::int64_t highestSupportedVersion = 1;
@@ -64,22 +74,28 @@ struct Configuration {
   bool indentSwitchCaseLabels = false;
   bool spacesAroundRangeFormationOperators = false;
   NoAssignmentInExpressionsConfiguration noAssignmentInExpressions;
-  MultilineTrailingCommaBehavior multilineTrailingCommaBehavior = MultilineTrailingCommaBehavior::keptAsWritten;
+  MultilineTrailingCommaBehavior multilineTrailingCommaBehavior =
+      MultilineTrailingCommaBehavior::keptAsWritten;
   bool multiElementCollectionTrailingCommas = true;
   MultilineStringReflowBehavior reflowMultilineStringLiterals = MultilineStringReflowBehavior::never;
   bool indentBlankLines = false;
 
-  // Decodes one JSON5 text. Throws TressloError (version) or ConfigurationReadError.
-  static Configuration fromJson(std::string_view text);
+  // Decodes one JSON5 text. Throws TressloError (version) or ConfigurationReadError, which carries the line
+  // and column of the offending key. Integer options outside their allowed range are refused. Unknown keys
+  // and rule names are read past; `warnings`, when given, receives one entry for each.
+  static Configuration fromJson(std::string_view text, std::vector<ConfigurationWarning>* warnings = nullptr);
   // Reads and decodes the file; read failures throw ConfigurationReadError naming the file.
-  static Configuration fromFile(const std::filesystem::path& file);
+  static Configuration fromFile(const std::filesystem::path& file,
+                                std::vector<ConfigurationWarning>* warnings = nullptr);
 
   // Pretty-printed JSON with keys sorted at every level. Throws TressloError::configurationDumpFailed.
   std::string asJsonString() const;
 
   // The nearest readable `.tresslo` governing the file or directory `location`, searching upward.
+  // `passedOver`, when given, hears of each `.tresslo` on the way that exists but cannot be read, and why.
   static std::optional<std::filesystem::path> urlForConfigurationFileApplyingTo(
-      const std::filesystem::path& location);
+      const std::filesystem::path& location,
+      const std::function<void(const std::filesystem::path&, const std::string& reason)>& passedOver = {});
 
   // The default rule table, built once from the engine's rule list and shared read-only.
   static const RuleEnablements& defaultRuleEnablements();
