@@ -132,6 +132,10 @@ std::variant<XcodeProject*, DuplicateProject> ProjectStore::add(std::unique_ptr<
   });
   // An unsaved project still shows for this run; row 0 matches no row, so its later writes change nothing.
   XcodeProject* added = adopt(std::move(candidate), written ? database_->lastInsertRowId() : 0);
+  // A project entering the list during the run shows and follows its file from the start, like the projects
+  // loaded when the window opened; an edit must never begin from the defaults.
+  added->startWatchers();
+  added->reloadConfig();
   emit projectsChanged();
   return added;
 }

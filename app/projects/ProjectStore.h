@@ -41,8 +41,8 @@ class ProjectStore : public QObject {
   // The project whose location equals `url` (two absent locations are equal), or null.
   XcodeProject* projectWithURL(const QUrl& url) const;
 
-  // Inserts a project whose location is new and returns it; otherwise hands the candidate back as a
-  // duplicate together with the stored project of that location.
+  // Inserts a project whose location is new, starts its watchers, loads its configuration and returns it;
+  // otherwise hands the candidate back as a duplicate together with the stored project of that location.
   std::variant<XcodeProject*, DuplicateProject> add(std::unique_ptr<XcodeProject> candidate);
   // Takes name and location from a duplicate and marks the stored project updated now.
   void update(XcodeProject& stored, const XcodeProject& duplicate);
