@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <locale.h>
 
+#include "configuration/ConfigurationDocument.h"
 #include "configuration/ConfigurationReadError.h"
 
 namespace tresslo {
@@ -101,10 +102,13 @@ class Json5Parser {
  public:
   explicit Json5Parser(std::string_view text) : text_(text) {}
 
-  nlohmann::json parseDocument() {
+  // `span`, when given, receives the place of the top-level value and of every object member in it.
+  nlohmann::json parseDocument(ConfigurationMemberSpan* span = nullptr) {
     validateUtf8();
     skipWhitespaceAndComments();
-    nlohmann::json value = parseValue(0);
+    if (span) span->valueBegin = pos_;
+    nlohmann::json value = parseValue(0, span);
+    if (span) span->valueEnd = pos_;
     skipWhitespaceAndComments();
     if (pos_ < text_.size()) fail("expected the end of the text but found " + describeNext());
     return value;
@@ -185,12 +189,12 @@ class Json5Parser {
     }
   }
 
-  nlohmann::json parseValue(int depth) {
+  nlohmann::json parseValue(int depth, ConfigurationMemberSpan* span = nullptr) {
     if (depth > maximumJson5Depth)
       fail("the text nests deeper than " + std::to_string(maximumJson5Depth) + " levels");
     char32_t c = peek();
     switch (c) {
-      case '{': return parseObject(depth);
+      case '{': return parseObject(depth, span);
       case '[': return parseArray(depth);
       case '"': case '\'': return parseString();
       default: break;
@@ -202,22 +206,32 @@ class Json5Parser {
     fail("expected a value but found " + describeNext());
   }
 
-  nlohmann::json parseObject(int depth) {
+  nlohmann::json parseObject(int depth, ConfigurationMemberSpan* span) {
     next();  // {
     nlohmann::json object = nlohmann::json::object();
     while (true) {
       skipWhitespaceAndComments();
       if (peek() == '}') {
+        if (span) span->objectEnd = pos_;
         next();
         return object;
       }
+      ConfigurationMemberSpan member;
+      member.begin = pos_;
       std::string key = peek() == '"' || peek() == '\'' ? parseString() : parseIdentifierName();
       skipWhitespaceAndComments();
       if (peek() != ':') fail("expected ':' after the key \"" + key + "\" but found " + describeNext());
       next();
       skipWhitespaceAndComments();
-      object[key] = parseValue(depth + 1);
+      member.valueBegin = pos_;
+      object[key] = parseValue(depth + 1, span ? &member : nullptr);
+      member.valueEnd = pos_;
       skipWhitespaceAndComments();
+      if (peek() == ',') member.comma = pos_;
+      if (span) {
+        member.name = std::move(key);
+        span->members.push_back(std::move(member));
+      }
       if (peek() == ',') {
         next();
       } else if (peek() != '}') {
@@ -418,5 +432,11 @@ class Json5Parser {
 }  // namespace
 
 nlohmann::json parseJson5(std::string_view text) { return Json5Parser(text).parseDocument(); }
+
+ConfigurationDocument ConfigurationDocument::parse(std::string_view text) {
+  ConfigurationDocument document;
+  document.value = Json5Parser(text).parseDocument(&document.root);
+  return document;
+}
 
 }  // namespace tresslo

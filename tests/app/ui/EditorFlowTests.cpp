@@ -194,7 +194,8 @@ TEST_F(EditorFlowTest, ListEntriesAreAddedAndDeleted) {
   EXPECT_FALSE(list.addEntryButton()->isEnabled());
   QTest::keyClicks(list.newEntryField(), u" assertNoThrow"_s);
   ASSERT_TRUE(list.addEntryButton()->isEnabled());
-  list.addEntryButton()->click();
+  QTest::keyClick(list.newEntryField(), Qt::Key_Return);  // in the add box Return adds
+  EXPECT_EQ(alert(), nullptr);
   const auto written = [this] {
     QStringList names;
     for (const auto& name :
@@ -217,6 +218,27 @@ TEST_F(EditorFlowTest, ListEntriesAreAddedAndDeleted) {
   EXPECT_FALSE(list.selected().has_value());
 }
 
+// Return commits the editor it is pressed in and nothing else; no destructive button is ever the default.
+TEST_F(EditorFlowTest, ReturnCommitsTheEditorAndNeverResets) {
+  auto& lineLength = editor<VexloContentProjectTressloConfigNumView>(ConfigKey::lineLength);
+  lineLength.row()->checkBox()->click();
+  QLineEdit* field = lineLength.stepper()->field();
+  field->setFocus();
+  field->setText(u"120"_s);
+  QTest::keyClick(field, Qt::Key_Return);
+  EXPECT_EQ(alert(), nullptr);
+  EXPECT_EQ(file().value(u"lineLength"_s).toInt(), 120);
+  const QByteArray written = readFile(project_->tressloURL().toLocalFile());
+  QTest::keyClick(field, Qt::Key_Return);
+  QTest::keyClick(screen(), Qt::Key_Return);
+  EXPECT_EQ(alert(), nullptr);
+  EXPECT_EQ(readFile(project_->tressloURL().toLocalFile()), written);
+
+  screen()->bottomView()->resetButton()->click();
+  EXPECT_EQ(alertDefaultButton(), u"Cancel"_s);
+  answerAlert(u"Reset Configuration & Rules?"_s, u"Cancel"_s);
+}
+
 TEST_F(EditorFlowTest, ResetAsksAndThenLeavesOnlyTheVersion) {
   auto& lineLength = editor<VexloContentProjectTressloConfigNumView>(ConfigKey::lineLength);
   lineLength.row()->checkBox()->click();
@@ -233,12 +255,14 @@ TEST_F(EditorFlowTest, ResetAsksAndThenLeavesOnlyTheVersion) {
 
 TEST_F(EditorFlowTest, OutsideChangeReachesTheEditorAfterTheReload) {
   auto& argument = editor<VexloContentProjectTressloConfigBoolView>(ConfigKey::lineBreakBeforeEachArgument);
-  writeFile(project_->tressloURL().toLocalFile(), R"({"lineBreakBeforeEachArgument": true, "version": 1})");
+  const QByteArray outside = R"({"version": 1,   "lineBreakBeforeEachArgument": true, "lineLength": 90})";
+  writeFile(project_->tressloURL().toLocalFile(), outside);
   project_->reloadConfig();
   EXPECT_TRUE(argument.on());
   EXPECT_TRUE(argument.row()->checkBox()->isChecked());
   EXPECT_TRUE(argument.valueSwitch()->isChecked());
-  EXPECT_TRUE(file().value(u"lineBreakBeforeEachArgument"_s).toBool());
+  // Reading is no reason to write: the file stays as the other program left it.
+  EXPECT_EQ(readFile(project_->tressloURL().toLocalFile()), outside);
 }
 
 TEST_F(EditorFlowTest, UnreadableFileIsShownWithTheReadersError) {
@@ -249,7 +273,19 @@ TEST_F(EditorFlowTest, UnreadableFileIsShownWithTheReadersError) {
   for (QLabel* label : screen()->findChildren<QLabel*>())
     shown |= label->isVisibleTo(screen()) && label->text() == *project_->config().readError();
   EXPECT_TRUE(shown);
+  EXPECT_FALSE(screen()->editor(ConfigKey::lineLength)->isEnabled());
+  EXPECT_FALSE(screen()->bottomView()->resetButton()->isEnabled());
   EXPECT_EQ(readFile(project_->tressloURL().toLocalFile()), QByteArray("{ not json"));
+
+  // What the engine reads, the app reads and edits, keeping the author's text.
+  writeFile(project_->tressloURL().toLocalFile(), "// team settings\n{\n  lineLength: 90, // wide\n}\n");
+  project_->reloadConfig();
+  auto& lineLength = editor<VexloContentProjectTressloConfigNumView>(ConfigKey::lineLength);
+  EXPECT_TRUE(lineLength.isEnabled());
+  EXPECT_TRUE(lineLength.on());
+  type(lineLength.stepper(), u"120"_s);
+  EXPECT_EQ(readFile(project_->tressloURL().toLocalFile()),
+            QByteArray("// team settings\n{\n  lineLength: 120, // wide\n}\n"));
 }
 
 }  // namespace
