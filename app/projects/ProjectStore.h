@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QSet>
 
 #include <functional>
 #include <memory>
@@ -24,7 +25,8 @@ struct DuplicateProject {
   QString message() const;
 };
 
-// The projects the user added, kept in a SQLite database file and written on every change. The store
+// The projects the user added, kept in a SQLite database file. Changed records are written together once
+// the event loop's turn ends, in one transaction. The store
 // owns its projects; removing one destroys it, and its watchers with it.
 class ProjectStore : public QObject {
   Q_OBJECT
@@ -62,9 +64,11 @@ class ProjectStore : public QObject {
   XcodeProject* adopt(std::unique_ptr<XcodeProject> project, qint64 rowId);
   std::vector<StoredProject>::iterator find(const XcodeProject* project);
   bool run(const char* sql, const XcodeProject& project, const std::function<void(SqliteStatement&)>& bind);
+  void writeChanged();
 
   std::unique_ptr<SqliteDatabase> database_;
   std::vector<StoredProject> stored_;
+  QSet<const XcodeProject*> changed_;
 };
 
 }  // namespace vexlo

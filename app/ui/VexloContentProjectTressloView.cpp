@@ -1,6 +1,7 @@
 #include "ui/VexloContentProjectTressloView.h"
 
 #include "projects/XcodeProject.h"
+#include "ui/MarkdownButton.h"
 #include "ui/RoundedBox.h"
 #include "ui/SymbolView.h"
 #include "ui/TextStyle.h"
@@ -71,7 +72,7 @@ VexloContentProjectTressloView::VexloContentProjectTressloView(XcodeProject& pro
   scroll_->setWidget(cardsArea);
   scroll_->setWidgetResizable(true);
   scroll_->setFrameShape(QFrame::NoFrame);
-  scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   scroll_->viewport()->setBackgroundRole(QPalette::Window);
 
   auto* layout = new QVBoxLayout(this);

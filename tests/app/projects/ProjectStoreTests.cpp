@@ -3,6 +3,7 @@
 #include "model/ConfigValueNum.h"
 #include "projects/FileChangeWatcher.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QPointer>
@@ -122,6 +123,25 @@ TEST_F(ProjectStoreTests, AddedProjectIsLoadedAndWatchedAtOnce) {
 
   writeFile(directory.filePath(u".tresslo"_s), R"({"lineLength": 90})");
   EXPECT_TRUE(QTest::qWaitFor([&] { return lineLength()->valueConstant == 90; }));
+}
+
+// Changes of one event-loop turn reach the database together, once the turn is over.
+TEST_F(ProjectStoreTests, RecordsChangedInOneTurnAreWrittenTogetherAfterIt) {
+  std::unique_ptr<ProjectStore> store = openStore();
+  QList<XcodeProject*> projects;
+  for (const QString& name : {u"A.xcodeproj"_s, u"B.xcodeproj"_s, u"C.xcodeproj"_s})
+    projects.append(added(store->add(newProject(name))));
+  QCoreApplication::processEvents();
+  const auto storedNames = [this] {
+    QStringList names;
+    for (const XcodeProjectAttributes& attributes : attributesOf(*openStore())) names.append(attributes.name);
+    return names;
+  };
+  for (XcodeProject* project : projects) project->setName(u"Renamed "_s + project->name());
+  EXPECT_EQ(storedNames(), (QStringList{u"A.xcodeproj"_s, u"B.xcodeproj"_s, u"C.xcodeproj"_s}));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(storedNames(),
+            (QStringList{u"Renamed A.xcodeproj"_s, u"Renamed B.xcodeproj"_s, u"Renamed C.xcodeproj"_s}));
 }
 
 TEST_F(ProjectStoreTests, RemovedProjectsAreGoneAndHearNoMoreEvents) {

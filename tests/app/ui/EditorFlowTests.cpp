@@ -23,6 +23,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
@@ -101,16 +104,40 @@ TEST_F(EditorFlowTest, NumbersBelowOneAreWrittenAsOneAndGarbageIsIgnored) {
   EXPECT_EQ(blankLines.stepper()->value(), 1);
 }
 
-TEST_F(EditorFlowTest, ChoosingTabsKeepsTheCount) {
+// Four spaces do not become four tabs; coming back to spaces brings back their count. Up and Down step.
+TEST_F(EditorFlowTest, EachIndentationKindKeepsItsOwnCountAndArrowsStep) {
   auto& indentation = editor<VexloContentProjectTressloConfigOptionsNumView>(ConfigKey::indentation);
   indentation.row()->checkBox()->click();
-  const qint64 count = indentation.stepper()->value();
-  const int tabs = indentation.menu()->findText(u"tabs"_s);
-  ASSERT_GE(tabs, 0);
-  indentation.menu()->setCurrentIndex(tabs);
-  emit indentation.menu()->activated(tabs);
-  EXPECT_EQ(file().value(u"indentation"_s).toObject().value(u"tabs"_s).toInt(), count);
-  EXPECT_EQ(indentation.stepper()->value(), count);
+  type(indentation.stepper(), u"4"_s);
+  QTest::keyClick(indentation.stepper()->field(), Qt::Key_Up);
+  EXPECT_EQ(file().value(u"indentation"_s).toObject().value(u"spaces"_s).toInt(), 5);
+  QTest::keyClick(indentation.stepper()->field(), Qt::Key_Down);
+  const auto choose = [&](const QString& kind) {
+    const int index = indentation.menu()->findText(kind);
+    ASSERT_GE(index, 0);
+    indentation.menu()->setCurrentIndex(index);
+    emit indentation.menu()->activated(index);
+  };
+  choose(u"tabs"_s);
+  EXPECT_EQ(file().value(u"indentation"_s).toObject(), QJsonObject({{u"tabs"_s, 1}}));
+  EXPECT_EQ(indentation.stepper()->value(), 1);
+  choose(u"spaces"_s);
+  EXPECT_EQ(file().value(u"indentation"_s).toObject(), QJsonObject({{u"spaces"_s, 4}}));
+}
+
+// Without a search, expanding a card grows it to show all of its content.
+TEST_F(EditorFlowTest, ExpandedCardsGrowToTheirContent) {
+  auto& rules = editor<VexloContentProjectTressloConfigRulesView>(ConfigKey::rules);
+  auto& list = editor<VexloContentProjectTressloConfigKeyListView>(ConfigKey::noAssignmentInExpressions);
+  list.row()->checkBox()->click();
+  for (QWidget* card : {static_cast<QWidget*>(&rules), static_cast<QWidget*>(&list)}) {
+    const int collapsed = card->height();
+    QToolButton* chevron = card == &rules ? rules.chevronButton() : list.chevronButton();
+    chevron->click();
+    QApplication::processEvents();
+    EXPECT_GE(card->height(), card->sizeHint().height());
+    EXPECT_GT(card->height(), collapsed + 20);
+  }
 }
 
 TEST_F(EditorFlowTest, SearchingUnwrapListsOnlyTheTwoRules) {
@@ -165,6 +192,20 @@ TEST_F(EditorFlowTest, PreviewOpensOnTheUnformattedSampleWithInvisibles) {
   EXPECT_TRUE(code->showFormatted());
   EXPECT_NE(code->textView()->toPlainText(), unformatted);
   EXPECT_TRUE(code->textView()->toPlainText().contains(u"func·greet(¬"_s));
+  popover->close();
+}
+
+// A popover taller than the screen stays inside its available area, on the side with more room, and scrolls.
+TEST_F(EditorFlowTest, PopoverFitsTheScreenAndScrollsInside) {
+  auto* anchor = new QPushButton(u"anchor"_s, window_.get());
+  anchor->show();
+  auto* tall = new QWidget;
+  tall->setMinimumSize(300, 5000);
+  auto* popover = new Popover(anchor, tall);
+  popover->present();
+  const QRect available = anchor->screen()->availableGeometry();
+  EXPECT_TRUE(available.contains(popover->frameGeometry())) << popover->frameGeometry().y();
+  EXPECT_GT(popover->scrollArea()->verticalScrollBar()->maximum(), 0);
   popover->close();
 }
 
