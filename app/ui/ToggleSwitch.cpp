@@ -12,7 +12,7 @@ constexpr int knobInset = 2;
 constexpr double disabledOpacity = 0.55;
 constexpr double offTrackOpacity = 0.25;
 // The outlines keep an off switch visible, greyed too, on a light window whose colour is close to white.
-constexpr double outlineOpacity = 0.45;
+constexpr double outlineOpacity = 0.8;
 }  // namespace
 
 ToggleSwitch::ToggleSwitch(QWidget* parent) : QAbstractButton(parent) {

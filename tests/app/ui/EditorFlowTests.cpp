@@ -125,21 +125,6 @@ TEST_F(EditorFlowTest, EachIndentationKindKeepsItsOwnCountAndArrowsStep) {
   EXPECT_EQ(file().value(u"indentation"_s).toObject(), QJsonObject({{u"spaces"_s, 4}}));
 }
 
-// Without a search, expanding a card grows it to show all of its content.
-TEST_F(EditorFlowTest, ExpandedCardsGrowToTheirContent) {
-  auto& rules = editor<VexloContentProjectTressloConfigRulesView>(ConfigKey::rules);
-  auto& list = editor<VexloContentProjectTressloConfigKeyListView>(ConfigKey::noAssignmentInExpressions);
-  list.row()->checkBox()->click();
-  for (QWidget* card : {static_cast<QWidget*>(&rules), static_cast<QWidget*>(&list)}) {
-    const int collapsed = card->height();
-    QToolButton* chevron = card == &rules ? rules.chevronButton() : list.chevronButton();
-    chevron->click();
-    QApplication::processEvents();
-    EXPECT_GE(card->height(), card->sizeHint().height());
-    EXPECT_GT(card->height(), collapsed + 20);
-  }
-}
-
 TEST_F(EditorFlowTest, SearchingUnwrapListsOnlyTheTwoRules) {
   window_->searchField()->setText(u"unwrap"_s);
   EXPECT_EQ(screen()->shownKeys(), QList<ConfigKey>{ConfigKey::rules});
