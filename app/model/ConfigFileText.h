@@ -1,6 +1,6 @@
 #pragma once
 
-#include "configuration/ConfigurationDocument.h"
+#include "tresslo/ConfigurationDocument.h"
 
 #include <QString>
 

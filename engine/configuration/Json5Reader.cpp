@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <locale.h>
 
-#include "configuration/ConfigurationDocument.h"
+#include "tresslo/ConfigurationDocument.h"
 #include "configuration/ConfigurationReadError.h"
 
 namespace tresslo {

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "configuration/ConfigurationDocument.h"
+#include "tresslo/ConfigurationDocument.h"
 #include "configuration/ConfigurationReadError.h"
 
 namespace tresslo {
