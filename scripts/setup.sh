@@ -9,7 +9,7 @@ packages=(
   nlohmann-json3-dev libicu-dev libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core
-  jq neovim
+  jq neovim openbox trayer xdotool x11-apps
 )
 
 missing=()

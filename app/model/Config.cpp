@@ -19,13 +19,6 @@
 
 namespace vexlo {
 
-// Members of the file outside the catalog, kept as read.
-struct Config::OtherMembers {
-  nlohmann::json topLevel = nlohmann::json::object();
-  // Entries of the `rules` member whose names are not catalog rules.
-  nlohmann::json rules = nlohmann::json::object();
-};
-
 namespace {
 
 constexpr std::string_view versionKey = "version";
@@ -39,28 +32,25 @@ std::string asciiLowercased(std::string_view text) {
   return lower;
 }
 
-bool isCatalogMember(std::string_view name) {
-  return name == versionKey ||
-         std::ranges::any_of(allConfigKeys, [name](ConfigKey key) { return rawValue(key) == name; });
-}
-
 bool rulesShown(const ConfigValueRules& value, QStringView searchText) {
   if (searchText.isEmpty()) return !value.rules.empty();
   return std::ranges::any_of(value.rules,
                              [searchText](const auto& rule) { return matches(rule.first, searchText); });
 }
 
-// The parser's message without its exception id, for example "parse error at line 2, column 3: ...".
-QString readableMessage(const nlohmann::json::exception& error) {
-  std::string_view message = error.what();
-  if (const auto idEnd = message.find("] "); idEnd != std::string_view::npos)
-    message.remove_prefix(idEnd + 2);
-  return QString::fromUtf8(message);
+// The file's bytes, or nothing when there is no file; `error` says why a file that is there cannot be read.
+std::optional<QByteArray> readBytes(const QString& path, QString* error) {
+  QFile file(path);
+  if (!file.exists()) return std::nullopt;
+  QByteArray bytes;
+  if (file.open(QIODevice::ReadOnly)) bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError) *error = file.errorString();
+  return bytes;
 }
 
 }  // namespace
 
-Config::Config() : entries_(defaultEntries()), otherMembers_(std::make_unique<OtherMembers>()) {}
+Config::Config() : entries_(defaultEntries()) {}
 
 Config::~Config() = default;
 
@@ -123,34 +113,18 @@ std::vector<Config::Entry> Config::entries(QStringView searchText) const {
 
 void Config::reset() {
   entries_ = defaultEntries();
-  otherMembers_ = std::make_unique<OtherMembers>();
+  fileText_.reset();
 }
 
 void Config::load(const nlohmann::json& file) {
   for (const auto& [key, value] : entries_) value->load(file);
-
-  otherMembers_ = std::make_unique<OtherMembers>();
-  if (!file.is_object()) return;
-  for (const auto& [name, value] : file.items()) {
-    if (!isCatalogMember(name)) otherMembers_->topLevel[name] = value;
-  }
-  if (const nlohmann::json* rules = ConfigValueRules::readableRuleTable(file)) {
-    for (const auto& [name, enabled] : rules->items()) {
-      if (!ruleKey(name)) otherMembers_->rules[name] = enabled;
-    }
-  }
 }
 
 QString Config::jsonString() const {
-  nlohmann::json file = otherMembers_->topLevel;
+  nlohmann::json file = nlohmann::json::object();
   file[std::string(versionKey)] = 1;
   for (const auto& [key, value] : entries_) {
     if (auto member = value->jsonValue()) file[std::string(rawValue(key))] = std::move(*member);
-  }
-  if (!otherMembers_->rules.empty()) {
-    nlohmann::json& rules = file[std::string(rawValue(ConfigKey::rules))];
-    if (rules.is_null()) rules = nlohmann::json::object();
-    rules.update(otherMembers_->rules);
   }
   try {
     return QString::fromStdString(file.dump(2) + '\n');
@@ -159,39 +133,86 @@ QString Config::jsonString() const {
   }
 }
 
-void Config::loadFile(const QString& path) {
-  QFile file(path);
-  if (!file.exists()) {
-    readError_.reset();
-    return;
-  }
-  if (!file.open(QIODevice::ReadOnly)) {
-    readError_ = file.errorString();
-    return;
-  }
-  const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) {
-    readError_ = file.errorString();
-    return;
-  }
-  nlohmann::json parsed;
-  try {
-    parsed = nlohmann::json::parse(bytes.begin(), bytes.end());
-  } catch (const nlohmann::json::exception& error) {
-    readError_ = readableMessage(error);
-    return;
-  }
-  readError_.reset();
-  load(parsed);
+Config::WrittenValues Config::currentValues() const {
+  WrittenValues values;
+  for (const auto& [key, value] : entries_) values.emplace(key, value->jsonValue());
+  return values;
 }
 
-bool Config::saveFile(const QString& path) const {
-  if (readError_) return false;
+void Config::loadFile(const QString& path) {
+  QString error;
+  const std::optional<QByteArray> bytes = readBytes(path, &error);
+  diskBytes_ = bytes;
+  fileText_.reset();
+  readError_.reset();
+  if (!bytes) return;
+  if (error.isEmpty()) fileText_ = ConfigFileText::read(bytes->toStdString(), &error);
+  if (!fileText_) {
+    readError_ = error;
+    return;
+  }
+  load(fileText_->value());
+  written_ = currentValues();
+}
+
+// Only members whose entries changed since the file was last read or written are touched. A rule table
+// left empty goes altogether: an empty table would switch every rule off.
+void Config::applyChanges(ConfigFileText& text) const {
+  const std::string rules(rawValue(ConfigKey::rules));
+  for (const auto& [key, now] : currentValues()) {
+    const auto before = written_.find(key);
+    const std::optional<nlohmann::json> wasWritten = before == written_.end() ? std::nullopt : before->second;
+    if (now == wasWritten) continue;
+    const std::string name(rawValue(key));
+    if (key != ConfigKey::rules) {
+      if (now) {
+        text.set({name}, *now);
+      } else {
+        text.remove({name});
+      }
+      continue;
+    }
+    const nlohmann::json nowRules = now.value_or(nlohmann::json::object());
+    const nlohmann::json beforeRules = wasWritten.value_or(nlohmann::json::object());
+    for (const RuleKey rule : allRuleKeys) {
+      const std::string ruleName(rawValue(rule));
+      const bool isOn = nowRules.contains(ruleName);
+      if (isOn == beforeRules.contains(ruleName) && (!isOn || nowRules[ruleName] == beforeRules[ruleName])) continue;
+      if (isOn) {
+        text.set({rules, ruleName}, nowRules[ruleName]);
+      } else {
+        text.remove({rules, ruleName});
+      }
+    }
+    if (text.isEmptyObject({rules})) text.remove({rules});
+  }
+}
+
+Config::SaveResult Config::saveFile(const QString& path) {
+  if (readError_) return SaveResult::unreadable;
+  QString error;
+  if (readBytes(path, &error) != diskBytes_ || !error.isEmpty()) return SaveResult::changedOnDisk;
+  std::string text;
+  if (fileText_) {
+    ConfigFileText edited = *fileText_;
+    try {
+      applyChanges(edited);
+    } catch (const std::runtime_error&) {
+      return SaveResult::failed;  // an edit the reader would not take back is never written
+    }
+    if (edited.text() == fileText_->text()) return SaveResult::unchanged;
+    text = edited.text();
+  } else {
+    text = jsonString().toStdString();
+  }
+  const QByteArray bytes = QByteArray::fromStdString(text);
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  const QByteArray text = jsonString().toUtf8();
-  if (file.write(text) != text.size()) return false;
-  return file.commit();
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    return SaveResult::failed;
+  diskBytes_ = bytes;
+  fileText_ = ConfigFileText::read(text, &error);
+  written_ = currentValues();
+  return SaveResult::saved;
 }
 
 }  // namespace vexlo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/ConfigFileText.h"
 #include "model/ConfigKey.h"
 #include "model/ConfigValue.h"
 
@@ -13,8 +14,9 @@
 
 namespace vexlo {
 
-// The editable picture of one project's `.tresslo` file: one ConfigValue per catalog option, plus the
-// members of the file that the catalog does not know, which every save writes back unchanged.
+// The editable picture of one project's `.tresslo` file: one ConfigValue per catalog option. It keeps the
+// file's text as last read or written: a save changes only the members whose entries changed, so comments,
+// order, layout and members the catalog does not know stay as their author wrote them.
 class Config {
  public:
   using Entries = std::map<ConfigKey, std::shared_ptr<ConfigValue>>;
@@ -38,31 +40,44 @@ class Config {
   // name matches; narrowing the rule list is the view's business.
   std::vector<Entry> entries(QStringView searchText) const;
 
-  // Replaces every entry with a fresh default object and forgets the file's other members, so the next save
-  // writes only the version. Views must take the new entry objects.
+  // Replaces every entry with a fresh default object; the next save writes a whole new file holding only the
+  // catalog's choices. Views must take the new entry objects.
   void reset();
 
   // Takes every entry's state from the file's parsed top level; anything but an object stands for no file.
   void load(const nlohmann::json& file);
-  // The file text for the current entries: pretty-printed, keys sorted at every level, "version" 1.
+  // A whole file's text for the current entries: pretty-printed, keys sorted at every level, "version" 1.
   QString jsonString() const;
 
-  // Reads the `.tresslo` file at `path` as strict JSON. A missing file changes nothing. A file that cannot
-  // be read or parsed leaves the entries as they are and is remembered in readError(), so that saving does
-  // not replace what the user wrote (the engine accepts comments, for example).
+  // Reads the `.tresslo` file at `path` as the engine reads it (JSON5). A missing file changes nothing. A
+  // file that cannot be read or parsed leaves the entries as they are and is remembered in readError(), and
+  // nothing is saved over it.
   void loadFile(const QString& path);
-  // Writes jsonString() to `path`, atomically. Refuses while readError() holds; false when nothing was
-  // written.
-  bool saveFile(const QString& path) const;
+
+  enum class SaveResult {
+    saved,
+    unchanged,      // the file already holds every entry as it is
+    failed,         // the file could not be written; it is as it was
+    unreadable,     // readError() holds: the app does not write over what it could not read
+    changedOnDisk,  // the file is not what was last read or written: reload it rather than write over it
+  };
+  // Writes the changed entries to `path`, atomically.
+  SaveResult saveFile(const QString& path);
   // Why the file at the last loadFile() could not be read; nothing once it was read or found missing.
   const std::optional<QString>& readError() const { return readError_; }
 
  private:
-  struct OtherMembers;
+  using WrittenValues = std::map<ConfigKey, std::optional<nlohmann::json>>;
+  WrittenValues currentValues() const;
+  void applyChanges(ConfigFileText& text) const;
 
   Entries entries_;
-  std::unique_ptr<OtherMembers> otherMembers_;
   std::optional<QString> readError_;
+  // The file as last read or written: its bytes (nothing while there is no file), its text as the app edits
+  // it, and every entry's value in it.
+  std::optional<QByteArray> diskBytes_;
+  std::optional<ConfigFileText> fileText_;
+  WrittenValues written_;
 };
 
 }  // namespace vexlo

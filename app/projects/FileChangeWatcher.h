@@ -1,23 +1,25 @@
 #pragma once
 
+#include "platform/DirectoryEvents.h"
+
 #include <QElapsedTimer>
-#include <QHash>
-#include <QSocketNotifier>
 #include <QString>
 #include <QTimer>
 #include <QUrl>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace vexlo {
 
-// Tells its owner that one file changed, appeared or disappeared. It watches the file's directory and
-// the whole tree below it through inotify, not the file itself, so it keeps working for a file that does
-// not exist yet or that an editor replaces by renaming a new file over it. Every event whose entry name
-// equals the watched file's name counts, at any depth. Events reach the callback on the thread that
-// created the watcher through its event loop: the first event after a quiet period at once, later ones
-// batched for `latency`. Destroying the watcher stops the events; none arrives afterwards.
+// Tells its owner that one file changed, appeared or disappeared. It watches the directory that holds the
+// file, not the file itself, so it keeps working for a file that does not exist yet or that an editor
+// replaces by renaming a new file over it; entries deeper in the tree do not count. When that directory is
+// removed or renamed the watcher waits on its nearest existing ancestor and re-arms once it is back. The
+// watch is one of the app's shared inotify instance (DirectoryEvents). Events reach the callback through
+// the event loop: the first event after a quiet period at once, later ones batched for `latency`.
+// Destroying the watcher stops the events; none arrives afterwards.
 class FileChangeWatcher {
  public:
   using Callback = std::function<void()>;
@@ -33,20 +35,22 @@ class FileChangeWatcher {
   const QString& watchedDirectory() const { return watchedDirectory_; }
 
  private:
-  FileChangeWatcher(int inotify, QString watchedDirectory, QString watchedFileName, Callback callback);
+  FileChangeWatcher(DirectoryEvents& events, QString watchedDirectory, QString watchedFileName,
+                    Callback callback);
 
-  bool watch(const QString& directory, bool followSymbolicLink);
-  void watchTree(const QString& directory);
-  void unwatchTree(const QString& directory);
-  void readEvents();
+  // Listens on the watched directory, or while it is missing on its nearest existing ancestor.
+  bool arm();
+  void disarm();
+  void handle(const DirectoryEvents::Event& event);
+  void count();
   void deliver();
 
-  int inotify_;
+  DirectoryEvents& events_;
   QString watchedDirectory_;
   QString watchedFileName_;
   Callback callback_;
-  QHash<int, QString> directories_;  // inotify watch descriptor -> directory path
-  QSocketNotifier readable_;
+  QString listenedDirectory_;
+  std::optional<DirectoryEvents::Registration> registration_;
   QTimer latencyTimer_;
   QElapsedTimer sinceDelivery_;
   int pendingEvents_ = 0;

@@ -3,6 +3,7 @@
 #include "platform/SqliteDatabase.h"
 
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -72,7 +73,7 @@ std::unique_ptr<ProjectStore> ProjectStore::open(const QString& path, QString* e
 
 ProjectStore::ProjectStore(std::unique_ptr<SqliteDatabase> database) : database_(std::move(database)) {}
 
-ProjectStore::~ProjectStore() = default;
+ProjectStore::~ProjectStore() { writeChanged(); }
 
 void ProjectStore::load() {
   std::optional<SqliteStatement> rows = database_->prepare(selectAll);
@@ -85,14 +86,26 @@ void ProjectStore::load() {
 XcodeProject* ProjectStore::adopt(std::unique_ptr<XcodeProject> project, qint64 rowId) {
   XcodeProject* adopted = project.get();
   connect(adopted, &XcodeProject::attributesChanged, this, [this, adopted] {
-    const auto stored = find(adopted);
-    run(updateOne, *adopted, [&](SqliteStatement& statement) {
-      bindAttributes(statement, adopted->attributes());
-      statement.bind(7, stored->rowId);
-    });
+    // Many records change in one turn (a start loads every project): they are written together afterwards.
+    if (changed_.isEmpty()) QTimer::singleShot(0, this, &ProjectStore::writeChanged);
+    changed_.insert(adopted);
   });
   stored_.push_back({std::move(project), rowId});
   return adopted;
+}
+
+void ProjectStore::writeChanged() {
+  if (changed_.isEmpty()) return;
+  database_->execute("BEGIN");
+  for (const StoredProject& stored : stored_) {
+    if (!changed_.contains(stored.project.get())) continue;
+    run(updateOne, *stored.project, [&](SqliteStatement& statement) {
+      bindAttributes(statement, stored.project->attributes());
+      statement.bind(7, stored.rowId);
+    });
+  }
+  database_->execute("COMMIT");
+  changed_.clear();
 }
 
 std::vector<ProjectStore::StoredProject>::iterator ProjectStore::find(const XcodeProject* project) {
@@ -132,6 +145,10 @@ std::variant<XcodeProject*, DuplicateProject> ProjectStore::add(std::unique_ptr<
   });
   // An unsaved project still shows for this run; row 0 matches no row, so its later writes change nothing.
   XcodeProject* added = adopt(std::move(candidate), written ? database_->lastInsertRowId() : 0);
+  // A project entering the list during the run shows and follows its file from the start, like the projects
+  // loaded when the window opened; an edit must never begin from the defaults.
+  added->startWatchers();
+  added->reloadConfig();
   emit projectsChanged();
   return added;
 }
@@ -148,6 +165,7 @@ void ProjectStore::remove(const QList<XcodeProject*>& projects) {
     const auto stored = find(project);
     if (stored == stored_.end()) continue;
     run(deleteOne, *project, [&](SqliteStatement& statement) { statement.bind(1, stored->rowId); });
+    changed_.remove(project);
     stored_.erase(stored);
   }
   emit projectsChanged();

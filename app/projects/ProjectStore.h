@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QSet>
 
 #include <functional>
 #include <memory>
@@ -24,7 +25,8 @@ struct DuplicateProject {
   QString message() const;
 };
 
-// The projects the user added, kept in a SQLite database file and written on every change. The store
+// The projects the user added, kept in a SQLite database file. Changed records are written together once
+// the event loop's turn ends, in one transaction. The store
 // owns its projects; removing one destroys it, and its watchers with it.
 class ProjectStore : public QObject {
   Q_OBJECT
@@ -41,8 +43,8 @@ class ProjectStore : public QObject {
   // The project whose location equals `url` (two absent locations are equal), or null.
   XcodeProject* projectWithURL(const QUrl& url) const;
 
-  // Inserts a project whose location is new and returns it; otherwise hands the candidate back as a
-  // duplicate together with the stored project of that location.
+  // Inserts a project whose location is new, starts its watchers, loads its configuration and returns it;
+  // otherwise hands the candidate back as a duplicate together with the stored project of that location.
   std::variant<XcodeProject*, DuplicateProject> add(std::unique_ptr<XcodeProject> candidate);
   // Takes name and location from a duplicate and marks the stored project updated now.
   void update(XcodeProject& stored, const XcodeProject& duplicate);
@@ -62,9 +64,11 @@ class ProjectStore : public QObject {
   XcodeProject* adopt(std::unique_ptr<XcodeProject> project, qint64 rowId);
   std::vector<StoredProject>::iterator find(const XcodeProject* project);
   bool run(const char* sql, const XcodeProject& project, const std::function<void(SqliteStatement&)>& bind);
+  void writeChanged();
 
   std::unique_ptr<SqliteDatabase> database_;
   std::vector<StoredProject> stored_;
+  QSet<const XcodeProject*> changed_;
 };
 
 }  // namespace vexlo

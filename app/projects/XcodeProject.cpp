@@ -68,7 +68,21 @@ void XcodeProject::reloadConfig() {
 
 void XcodeProject::saveConfig() {
   if (attributes_.tressloURL.isEmpty()) return;
-  if (config_.saveFile(attributes_.tressloURL.toLocalFile())) setUpdatedAtToNow();
+  switch (config_.saveFile(attributes_.tressloURL.toLocalFile())) {
+    case Config::SaveResult::saved:
+      outsideChangeNotice_.clear();
+      setUpdatedAtToNow();
+      break;
+    case Config::SaveResult::changedOnDisk:
+      // Another program wrote the file since the app read it: its text wins, and the user is told.
+      outsideChangeNotice_ = QStringLiteral("Vexlo read it again instead of saving your last change.");
+      reloadConfig();
+      break;
+    case Config::SaveResult::unchanged:
+    case Config::SaveResult::failed:
+    case Config::SaveResult::unreadable:
+      break;
+  }
 }
 
 void XcodeProject::resetConfig() {
@@ -81,7 +95,7 @@ void XcodeProject::createTressloFile() {
   const QString path = attributes_.tressloURL.toLocalFile();
   // The file may have appeared since the user was asked; what is there now is the user's, not ours.
   if (QFileInfo::exists(path)) return;
-  if (Config().saveFile(path)) setUpdatedAtToNow();
+  if (Config().saveFile(path) == Config::SaveResult::saved) setUpdatedAtToNow();
 }
 
 }  // namespace vexlo

@@ -56,8 +56,11 @@ class XcodeProject : public QObject {
   // the two writers only when the file was written.
   // Reads the configuration file into config(); a missing or unreadable file leaves config() as it was.
   void reloadConfig();
-  // Writes config() to the configuration file, atomically.
+  // Writes the changed entries of config() to the configuration file, atomically. When the file is not what
+  // the app last read or wrote, it is read again instead and outsideChangeNotice() says so.
   void saveConfig();
+  // Why the user's last change was not saved; empty once a save succeeds.
+  const QString& outsideChangeNotice() const { return outsideChangeNotice_; }
   // Back to the default entries; the file is untouched until the next save.
   void resetConfig();
   // Writes a default configuration file where there is none; config() itself is not changed.
@@ -72,6 +75,7 @@ class XcodeProject : public QObject {
  private:
   XcodeProjectAttributes attributes_;
   Config config_;
+  QString outsideChangeNotice_;
   std::unique_ptr<FileChangeWatcher> watcherURL_;
   std::unique_ptr<FileChangeWatcher> tressloWatcherURL_;
 };

@@ -33,17 +33,25 @@ QMessageBox* Alert::show(QWidget* parent, const QString& title, const QString& m
   titleFont.setBold(true);
   if (auto* titleLabel = box->findChild<QWidget*>(QStringLiteral("qt_msgbox_label")))
     titleLabel->setFont(titleFont);
-  bool hasDefault = false;
+  // Return presses the first normal button, or else the cancel button: never a destructive one, so two
+  // presses of Return can never destroy anything.
+  QPushButton* defaultButton = nullptr;
+  QPushButton* cancelButton = nullptr;
   for (Button& button : buttons) {
     QPushButton* pushButton = box->addButton(button.label, messageBoxRole(button.role));
-    if (button.role == Role::cancel) box->setEscapeButton(pushButton);
-    if (button.role == Role::normal && !hasDefault) {
-      box->setDefaultButton(pushButton);
-      hasDefault = true;
+    pushButton->setAutoDefault(false);
+    if (button.role == Role::cancel) {
+      box->setEscapeButton(pushButton);
+      cancelButton = pushButton;
     }
+    if (button.role == Role::normal && !defaultButton) defaultButton = pushButton;
     QObject::connect(pushButton, &QPushButton::clicked, box, [action = std::move(button.action)] {
       if (action) action();
     });
+  }
+  if (QPushButton* chosen = defaultButton ? defaultButton : cancelButton) {
+    box->setDefaultButton(chosen);
+    chosen->setFocus();
   }
   box->open();
   return box;

@@ -18,6 +18,8 @@ class AppDelegate : public QObject {
   Q_OBJECT
 
  public:
+  // The desktop's own palette, whatever appearance the app chose.
+  const QPalette& systemPalette() const { return systemPalette_; }
   explicit AppDelegate(QObject* parent = nullptr);
   ~AppDelegate() override;
 

@@ -1,6 +1,7 @@
 #include "ui/IntegerStepper.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QToolButton>
@@ -51,6 +52,17 @@ IntegerStepper::IntegerStepper(QWidget* parent)
     if (value_ < stepperMaximum) edit(qMax(stepperMinimum, value_ + 1));
   });
   connect(down_, &QToolButton::clicked, this, [this] { edit(qMax(stepperMinimum, value_ - 1)); });
+  field_->installEventFilter(this);
+}
+
+// Up and Down in the field step like the stepper's arrows, from the text as typed.
+bool IntegerStepper::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != field_ || event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+  const int key = static_cast<QKeyEvent*>(event)->key();
+  if (key != Qt::Key_Up && key != Qt::Key_Down) return false;
+  commitText();
+  (key == Qt::Key_Up ? up_ : down_)->click();
+  return true;
 }
 
 void IntegerStepper::setValue(qint64 value) {

@@ -27,6 +27,9 @@ class IntegerStepper : public QWidget {
   // The user typed or stepped to a new number.
   void valueEdited(qint64 value);
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void edit(qint64 value);
   void commitText();

@@ -1,10 +1,13 @@
 #include "ui/Popover.h"
 
 #include "ui/AppearancePalette.h"
+#include "ui/DesktopCompositing.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace vexlo {
@@ -18,26 +21,43 @@ constexpr int screenMargin = 8;
 }  // namespace
 
 Popover::Popover(QWidget* anchor, QWidget* content)
-    : QFrame(anchor, Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint), anchor_(anchor) {
-  setAttribute(Qt::WA_TranslucentBackground);
+    : QFrame(anchor, Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint),
+      anchor_(anchor),
+      translucent_(desktopCompositingActive()),
+      scroll_(new QScrollArea(this)) {
+  // Without a compositor a translucent window shows black around the bubble: the popover is then opaque.
+  setAttribute(Qt::WA_TranslucentBackground, translucent_);
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName(QStringLiteral("popover"));
+  scroll_->setFrameShape(QFrame::NoFrame);
+  scroll_->setWidgetResizable(true);
+  scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll_->setWidget(content);
+  scroll_->viewport()->setAutoFillBackground(false);
+  content->setAutoFillBackground(false);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(shadowMargin, shadowMargin + arrowHeight, shadowMargin, shadowMargin);
-  layout->setSizeConstraint(QLayout::SetFixedSize);
-  layout->addWidget(content);
+  layout->addWidget(scroll_);
 }
 
+// Below the anchor when the popover fits there or there is more room below than above; never past the
+// screen's available area, scrolling inside when even the larger side is too short.
 void Popover::present() {
   const QRect anchorRect(anchor_->mapToGlobal(QPoint(0, 0)), anchor_->size());
   const QRect available = anchor_->screen()->availableGeometry();
-  adjustSize();
-  arrowUp_ =
-      anchorRect.bottom() + height() <= available.bottom() || anchorRect.top() - height() < available.top();
-  auto* margins = layout();
-  margins->setContentsMargins(shadowMargin, shadowMargin + (arrowUp_ ? arrowHeight : 0), shadowMargin,
-                              shadowMargin + (arrowUp_ ? 0 : arrowHeight));
-  adjustSize();
+  const QSize content = scroll_->widget()->sizeHint();
+  const int chrome = 2 * shadowMargin + arrowHeight;
+  const int wanted = content.height() + chrome;
+  const int roomBelow = available.bottom() - screenMargin - anchorRect.bottom();
+  const int roomAbove = anchorRect.top() - available.top() - screenMargin;
+  arrowUp_ = wanted <= roomBelow || roomBelow >= roomAbove;
+  const int popoverHeight = qMin(wanted, qMax(arrowUp_ ? roomBelow : roomAbove, chrome));
+  const bool scrolls = popoverHeight < wanted;
+  const int scrollBar = scrolls ? scroll_->verticalScrollBar()->sizeHint().width() : 0;
+  const int popoverWidth = qMin(content.width() + 2 * shadowMargin + scrollBar, available.width() - 2 * screenMargin);
+  layout()->setContentsMargins(shadowMargin, shadowMargin + (arrowUp_ ? arrowHeight : 0), shadowMargin,
+                               shadowMargin + (arrowUp_ ? 0 : arrowHeight));
+  setFixedSize(popoverWidth, popoverHeight);
   int x = anchorRect.center().x() - width() / 2;
   x = qBound(available.left() + screenMargin, x,
              qMax(available.left() + screenMargin, available.right() - screenMargin - width()));
@@ -52,6 +72,7 @@ void Popover::present() {
 void Popover::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
+  if (!translucent_) painter.fillRect(rect(), palette().color(QPalette::Window));
   const QRectF body = QRectF(rect()).adjusted(shadowMargin, shadowMargin + (arrowUp_ ? arrowHeight : 0),
                                               -shadowMargin, -shadowMargin - (arrowUp_ ? 0 : arrowHeight));
   QPainterPath bubble;

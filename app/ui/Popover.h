@@ -3,6 +3,8 @@
 #include <QFrame>
 #include <QPointer>
 
+class QScrollArea;
+
 namespace vexlo {
 
 // A bubble attached to a control, with an arrow pointing at it, closed by a click outside or Escape.
@@ -12,8 +14,10 @@ class Popover : public QFrame {
  public:
   Popover(QWidget* anchor, QWidget* content);
 
-  // Shows the popover under its anchor, or above it when the screen has no room below.
+  // Shows the popover at its anchor, fitted to the screen's available area.
   void present();
+  // The content's scroller: it scrolls only when the screen cannot hold the whole content.
+  QScrollArea* scrollArea() const { return scroll_; }
   QWidget* anchor() const { return anchor_; }
 
  signals:
@@ -25,6 +29,8 @@ class Popover : public QFrame {
 
  private:
   QPointer<QWidget> anchor_;
+  bool translucent_;
+  QScrollArea* scroll_;
   bool arrowUp_ = true;
   int arrowX_ = 0;
 };

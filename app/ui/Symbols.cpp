@@ -37,6 +37,12 @@ bool exists(const QString& name) { return !svgSource(name).isEmpty(); }
 
 QIcon icon(const QString& name) { return QIcon(new SymbolIconEngine(name)); }
 
+QIcon fixedIcon(const QString& name, const QColor& tint) {
+  QIcon icon;
+  for (const int side : {16, 22, 24, 32, 48, 64}) icon.addPixmap(pixmap(name, QSize(side, side), 1.0, tint));
+  return icon;
+}
+
 QPixmap pixmap(const QString& name, QSize size, qreal devicePixelRatio, std::optional<QColor> tint) {
   QByteArray source = svgSource(name);
   if (source.isEmpty() || size.isEmpty()) return {};

@@ -17,6 +17,8 @@ namespace Symbols {
 bool exists(const QString& name);
 // An icon that draws the symbol in the text colour of the current palette, greyed when disabled.
 QIcon icon(const QString& name);
+// An icon that always draws the symbol in `tint`, whatever the app's palette becomes.
+QIcon fixedIcon(const QString& name, const QColor& tint);
 // The symbol in `tint`, or, without a tint, the picture in its own colours. Null when the name is unknown.
 QPixmap pixmap(const QString& name, QSize size, qreal devicePixelRatio, std::optional<QColor> tint);
 

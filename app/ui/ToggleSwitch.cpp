@@ -11,6 +11,8 @@ constexpr QSize switchSize(30, 18);
 constexpr int knobInset = 2;
 constexpr double disabledOpacity = 0.55;
 constexpr double offTrackOpacity = 0.25;
+// The outlines keep an off switch visible, greyed too, on a light window whose colour is close to white.
+constexpr double outlineOpacity = 0.8;
 }  // namespace
 
 ToggleSwitch::ToggleSwitch(QWidget* parent) : QAbstractButton(parent) {
@@ -34,11 +36,15 @@ void ToggleSwitch::paintEvent(QPaintEvent*) {
   painter.setBrush(isChecked()
                        ? AppearancePalette::namedColor(AppearancePalette::NamedColor::accent, palette())
                        : AppearancePalette::primary(palette(), offTrackOpacity));
-  painter.drawRoundedRect(track, radius, radius);
+  const QPen outline(AppearancePalette::primary(palette(), outlineOpacity), 1);
+  if (!isChecked()) painter.setPen(outline);
+  painter.drawRoundedRect(track.adjusted(0.5, 0.5, -0.5, -0.5), radius - 0.5, radius - 0.5);
   const qreal knob = track.height() - 2 * knobInset;
   const qreal x = isChecked() ? track.right() - knobInset - knob : track.left() + knobInset;
+  painter.setPen(Qt::NoPen);
   painter.setBrush(QColor(0, 0, 0, 40));
   painter.drawEllipse(QRectF(x, track.top() + knobInset + 0.6, knob, knob));
+  painter.setPen(outline);
   painter.setBrush(Qt::white);
   painter.drawEllipse(QRectF(x, track.top() + knobInset, knob, knob));
   if (hasFocus()) {

@@ -35,12 +35,17 @@ class VexloApp : public QObject {
   ProjectStore& store() const { return *store_; }
   VexloMainWindow* mainWindow() const { return mainWindow_.get(); }
   VexloMenuBarExtra* menuBarExtra() const { return menu_.get(); }
+  // Shows the main window again, in front, also after it was closed.
+  void showMainWindow();
   // Made on first use.
   VexloSettingsView* settingsWindow();
   void showSettings();
 
   // Whether the launch-at-login offer is still open for this version and build.
   bool showStartLogin() const;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void checkLaunchAtLogin();

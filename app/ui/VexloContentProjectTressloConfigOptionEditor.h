@@ -5,6 +5,7 @@
 #include "ui/VexloContentProjectTressloConfigRow.h"
 
 #include <QCheckBox>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -31,7 +32,10 @@ class VexloContentProjectTressloConfigOptionEditor : public VexloContentProjectT
   bool on() const { return on_; }
 
  protected:
+  // The entry holds what the file holds: the states follow it and nothing is written back, so reading an
+  // outside edit never rewrites the file.
   void refresh() override {
+    const QScopedValueRollback refreshing(refreshing_, true);
     setOn(this->template entry<Entry>()->on);
     refreshValues(*this->template entry<Entry>());
   }
@@ -44,12 +48,14 @@ class VexloContentProjectTressloConfigOptionEditor : public VexloContentProjectT
     assign(on_, on, [on](Entry& entry) { entry.on = on; });
   }
 
-  // Changes a state field; when it changed, shows it, writes the entry through `write` and saves.
+  // Changes a state field; when it changed, shows it and, unless refreshing, writes the entry through `write`
+  // and saves.
   template <typename State, typename Write>
   void assign(State& state, const State& value, Write write) {
     if (state == value) return;
     state = value;
     display();
+    if (refreshing_) return;
     write(*this->template entry<Entry>());
     commit();
   }
@@ -63,6 +69,7 @@ class VexloContentProjectTressloConfigOptionEditor : public VexloContentProjectT
 
   VexloContentProjectTressloConfigRow* row_;
   bool on_;
+  bool refreshing_ = false;
 };
 
 }  // namespace vexlo

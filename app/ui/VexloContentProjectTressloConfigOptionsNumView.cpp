@@ -4,7 +4,13 @@
 
 #include <QComboBox>
 
+using namespace Qt::StringLiterals;
+
 namespace vexlo {
+
+namespace {
+const QString tabsKind = u"tabs"_s;
+}  // namespace
 
 VexloContentProjectTressloConfigOptionsNumView::VexloContentProjectTressloConfigOptionsNumView(
     XcodeProject& project, ConfigKey key, QWidget* parent)
@@ -16,7 +22,7 @@ VexloContentProjectTressloConfigOptionsNumView::VexloContentProjectTressloConfig
       stepper_(new IntegerStepper(this)) {
   row_->addControl(menu_);
   row_->addControl(stepper_);
-  connect(menu_, &QComboBox::activated, this, [this](int index) { setValue(menu_->itemText(index)); });
+  connect(menu_, &QComboBox::activated, this, [this](int index) { chooseKind(menu_->itemText(index)); });
   connect(stepper_, &IntegerStepper::valueEdited, this, [this](qint64 num) { setNum(num); });
   display();
 }
@@ -34,6 +40,15 @@ void VexloContentProjectTressloConfigOptionsNumView::displayValues() {
   menu_->addItems(values_);
   menu_->setCurrentIndex(menu_->findText(value_));
   stepper_->setValue(num_);
+}
+
+// Four spaces are not four tabs: each kind keeps its own count for this screen, and tabs start at one.
+void VexloContentProjectTressloConfigOptionsNumView::chooseKind(const QString& kind) {
+  if (kind == value_) return;
+  counts_.insert(value_, num_);
+  num_ = counts_.value(kind, kind == tabsKind ? 1 : num_);
+  entry<ConfigValueOptionsNum>()->valueNum = num_;
+  setValue(kind);  // shows both, writes the kind and saves once
 }
 
 void VexloContentProjectTressloConfigOptionsNumView::setValue(const QString& value) {

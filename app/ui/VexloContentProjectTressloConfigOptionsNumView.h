@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+
 #include "model/ConfigValueOptionsNum.h"
 #include "ui/VexloContentProjectTressloConfigOptionEditor.h"
 
@@ -22,12 +24,14 @@ class VexloContentProjectTressloConfigOptionsNumView final
  private:
   void refreshValues(const ConfigValueOptionsNum& entry) override;
   void displayValues() override;
+  void chooseKind(const QString& kind);
   void setValue(const QString& value);
   void setNum(std::int64_t num);
 
   QString value_;
   QStringList values_;
   std::int64_t num_;
+  QHash<QString, std::int64_t> counts_;  // the count each kind had when the user left it
   QComboBox* menu_;
   IntegerStepper* stepper_;
 };

@@ -1,6 +1,7 @@
 #include "ui/VexloContentProjectTressloView.h"
 
 #include "projects/XcodeProject.h"
+#include "ui/MarkdownButton.h"
 #include "ui/RoundedBox.h"
 #include "ui/SymbolView.h"
 #include "ui/TextStyle.h"
@@ -11,7 +12,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -32,30 +32,30 @@ VexloContentProjectTressloView::VexloContentProjectTressloView(XcodeProject& pro
                                                                QWidget* parent)
     : QWidget(parent),
       project_(project),
-      readError_(new RoundedBox(this)),
-      readErrorDetail_(new QLabel(readError_)),
+      notice_(new RoundedBox(this)),
+      noticeTitle_(markdownLabel(QString(), TextStyle::body, QPalette::WindowText, notice_)),
+      noticeDetail_(new QLabel(notice_)),
       scroll_(new QScrollArea(this)),
       cardsLayout_(nullptr),
       bottom_(new VexloContentProjectTressloBottomView(project, workspace, this)) {
-  auto* noticeLayout = new QHBoxLayout(readError_);
+  auto* noticeLayout = new QHBoxLayout(notice_);
   noticeLayout->setContentsMargins(cardPadding, cardPadding, cardPadding, cardPadding);
   noticeLayout->setSpacing(noticeSpacing);
   noticeLayout->addWidget(
-      new SymbolView(u"exclamationmark.triangle"_s, noticeSymbolSize, QPalette::Dark, readError_));
+      new SymbolView(u"exclamationmark.triangle"_s, noticeSymbolSize, QPalette::Dark, notice_));
   auto* noticeText = new QVBoxLayout;
-  noticeText->addWidget(markdownLabel(u"The **`.tresslo`** file could not be read."_s, TextStyle::body,
-                                      QPalette::WindowText, readError_));
-  readErrorDetail_->setForegroundRole(QPalette::Dark);
-  readErrorDetail_->setWordWrap(true);
-  readErrorDetail_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  noticeText->addWidget(readErrorDetail_);
+  noticeText->addWidget(noticeTitle_);
+  noticeDetail_->setForegroundRole(QPalette::Dark);
+  noticeDetail_->setWordWrap(true);
+  noticeDetail_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  noticeText->addWidget(noticeDetail_);
   noticeLayout->addLayout(noticeText, 1);
 
   auto* cardsArea = new QWidget;
   cardsLayout_ = new QVBoxLayout(cardsArea);
   cardsLayout_->setContentsMargins(screenSideMargin, screenTopMargin, screenSideMargin, screenTopMargin);
   cardsLayout_->setSpacing(cardSpacing);
-  cardsLayout_->insertWidget(0, readError_);
+  cardsLayout_->insertWidget(0, notice_);
   for (ConfigKey key : allConfigKeys) {
     Card card;
     card.box = new RoundedBox(cardsArea);
@@ -72,7 +72,7 @@ VexloContentProjectTressloView::VexloContentProjectTressloView(XcodeProject& pro
   scroll_->setWidget(cardsArea);
   scroll_->setWidgetResizable(true);
   scroll_->setFrameShape(QFrame::NoFrame);
-  scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   scroll_->viewport()->setBackgroundRole(QPalette::Window);
 
   auto* layout = new QVBoxLayout(this);
@@ -81,12 +81,8 @@ VexloContentProjectTressloView::VexloContentProjectTressloView(XcodeProject& pro
   layout->addWidget(scroll_, 1);
   layout->addWidget(bottom_);
 
-  // Return anywhere on the screen, outside a text field, asks to reset.
-  auto* resetShortcut =
-      new QShortcut(QKeySequence(Qt::Key_Return), this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
-  connect(resetShortcut, &QShortcut::activated, bottom_, &VexloContentProjectTressloBottomView::confirmReset);
-  connect(&project_, &XcodeProject::updatedAtChanged, this, &VexloContentProjectTressloView::showReadError);
-  showReadError();
+  connect(&project_, &XcodeProject::updatedAtChanged, this, &VexloContentProjectTressloView::showNotice);
+  showNotice();
   arrangeCards();
 }
 
@@ -107,10 +103,17 @@ VexloContentProjectTressloConfigEditor* VexloContentProjectTressloView::editor(C
   return cards_.at(key).editor;
 }
 
-void VexloContentProjectTressloView::showReadError() {
+// A file that cannot be read cannot be edited: its cards are disabled and the reader's reason is shown. A
+// change that was not saved because the file changed outside the app is explained the same way.
+void VexloContentProjectTressloView::showNotice() {
   const std::optional<QString>& error = project_.config().readError();
-  readError_->setVisible(error.has_value());
-  readErrorDetail_->setText(error.value_or(QString()));
+  const QString& outsideChange = project_.outsideChangeNotice();
+  notice_->setVisible(error || !outsideChange.isEmpty());
+  noticeTitle_->setText(error ? u"The **`.tresslo`** file could not be read."_s
+                              : u"The **`.tresslo`** file was changed outside Vexlo."_s);
+  noticeDetail_->setText(error ? *error : outsideChange);
+  for (auto& [key, card] : cards_) card.box->setEnabled(!error);
+  bottom_->resetButton()->setEnabled(!error);
 }
 
 void VexloContentProjectTressloView::arrangeCards() {

@@ -42,13 +42,14 @@ class VexloContentProjectTressloView : public QWidget {
     VexloContentProjectTressloConfigEditor* editor = nullptr;
   };
 
-  void showReadError();
+  void showNotice();
   void arrangeCards();
 
   XcodeProject& project_;
   QString search_;
-  QWidget* readError_;
-  QLabel* readErrorDetail_;
+  QWidget* notice_;
+  QLabel* noticeTitle_;
+  QLabel* noticeDetail_;
   QScrollArea* scroll_;
   QVBoxLayout* cardsLayout_;
   std::map<ConfigKey, Card> cards_;

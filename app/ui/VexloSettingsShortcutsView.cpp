@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QShortcut>
 
 using namespace Qt::StringLiterals;
 
@@ -54,9 +53,6 @@ VexloSettingsShortcutsView::VexloSettingsShortcutsView(Workspace& workspace, QWi
   layout->setRowStretch(line + 1, 1);
 
   connect(reset_, &QPushButton::clicked, model_, &XcodeShortcutsModel::requestReset);
-  auto* returnKey =
-      new QShortcut(QKeySequence(Qt::Key_Return), this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
-  connect(returnKey, &QShortcut::activated, model_, &XcodeShortcutsModel::requestReset);
   connect(model_, &XcodeShortcutsModel::changed, this, &VexloSettingsShortcutsView::display);
   display();
 }

@@ -3,6 +3,7 @@
 #include "ui/DesktopWorkspace.h"
 #include "ui/FileDialogChooser.h"
 #include "ui/ScreenshotTour.h"
+#include "ui/SingleInstance.h"
 #include "ui/VexloApp.h"
 
 #include <QApplication>
@@ -47,6 +48,10 @@ int main(int argc, char** argv) {
       return screenshots(argc, argv, QString::fromLocal8Bit(argv[index + 1]));
 
   QApplication application(argc, argv);
+  // A second start shows the running app's window instead of starting another app and tray icon.
+  const std::unique_ptr<vexlo::SingleInstance> instance =
+      vexlo::SingleInstance::claim(vexlo::SingleInstance::defaultSocketPath());
+  if (!instance) return EXIT_SUCCESS;
   QString error;
   auto store = vexlo::ProjectStore::open(vexlo::ProjectStore::defaultPath(), &error);
   if (!store) {
@@ -56,6 +61,8 @@ int main(int argc, char** argv) {
   vexlo::FileDialogChooser chooser;
   vexlo::DesktopWorkspace workspace;
   vexlo::VexloApp app(std::move(store), chooser, workspace, vexlo::LoginItem::mainApplication());
+  QObject::connect(instance.get(), &vexlo::SingleInstance::activationRequested, &app,
+                   &vexlo::VexloApp::showMainWindow);
   app.start();
   return application.exec();
 }

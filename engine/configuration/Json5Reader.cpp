@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <locale.h>
 
+#include "tresslo/ConfigurationDocument.h"
 #include "tresslo/ConfigurationReadError.h"
 
 namespace tresslo {
@@ -103,10 +104,13 @@ class Json5Parser {
   Json5Parser(std::string_view text, std::map<std::string, std::size_t>* keyOffsets)
       : text_(text), keyOffsets_(keyOffsets) {}
 
-  nlohmann::json parseDocument() {
+  // `span`, when given, receives the place of the top-level value and of every object member in it.
+  nlohmann::json parseDocument(ConfigurationMemberSpan* span = nullptr) {
     validateUtf8();
     skipWhitespaceAndComments();
-    nlohmann::json value = parseValue(0);
+    if (span) span->valueBegin = pos_;
+    nlohmann::json value = parseValue(0, span);
+    if (span) span->valueEnd = pos_;
     skipWhitespaceAndComments();
     if (pos_ < text_.size()) fail("expected the end of the text but found " + describeNext());
     return value;
@@ -182,12 +186,12 @@ class Json5Parser {
     }
   }
 
-  nlohmann::json parseValue(int depth) {
+  nlohmann::json parseValue(int depth, ConfigurationMemberSpan* span = nullptr) {
     if (depth > maximumJson5Depth)
       fail("the text nests deeper than " + std::to_string(maximumJson5Depth) + " levels");
     char32_t c = peek();
     switch (c) {
-      case '{': return parseObject(depth);
+      case '{': return parseObject(depth, span);
       case '[': return parseArray(depth);
       case '"': case '\'': return parseString();
       default: break;
@@ -199,16 +203,18 @@ class Json5Parser {
     fail("expected a value but found " + describeNext());
   }
 
-  nlohmann::json parseObject(int depth) {
+  nlohmann::json parseObject(int depth, ConfigurationMemberSpan* span) {
     next();  // {
     nlohmann::json object = nlohmann::json::object();
     while (true) {
       skipWhitespaceAndComments();
       if (peek() == '}') {
+        if (span) span->objectEnd = pos_;
         next();
         return object;
       }
-      const std::size_t keyOffset = pos_;
+      ConfigurationMemberSpan member;
+      member.begin = pos_;
       std::string key = peek() == '"' || peek() == '\'' ? parseString() : parseIdentifierName();
       skipWhitespaceAndComments();
       if (peek() != ':') fail("expected ':' after the key \"" + key + "\" but found " + describeNext());
@@ -217,11 +223,20 @@ class Json5Parser {
       const std::size_t pathLength = path_.size();
       if (keyOffsets_) {
         path_ += (path_.empty() ? "" : ".") + key;
-        (*keyOffsets_)[path_] = keyOffset;
+        (*keyOffsets_)[path_] = member.begin;
       }
-      object[key] = peek() == '[' ? withoutPath([&] { return parseValue(depth + 1); }) : parseValue(depth + 1);
+      member.valueBegin = pos_;
+      ConfigurationMemberSpan* memberSpan = span ? &member : nullptr;
+      object[key] = peek() == '[' ? withoutPath([&] { return parseValue(depth + 1, memberSpan); })
+                                  : parseValue(depth + 1, memberSpan);
+      member.valueEnd = pos_;
       path_.resize(pathLength);
       skipWhitespaceAndComments();
+      if (peek() == ',') member.comma = pos_;
+      if (span) {
+        member.name = std::move(key);
+        span->members.push_back(std::move(member));
+      }
       if (peek() == ',') {
         next();
       } else if (peek() != '}') {
@@ -443,6 +458,12 @@ std::pair<int, int> lineAndColumn(std::string_view text, std::size_t offset) {
     if (text[i] == '\n') ++line, lineStart = i + 1;
   }
   return {line, static_cast<int>(offset - lineStart + 1)};
+}
+
+ConfigurationDocument ConfigurationDocument::parse(std::string_view text) {
+  ConfigurationDocument document;
+  document.value = Json5Parser(text, nullptr).parseDocument(&document.root);
+  return document;
 }
 
 }  // namespace tresslo

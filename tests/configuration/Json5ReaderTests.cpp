@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "tresslo/ConfigurationDocument.h"
 #include "tresslo/ConfigurationReadError.h"
 
 namespace tresslo {
@@ -40,6 +41,36 @@ TEST(Json5Reader, AcceptsTheJson5Relaxations) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(parseJson5(c.text), c.expected);
   }
+}
+
+// Editors change one member by its place in the text: each member's key, value and comma, nested objects too.
+TEST(Json5Reader, DocumentGivesThePlaceOfEveryObjectMember) {
+  const std::string text = "// settings\n{\n  lineLength: 120, // ours\n  'rules': {\"A\": true,},\n  \"x\": [1, {\"y\": 2}]\n}\n";
+  const ConfigurationDocument document = ConfigurationDocument::parse(text);
+  EXPECT_EQ(document.value, json::parse(R"({"lineLength": 120, "rules": {"A": true}, "x": [1, {"y": 2}]})"));
+  const auto slice = [&](std::size_t begin, std::size_t end) { return text.substr(begin, end - begin); };
+  const ConfigurationMemberSpan& root = document.root;
+  EXPECT_EQ(slice(root.valueBegin, root.valueEnd).front(), '{');
+  EXPECT_EQ(root.objectEnd, text.rfind('}'));
+  ASSERT_EQ(root.members.size(), 3u);
+
+  const ConfigurationMemberSpan& lineLength = root.members[0];
+  EXPECT_EQ(lineLength.name, "lineLength");
+  EXPECT_EQ(slice(lineLength.begin, lineLength.valueEnd), "lineLength: 120");
+  EXPECT_EQ(slice(lineLength.valueBegin, lineLength.valueEnd), "120");
+  ASSERT_TRUE(lineLength.comma);
+  EXPECT_EQ(text[*lineLength.comma], ',');
+
+  const ConfigurationMemberSpan& rules = root.members[1];
+  EXPECT_EQ(slice(rules.begin, rules.valueEnd), "'rules': {\"A\": true,}");
+  ASSERT_EQ(rules.members.size(), 1u);
+  EXPECT_EQ(slice(rules.members[0].begin, rules.members[0].valueEnd), "\"A\": true");
+  EXPECT_TRUE(rules.members[0].comma);  // a trailing comma
+  EXPECT_EQ(text[rules.objectEnd], '}');
+
+  EXPECT_FALSE(root.members[2].comma);
+  EXPECT_TRUE(root.members[2].members.empty());  // objects inside arrays are no members of it
+  EXPECT_THROW(ConfigurationDocument::parse("{a: }"), ConfigurationReadError);
 }
 
 TEST(Json5Reader, ReadsInfinityAndNaN) {

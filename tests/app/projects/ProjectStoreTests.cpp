@@ -1,7 +1,9 @@
 #include "projects/ProjectStore.h"
 
+#include "model/ConfigValueNum.h"
 #include "projects/FileChangeWatcher.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QPointer>
@@ -24,6 +26,13 @@ void PrintTo(const XcodeProjectAttributes& attributes, std::ostream* output) {
 }
 
 namespace {
+
+void writeFile(const QString& path, const QByteArray& contents) {
+  QDir().mkpath(QFileInfo(path).path());
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(contents);
+}
 
 class ProjectStoreTests : public testing::Test {
  protected:
@@ -102,6 +111,39 @@ TEST_F(ProjectStoreTests, DuplicateLocationUpdatesOnlyNameLocationAndUpdatedAt) 
   EXPECT_EQ(attributesOf(*openStore()), QList<XcodeProjectAttributes>{expected});
 }
 
+// A project added while the app runs shows its file's settings at once and follows outside changes, so the
+// first edit never starts from the defaults.
+TEST_F(ProjectStoreTests, AddedProjectIsLoadedAndWatchedAtOnce) {
+  std::unique_ptr<ProjectStore> store = openStore();
+  writeFile(directory.filePath(u".tresslo"_s), R"({"lineLength": 120})");
+  XcodeProject* project = added(store->add(newProject(u"App.xcodeproj"_s)));
+  const auto lineLength = [project] { return project->config().entry<ConfigValueNum>(ConfigKey::lineLength); };
+  EXPECT_TRUE(lineLength()->on);
+  EXPECT_EQ(lineLength()->valueConstant, 120);
+
+  writeFile(directory.filePath(u".tresslo"_s), R"({"lineLength": 90})");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return lineLength()->valueConstant == 90; }));
+}
+
+// Changes of one event-loop turn reach the database together, once the turn is over.
+TEST_F(ProjectStoreTests, RecordsChangedInOneTurnAreWrittenTogetherAfterIt) {
+  std::unique_ptr<ProjectStore> store = openStore();
+  QList<XcodeProject*> projects;
+  for (const QString& name : {u"A.xcodeproj"_s, u"B.xcodeproj"_s, u"C.xcodeproj"_s})
+    projects.append(added(store->add(newProject(name))));
+  QCoreApplication::processEvents();
+  const auto storedNames = [this] {
+    QStringList names;
+    for (const XcodeProjectAttributes& attributes : attributesOf(*openStore())) names.append(attributes.name);
+    return names;
+  };
+  for (XcodeProject* project : projects) project->setName(u"Renamed "_s + project->name());
+  EXPECT_EQ(storedNames(), (QStringList{u"A.xcodeproj"_s, u"B.xcodeproj"_s, u"C.xcodeproj"_s}));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(storedNames(),
+            (QStringList{u"Renamed A.xcodeproj"_s, u"Renamed B.xcodeproj"_s, u"Renamed C.xcodeproj"_s}));
+}
+
 TEST_F(ProjectStoreTests, RemovedProjectsAreGoneAndHearNoMoreEvents) {
   std::unique_ptr<ProjectStore> store = openStore();
   ASSERT_TRUE(QDir(directory.path()).mkpath(u"App.xcodeproj"_s));
@@ -121,13 +163,6 @@ TEST_F(ProjectStoreTests, RemovedProjectsAreGoneAndHearNoMoreEvents) {
   const std::unique_ptr<ProjectStore> reopened = openStore();
   ASSERT_EQ(reopened->projects().size(), 1);
   EXPECT_EQ(reopened->projects()[0]->name(), u"Kept.xcodeproj"_s);
-}
-
-void writeFile(const QString& path, const QByteArray& contents) {
-  QDir().mkpath(QFileInfo(path).path());
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(contents);
 }
 
 void writeForeignDatabase(const QString& path, const char* sql) {

@@ -111,7 +111,7 @@ class XcodeProjectFileTests : public testing::Test {
   std::unique_ptr<XcodeProject> project;
 };
 
-TEST_F(XcodeProjectFileTests, ReloadTakesStrictJSONOnlyAndAlwaysMarksTheProjectUpdated) {
+TEST_F(XcodeProjectFileTests, ReloadReadsWhatTheEngineReadsAndAlwaysMarksTheProjectUpdated) {
   EXPECT_TRUE(project->watcherURL());
   EXPECT_TRUE(project->tressloWatcherURL());
   EXPECT_TRUE(project->projectFileExists());
@@ -122,7 +122,11 @@ TEST_F(XcodeProjectFileTests, ReloadTakesStrictJSONOnlyAndAlwaysMarksTheProjectU
   EXPECT_TRUE(lineLength()->on);
   EXPECT_EQ(lineLength()->valueConstant, 120);
 
-  for (const QByteArray& unreadable : {QByteArray("// a comment\n{\"lineLength\": 80}"), QByteArray()}) {
+  writeTresslo("// a comment\n{lineLength: 110,}");
+  project->reloadConfig();
+  EXPECT_EQ(lineLength()->valueConstant, 110);
+
+  for (const QByteArray& unreadable : {QByteArray("{\"lineLength\": 80,,}"), QByteArray()}) {
     if (unreadable.isNull()) {
       QFile::remove(tressloPath);
     } else {
@@ -131,7 +135,7 @@ TEST_F(XcodeProjectFileTests, ReloadTakesStrictJSONOnlyAndAlwaysMarksTheProjectU
     const QDateTime before = project->updatedAt();
     QTest::qWait(2);
     project->reloadConfig();
-    EXPECT_EQ(lineLength()->valueConstant, 120);
+    EXPECT_EQ(lineLength()->valueConstant, 110);
     EXPECT_GT(project->updatedAt(), before);
   }
   EXPECT_FALSE(project->tressloFileExists());
@@ -158,6 +162,23 @@ TEST_F(XcodeProjectFileTests, SaveResetAndCreateWriteOnlyWhatTheyShould) {
   EXPECT_TRUE(lineLength()->on);
   project->reloadConfig();
   EXPECT_FALSE(lineLength()->on);
+}
+
+// A change the watcher has not reported yet is read, not written over, and the user is told.
+TEST_F(XcodeProjectFileTests, SaveOverAnOutsideChangeReadsItInstead) {
+  writeTresslo(R"({"lineLength": 120})");
+  project->reloadConfig();
+  writeTresslo(R"({"lineLength": 80})");
+  lineLength()->valueConstant = 130;
+  project->saveConfig();
+  EXPECT_EQ(tressloContents(), nlohmann::json({{"lineLength", 80}}));
+  EXPECT_EQ(lineLength()->valueConstant, 80);
+  EXPECT_FALSE(project->outsideChangeNotice().isEmpty());
+
+  lineLength()->valueConstant = 130;
+  project->saveConfig();
+  EXPECT_EQ(tressloContents(), nlohmann::json({{"lineLength", 130}}));
+  EXPECT_TRUE(project->outsideChangeNotice().isEmpty());
 }
 
 TEST_F(XcodeProjectFileTests, WatchersReloadTheConfigurationAndRefreshTheProject) {

@@ -23,6 +23,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
@@ -101,16 +104,25 @@ TEST_F(EditorFlowTest, NumbersBelowOneAreWrittenAsOneAndGarbageIsIgnored) {
   EXPECT_EQ(blankLines.stepper()->value(), 1);
 }
 
-TEST_F(EditorFlowTest, ChoosingTabsKeepsTheCount) {
+// Four spaces do not become four tabs; coming back to spaces brings back their count. Up and Down step.
+TEST_F(EditorFlowTest, EachIndentationKindKeepsItsOwnCountAndArrowsStep) {
   auto& indentation = editor<VexloContentProjectTressloConfigOptionsNumView>(ConfigKey::indentation);
   indentation.row()->checkBox()->click();
-  const qint64 count = indentation.stepper()->value();
-  const int tabs = indentation.menu()->findText(u"tabs"_s);
-  ASSERT_GE(tabs, 0);
-  indentation.menu()->setCurrentIndex(tabs);
-  emit indentation.menu()->activated(tabs);
-  EXPECT_EQ(file().value(u"indentation"_s).toObject().value(u"tabs"_s).toInt(), count);
-  EXPECT_EQ(indentation.stepper()->value(), count);
+  type(indentation.stepper(), u"4"_s);
+  QTest::keyClick(indentation.stepper()->field(), Qt::Key_Up);
+  EXPECT_EQ(file().value(u"indentation"_s).toObject().value(u"spaces"_s).toInt(), 5);
+  QTest::keyClick(indentation.stepper()->field(), Qt::Key_Down);
+  const auto choose = [&](const QString& kind) {
+    const int index = indentation.menu()->findText(kind);
+    ASSERT_GE(index, 0);
+    indentation.menu()->setCurrentIndex(index);
+    emit indentation.menu()->activated(index);
+  };
+  choose(u"tabs"_s);
+  EXPECT_EQ(file().value(u"indentation"_s).toObject(), QJsonObject({{u"tabs"_s, 1}}));
+  EXPECT_EQ(indentation.stepper()->value(), 1);
+  choose(u"spaces"_s);
+  EXPECT_EQ(file().value(u"indentation"_s).toObject(), QJsonObject({{u"spaces"_s, 4}}));
 }
 
 TEST_F(EditorFlowTest, SearchingUnwrapListsOnlyTheTwoRules) {
@@ -168,6 +180,20 @@ TEST_F(EditorFlowTest, PreviewOpensOnTheUnformattedSampleWithInvisibles) {
   popover->close();
 }
 
+// A popover taller than the screen stays inside its available area, on the side with more room, and scrolls.
+TEST_F(EditorFlowTest, PopoverFitsTheScreenAndScrollsInside) {
+  auto* anchor = new QPushButton(u"anchor"_s, window_.get());
+  anchor->show();
+  auto* tall = new QWidget;
+  tall->setMinimumSize(300, 5000);
+  auto* popover = new Popover(anchor, tall);
+  popover->present();
+  const QRect available = anchor->screen()->availableGeometry();
+  EXPECT_TRUE(available.contains(popover->frameGeometry())) << popover->frameGeometry().y();
+  EXPECT_GT(popover->scrollArea()->verticalScrollBar()->maximum(), 0);
+  popover->close();
+}
+
 TEST_F(EditorFlowTest, LinterOnlyRuleShowsItsNotice) {
   auto& rules = editor<VexloContentProjectTressloConfigRulesView>(ConfigKey::rules);
   rules.setExpanded(true);
@@ -194,7 +220,8 @@ TEST_F(EditorFlowTest, ListEntriesAreAddedAndDeleted) {
   EXPECT_FALSE(list.addEntryButton()->isEnabled());
   QTest::keyClicks(list.newEntryField(), u" assertNoThrow"_s);
   ASSERT_TRUE(list.addEntryButton()->isEnabled());
-  list.addEntryButton()->click();
+  QTest::keyClick(list.newEntryField(), Qt::Key_Return);  // in the add box Return adds
+  EXPECT_EQ(alert(), nullptr);
   const auto written = [this] {
     QStringList names;
     for (const auto& name :
@@ -217,6 +244,27 @@ TEST_F(EditorFlowTest, ListEntriesAreAddedAndDeleted) {
   EXPECT_FALSE(list.selected().has_value());
 }
 
+// Return commits the editor it is pressed in and nothing else; no destructive button is ever the default.
+TEST_F(EditorFlowTest, ReturnCommitsTheEditorAndNeverResets) {
+  auto& lineLength = editor<VexloContentProjectTressloConfigNumView>(ConfigKey::lineLength);
+  lineLength.row()->checkBox()->click();
+  QLineEdit* field = lineLength.stepper()->field();
+  field->setFocus();
+  field->setText(u"120"_s);
+  QTest::keyClick(field, Qt::Key_Return);
+  EXPECT_EQ(alert(), nullptr);
+  EXPECT_EQ(file().value(u"lineLength"_s).toInt(), 120);
+  const QByteArray written = readFile(project_->tressloURL().toLocalFile());
+  QTest::keyClick(field, Qt::Key_Return);
+  QTest::keyClick(screen(), Qt::Key_Return);
+  EXPECT_EQ(alert(), nullptr);
+  EXPECT_EQ(readFile(project_->tressloURL().toLocalFile()), written);
+
+  screen()->bottomView()->resetButton()->click();
+  EXPECT_EQ(alertDefaultButton(), u"Cancel"_s);
+  answerAlert(u"Reset Configuration & Rules?"_s, u"Cancel"_s);
+}
+
 TEST_F(EditorFlowTest, ResetAsksAndThenLeavesOnlyTheVersion) {
   auto& lineLength = editor<VexloContentProjectTressloConfigNumView>(ConfigKey::lineLength);
   lineLength.row()->checkBox()->click();
@@ -233,12 +281,14 @@ TEST_F(EditorFlowTest, ResetAsksAndThenLeavesOnlyTheVersion) {
 
 TEST_F(EditorFlowTest, OutsideChangeReachesTheEditorAfterTheReload) {
   auto& argument = editor<VexloContentProjectTressloConfigBoolView>(ConfigKey::lineBreakBeforeEachArgument);
-  writeFile(project_->tressloURL().toLocalFile(), R"({"lineBreakBeforeEachArgument": true, "version": 1})");
+  const QByteArray outside = R"({"version": 1,   "lineBreakBeforeEachArgument": true, "lineLength": 90})";
+  writeFile(project_->tressloURL().toLocalFile(), outside);
   project_->reloadConfig();
   EXPECT_TRUE(argument.on());
   EXPECT_TRUE(argument.row()->checkBox()->isChecked());
   EXPECT_TRUE(argument.valueSwitch()->isChecked());
-  EXPECT_TRUE(file().value(u"lineBreakBeforeEachArgument"_s).toBool());
+  // Reading is no reason to write: the file stays as the other program left it.
+  EXPECT_EQ(readFile(project_->tressloURL().toLocalFile()), outside);
 }
 
 TEST_F(EditorFlowTest, UnreadableFileIsShownWithTheReadersError) {
@@ -249,7 +299,19 @@ TEST_F(EditorFlowTest, UnreadableFileIsShownWithTheReadersError) {
   for (QLabel* label : screen()->findChildren<QLabel*>())
     shown |= label->isVisibleTo(screen()) && label->text() == *project_->config().readError();
   EXPECT_TRUE(shown);
+  EXPECT_FALSE(screen()->editor(ConfigKey::lineLength)->isEnabled());
+  EXPECT_FALSE(screen()->bottomView()->resetButton()->isEnabled());
   EXPECT_EQ(readFile(project_->tressloURL().toLocalFile()), QByteArray("{ not json"));
+
+  // What the engine reads, the app reads and edits, keeping the author's text.
+  writeFile(project_->tressloURL().toLocalFile(), "// team settings\n{\n  lineLength: 90, // wide\n}\n");
+  project_->reloadConfig();
+  auto& lineLength = editor<VexloContentProjectTressloConfigNumView>(ConfigKey::lineLength);
+  EXPECT_TRUE(lineLength.isEnabled());
+  EXPECT_TRUE(lineLength.on());
+  type(lineLength.stepper(), u"120"_s);
+  EXPECT_EQ(readFile(project_->tressloURL().toLocalFile()),
+            QByteArray("// team settings\n{\n  lineLength: 120, // wide\n}\n"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "UiFixture.h"
 
+#include "ui/FileDialogChooser.h"
 #include "ui/MarkdownButton.h"
 #include "ui/VexloContentInfoConfirmView.h"
 #include "ui/VexloContentProjectTressloView.h"
@@ -8,6 +9,7 @@
 #include "ui/VexloContentView.h"
 #include "ui/VexloMainWindow.h"
 
+#include <QFileDialog>
 #include <QListView>
 #include <QToolButton>
 
@@ -42,6 +44,29 @@ class ProjectFlowTest : public UiFixture {
 
   std::unique_ptr<VexloMainWindow> window_;
 };
+
+// Choosing a folder that holds no project keeps the chooser open and says why.
+TEST_F(ProjectFlowTest, AFolderThatIsNoProjectKeepsTheChooserOpenAndSaysWhy) {
+  FileDialogChooser chooser;
+  std::optional<QList<QUrl>> chosen;
+  chooser.choose({u"Add a Xcode Project File"_s, false, true, false, false, {u"xcodeproj"_s, u"xcworkspace"_s}},
+                 [&](const QList<QUrl>& urls) { chosen = urls; });
+  QFileDialog* dialog = nullptr;
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (auto* found = qobject_cast<QFileDialog*>(widget); found && found->isVisible()) dialog = found;
+  ASSERT_NE(dialog, nullptr);
+  const QUrl project = makeProject(u"App"_s);
+  dialog->setDirectory(folder_.path());
+  dialog->selectFile(folder_.filePath(u"App"_s));
+  static_cast<QDialog*>(dialog)->accept();
+  EXPECT_TRUE(dialog->isVisible());
+  EXPECT_FALSE(chosen);
+  answerAlert(u"Not an Xcode Project"_s, u"OK"_s);
+
+  dialog->selectUrl(project);
+  static_cast<QDialog*>(dialog)->accept();
+  EXPECT_EQ(chosen, QList<QUrl>{project});
+}
 
 TEST_F(ProjectFlowTest, AddingTheFirstProjectThroughTheChooserShowsItsCards) {
   openWindow();

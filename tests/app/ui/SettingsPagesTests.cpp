@@ -70,5 +70,21 @@ TEST_F(SettingsPagesTest, StartupSwitchRegistersTheLoginItemAndResetRemovesIt) {
   EXPECT_EQ(loginItem.status(), LoginItem::Status::notRegistered);
 }
 
+// A disabled, off switch on the light palette still stands out from the window behind it.
+TEST(ToggleSwitchLook, DisabledSwitchIsVisibleOnTheLightPalette) {
+  ToggleSwitch toggle;
+  toggle.setPalette(AppearancePalette::light());
+  toggle.setEnabled(false);
+  toggle.resize(toggle.sizeHint());
+  QImage image(toggle.size(), QImage::Format_ARGB32);
+  image.fill(AppearancePalette::light().color(QPalette::Window));
+  toggle.render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+  const int window = AppearancePalette::light().color(QPalette::Window).lightness();
+  int darkest = window;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) darkest = std::min(darkest, image.pixelColor(x, y).lightness());
+  EXPECT_GE(window - darkest, 50);
+}
+
 }  // namespace
 }  // namespace vexlo

@@ -77,7 +77,11 @@ TEST_F(ShortcutsPageTest, RestartHintEndsXcodeAndSystemSettings) {
 
 TEST_F(ShortcutsPageTest, ResetAsksThenSwitchesBothRowsOff) {
   page_->commandSwitch(XcodeCommand::formatSelection)->click();
+  // Return is no way to reset: it opens nothing, and in the alert it cancels.
+  QTest::keyClick(page_.get(), Qt::Key_Return);
+  EXPECT_EQ(alert(), nullptr);
   page_->resetButton()->click();
+  EXPECT_EQ(alertDefaultButton(), u"Cancel"_s);
   answerAlert(u"Are you sure you want to reset shortcuts?"_s, u"Ok"_s);
   EXPECT_FALSE(page_->commandSwitch(XcodeCommand::formatSelection)->isChecked());
   EXPECT_TRUE(keyEquivalents().isEmpty());

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -110,6 +111,12 @@ class UiFixture : public testing::Test {
       }
     }
     FAIL() << "no button " << button.toStdString() << " in " << title.toStdString();
+  }
+
+  // The label of the button Return presses in the alert on screen.
+  static QString alertDefaultButton() {
+    QMessageBox* box = alert();
+    return box && box->defaultButton() ? box->defaultButton()->text() : QString();
   }
 
   static QStringList alertButtons() {
