@@ -13,6 +13,8 @@ void FileDialogChooser::choose(const FileChooserRequest& request,
                           ? QFileDialog::Directory
                           : QFileDialog::ExistingFile);
   dialog->setOption(QFileDialog::ShowDirsOnly, false);
+  if (!request.directoryURL.isEmpty()) dialog->setDirectoryUrl(request.directoryURL);
+  if (!request.nameFilters.isEmpty()) dialog->setNameFilters(request.nameFilters);
   const QStringList extensions = request.allowedPackageExtensions;
   QObject::connect(
       dialog, &QFileDialog::finished, dialog, [dialog, extensions, done = std::move(done)](int result) {

@@ -7,12 +7,14 @@
 #include "ui/Alert.h"
 #include "ui/AppDelegate.h"
 #include "ui/AppInfo.h"
+#include "ui/SoftwareUpdateDriver.h"
 #include "ui/VexloEnvironment.h"
 #include "ui/VexloMainWindow.h"
 #include "ui/VexloMenuBarExtra.h"
 #include "ui/VexloSettingsView.h"
 
 #include <QApplication>
+#include <QStandardPaths>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -35,6 +37,7 @@ VexloApp::VexloApp(std::unique_ptr<ProjectStore> store, FileChooser& fileChooser
 
 VexloApp::~VexloApp() {
   // Windows go before the store whose projects they show.
+  updateDriver_.reset();
   settings_.reset();
   mainWindow_.reset();
   menu_.reset();
@@ -42,6 +45,10 @@ VexloApp::~VexloApp() {
 
 void VexloApp::start() {
   delegate_->applicationWillFinishLaunching();
+  updateDriver_ = std::make_unique<SoftwareUpdateDriver>(
+      *delegate_->updaterController(), workspace_, AppInfo::version(),
+      UpdateDownloadSettings{QStandardPaths::writableLocation(QStandardPaths::DownloadLocation),
+                             AppInfo::updatePublicKey()});
   mainWindow_ = std::make_unique<VexloMainWindow>(*environment_);
   menu_ = std::make_unique<VexloMenuBarExtra>(workspace_);
   connect(menu_.get(), &VexloMenuBarExtra::checkForUpdatesRequested, this,

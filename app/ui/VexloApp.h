@@ -12,6 +12,7 @@ namespace vexlo {
 class AppDelegate;
 class FileChooser;
 class ProjectStore;
+class SoftwareUpdateDriver;
 class VexloMainWindow;
 class VexloMenuBarExtra;
 class VexloSettingsView;
@@ -35,6 +36,7 @@ class VexloApp : public QObject {
   ProjectStore& store() const { return *store_; }
   VexloMainWindow* mainWindow() const { return mainWindow_.get(); }
   VexloMenuBarExtra* menuBarExtra() const { return menu_.get(); }
+  SoftwareUpdateDriver* updateDriver() const { return updateDriver_.get(); }
   // Made on first use.
   VexloSettingsView* settingsWindow();
   void showSettings();
@@ -55,6 +57,7 @@ class VexloApp : public QObject {
   std::unique_ptr<VexloMainWindow> mainWindow_;
   std::unique_ptr<VexloMenuBarExtra> menu_;
   std::unique_ptr<VexloSettingsView> settings_;
+  std::unique_ptr<SoftwareUpdateDriver> updateDriver_;
 };
 
 }  // namespace vexlo

@@ -29,14 +29,14 @@ constexpr int noticeSpacing = 12;
 }  // namespace
 
 VexloContentProjectTressloView::VexloContentProjectTressloView(XcodeProject& project, Workspace& workspace,
-                                                               QWidget* parent)
+                                                               FileChooser& fileChooser, QWidget* parent)
     : QWidget(parent),
       project_(project),
       readError_(new RoundedBox(this)),
       readErrorDetail_(new QLabel(readError_)),
       scroll_(new QScrollArea(this)),
       cardsLayout_(nullptr),
-      bottom_(new VexloContentProjectTressloBottomView(project, workspace, this)) {
+      bottom_(new VexloContentProjectTressloBottomView(project, workspace, fileChooser, this)) {
   auto* noticeLayout = new QHBoxLayout(readError_);
   noticeLayout->setContentsMargins(cardPadding, cardPadding, cardPadding, cardPadding);
   noticeLayout->setSpacing(noticeSpacing);

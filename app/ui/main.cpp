@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QIcon>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -47,6 +48,9 @@ int main(int argc, char** argv) {
       return screenshots(argc, argv, QString::fromLocal8Bit(argv[index + 1]));
 
   QApplication application(argc, argv);
+  // The desktop matches the window to its entry, and so to the installed icon and name.
+  QGuiApplication::setDesktopFileName(vexlo::AppInfo::desktopFileName());
+  QApplication::setWindowIcon(QIcon(u":/symbols/app-icon.svg"_s));
   QString error;
   auto store = vexlo::ProjectStore::open(vexlo::ProjectStore::defaultPath(), &error);
   if (!store) {
