@@ -2,7 +2,7 @@
 
 #include "model/Config.h"
 
-#include "configuration/Configuration.h"
+#include "tresslo/Configuration.h"
 
 #include <QString>
 

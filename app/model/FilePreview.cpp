@@ -1,7 +1,7 @@
 #include "model/FilePreview.h"
 
-#include "api/SwiftLinter.h"
-#include "api/TressloFormatter.h"
+#include "tresslo/SwiftLinter.h"
+#include "tresslo/TressloFormatter.h"
 #include "model/FormatOutputStream.h"
 
 namespace vexlo {
@@ -15,10 +15,9 @@ FilePreview previewFile(const QString& source, const tresslo::Configuration& con
   FilePreview preview;
   const QByteArray utf8 = source.toUtf8();
   const std::string_view text(utf8.constData(), static_cast<std::size_t>(utf8.size()));
-  const tresslo::ParsingDiagnosticHandler onSyntaxError = [&](const tresslo::syntax::Diagnostic& diagnostic,
-                                                                 const tresslo::syntax::SourceLocation& location) {
-    preview.syntaxErrors.append({static_cast<int>(location.line), static_cast<int>(location.column), {},
-                                 QString::fromStdString(diagnostic.message)});
+  const tresslo::ParsingDiagnosticHandler onSyntaxError = [&](const tresslo::ParsingDiagnostic& diagnostic) {
+    preview.syntaxErrors.append(
+        {diagnostic.location.line, diagnostic.location.column, {}, QString::fromStdString(diagnostic.message)});
   };
   try {
     FormatOutputStream output;

@@ -2,7 +2,7 @@
 
 #include "model/LineDiff.h"
 
-#include "configuration/Configuration.h"
+#include "tresslo/Configuration.h"
 
 #include <QList>
 #include <QString>

@@ -12,7 +12,7 @@
 #include "ui/VexloContentView.h"
 #include "ui/VexloMainWindow.h"
 
-#include "api/TressloFormatter.h"
+#include "tresslo/TressloFormatter.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>
