@@ -6,10 +6,11 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6svg6
   libcmark-gfm-dev libcmark-gfm-extensions-dev
-  nlohmann-json3-dev libicu-dev libsqlite3-dev
+  nlohmann-json3-dev libicu-dev libsqlite3-dev libsodium-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core
   jq neovim openbox trayer xdotool x11-apps
+  desktop-file-utils appstream dpkg-dev
 )
 
 missing=()

@@ -18,6 +18,10 @@ struct FileChooserRequest {
   // A package is a directory with one of these extensions that the user picks as one file.
   bool treatsPackagesAsDirectories = false;
   QStringList allowedPackageExtensions;
+  // Where the chooser opens; empty for the platform's choice.
+  QUrl directoryURL;
+  // Plain files offered, as name filters such as "Swift Files (*.swift)"; empty for every file.
+  QStringList nameFilters;
 };
 
 // The platform's file chooser, behind a seam so that tests and the window can supply their own.

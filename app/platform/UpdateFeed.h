@@ -1,19 +1,24 @@
 #pragma once
 
-#include <QString>
+#include "platform/UpdateFailure.h"
+#include "platform/UpdateRelease.h"
+
 #include <QUrl>
 
 #include <functional>
+#include <variant>
 
 namespace vexlo {
 
-// Where the updater learns the newest released version: reading the feed is the transport's business.
+// The releases a feed offers, in feed order, or why they could not be had.
+using UpdateFeedResult = std::variant<QList<UpdateRelease>, UpdateFailure>;
+
+// Where the updater learns the released versions: reading the feed is the transport's business.
 class UpdateFeed {
  public:
   virtual ~UpdateFeed() = default;
-  // Reads the feed at `url`; `done` later receives the newest version it offers, or an empty text when the
-  // feed could not be read.
-  virtual void fetchLatestVersion(const QUrl& url, std::function<void(const QString& version)> done) = 0;
+  // Reads the feed at `url`; `done` later receives its releases or the failure.
+  virtual void fetchReleases(const QUrl& url, std::function<void(const UpdateFeedResult&)> done) = 0;
 };
 
 }  // namespace vexlo

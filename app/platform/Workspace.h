@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFileInfo>
 #include <QList>
 #include <QString>
 #include <QUrl>
@@ -22,6 +23,10 @@ class Workspace {
 
   // Whether the request could be handed to the desktop.
   virtual bool open(const QUrl& url) = 0;
+  // Shows the file in the file manager, selected where the desktop can; by default opens its folder.
+  virtual bool revealInFileManager(const QString& path) {
+    return open(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
+  }
   // In a stable order (by process number); none when the application is not running.
   virtual QList<RunningApplication> runningApplications(const QString& bundleIdentifier) const = 0;
   // Ends the application at once, without asking it. Whether it was sent the signal.

@@ -7,7 +7,6 @@
 #include "ui/VexloSettingsAppearance.h"
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QStyleFactory>
 #include <QTimer>
 
@@ -28,19 +27,10 @@ void AppDelegate::applicationWillFinishLaunching() {
   applyAppearance();
   analytics_.emplace(AppInfo::analyticsAppID(), AppInfo::analyticsNamespace());
 
-  updaterController_ = std::make_unique<SoftwareUpdater>(updateFeed_, AppInfo::version());
+  updaterController_ =
+      std::make_unique<SoftwareUpdater>(updateFeed_, AppInfo::version(), AppInfo::updateFeedURL());
   updaterController_->setAutomaticallyChecksForUpdates(true);
   updaterController_->setUpdateCheckInterval(updateCheckInterval);
-  connect(updaterController_.get(), &SoftwareUpdater::updateFound, this,
-          [this](const QString& version, bool userInitiated) {
-            if (userInitiated) reportUserInitiatedCheck(tr("Vexlo %1 is available.").arg(version));
-          });
-  connect(updaterController_.get(), &SoftwareUpdater::noUpdateFound, this, [this](bool userInitiated) {
-    if (userInitiated) reportUserInitiatedCheck(tr("You're up to date."));
-  });
-  connect(updaterController_.get(), &SoftwareUpdater::checkFailed, this, [this](bool userInitiated) {
-    if (userInitiated) reportUserInitiatedCheck(tr("The update feed could not be read."));
-  });
   QTimer::singleShot(firstUpdateCheckDelay, this, [this] {
     updaterController_->start();
     updaterController_->checkForUpdatesInBackground();
@@ -63,12 +53,6 @@ void AppDelegate::applyAppearance() {
   if (QApplication::style()->name() != QLatin1String("fusion"))
     QApplication::setStyle(QStyleFactory::create("Fusion"));
   QApplication::setPalette(dark ? AppearancePalette::dark() : AppearancePalette::light());
-}
-
-void AppDelegate::reportUserInitiatedCheck(const QString& message) {
-  auto* box = new QMessageBox(QMessageBox::Information, tr("Software Update"), message, QMessageBox::Ok);
-  box->setAttribute(Qt::WA_DeleteOnClose);
-  box->open();
 }
 
 }  // namespace vexlo

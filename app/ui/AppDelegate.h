@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/AnalyticsClient.h"
-#include "ui/LocalUpdateFeed.h"
+#include "platform/NetworkUpdateFeed.h"
 
 #include <QObject>
 #include <QPalette>
@@ -33,12 +33,10 @@ class AppDelegate : public QObject {
   const std::optional<AnalyticsClient>& analytics() const { return analytics_; }
 
  private:
-  void reportUserInitiatedCheck(const QString& message);
-
   // The desktop's own palette, captured before the app replaces it, decides what "auto" means.
   QPalette systemPalette_;
   std::optional<AnalyticsClient> analytics_;
-  LocalUpdateFeed updateFeed_;
+  NetworkUpdateFeed updateFeed_;
   std::unique_ptr<SoftwareUpdater> updaterController_;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QUrl>
 
@@ -20,6 +21,14 @@ QUrl feedbackURL();
 QUrl engineURL();
 // The label of that link, naming the engine's version.
 QString engineLinkLabel();
+
+// The release feed and the Ed25519 public key its packages are signed with, as the build was configured;
+// empty when the build has none.
+QUrl updateFeedURL();
+QByteArray updatePublicKey();
+
+// The freedesktop application id, which names the desktop entry, the icon and the AppStream metadata.
+QString desktopFileName();
 
 QString analyticsAppID();
 QString analyticsNamespace();

@@ -53,6 +53,8 @@ void FileDialogChooser::choose(const FileChooserRequest& request,
                           ? QFileDialog::Directory
                           : QFileDialog::ExistingFile);
   dialog->setOption(QFileDialog::ShowDirsOnly, false);
+  if (!request.directoryURL.isEmpty()) dialog->setDirectoryUrl(request.directoryURL);
+  if (!request.nameFilters.isEmpty()) dialog->setNameFilters(request.nameFilters);
   QObject::connect(dialog, &QFileDialog::finished, dialog, [dialog, done = std::move(done)](int result) {
     done(result == QDialog::Accepted ? dialog->selectedUrls() : QList<QUrl>());
   });

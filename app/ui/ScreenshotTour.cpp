@@ -6,6 +6,8 @@
 #include "ui/AppInfo.h"
 #include "ui/DesktopWorkspace.h"
 #include "ui/FileDialogChooser.h"
+#include "ui/FilePreviewWindow.h"
+#include "ui/SoftwareUpdateWindow.h"
 #include "ui/Popover.h"
 #include "ui/VexloApp.h"
 #include "ui/VexloContentProjectTressloCodeView.h"
@@ -22,6 +24,7 @@
 #include <QTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPainter>
 #include <QTabWidget>
@@ -91,6 +94,9 @@ class Tour {
     save(window.grab(), u"main-search-unwrap"_s);
     window.searchField()->clear();
 
+    saveFilePreview(*project, screen);
+    saveUpdateWindow(*app.delegate().updaterController(), desktop);
+
     QFile::remove(project->tressloURL().toLocalFile());
     project->reloadConfig();
     settle();
@@ -108,6 +114,46 @@ class Tour {
   }
 
  private:
+  void saveFilePreview(XcodeProject& project, QWidget* screen) {
+    const QString path = QFileInfo(project.url().toLocalFile()).absolutePath() + u"/Person.swift"_s;
+    QFile source(path);
+    if (!source.open(QIODevice::WriteOnly)) return;
+    source.write(
+        "struct Person {\n  var name: String\n  var age: Int\n\n"
+        "  func greeting(for other: Person, formally: Bool, punctuation: String) -> String {\n"
+        "    if formally { return \"Good day, \" + other.name + punctuation } else { return \"Hi \" + other.name }\n"
+        "  }\n}\n\nlet ages = [ 42,17, 8 ]\n");
+    source.close();
+    auto* preview = new FilePreviewWindow(project, screen);
+    QString error;
+    if (!preview->open(path, error)) return;
+    preview->resize(1000, 560);
+    preview->show();
+    for (int round = 0; round < 200 && (!preview->previewer().preview() || preview->previewer().isFormatting());
+         ++round)
+      waitFor(20);
+    settle();
+    save(preview->grab(), u"file-preview"_s);
+    preview->setMode(FilePreviewWindow::Mode::changes);
+    settle();
+    save(preview->grab(), u"file-preview-changes"_s);
+    preview->close();
+  }
+
+  void saveUpdateWindow(SoftwareUpdater& updater, Workspace& desktop) {
+    SoftwareUpdateWindow update(updater, desktop, {});
+    UpdateRelease release;
+    release.title = u"Vexlo 1.3"_s;
+    release.version = *DottedVersion::fromString(u"1.3"_s);
+    release.releaseNotesAreMarkdown = true;
+    release.releaseNotes =
+        u"## New in 1.3\n\n* **Preview a File…** shows any Swift file of the project formatted with its "
+        u"configuration.\n* Updates are verified with an Ed25519 signature before they are kept.\n"_s;
+    update.showRelease(release, AppInfo::version());
+    settle();
+    save(update.grab(), u"update-available"_s);
+  }
+
   static QString makeProject(const QTemporaryDir& workspace) {
     const QString folder = workspace.filePath(u"Person"_s);
     QDir().mkpath(folder + u"/Person.xcodeproj"_s);

@@ -7,6 +7,7 @@
 #include "ui/Alert.h"
 #include "ui/AppDelegate.h"
 #include "ui/AppInfo.h"
+#include "ui/SoftwareUpdateDriver.h"
 #include "ui/VexloEnvironment.h"
 #include "ui/VexloMainWindow.h"
 #include "ui/VexloMenuBarExtra.h"
@@ -15,6 +16,7 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -41,6 +43,7 @@ VexloApp::~VexloApp() {
   if (mainWindow_) WindowFrame::remember(*mainWindow_, mainWindowFrameKey);
   if (settings_) WindowFrame::remember(*settings_, settingsWindowFrameKey);
   // Windows go before the store whose projects they show.
+  updateDriver_.reset();
   settings_.reset();
   mainWindow_.reset();
   menu_.reset();
@@ -48,6 +51,10 @@ VexloApp::~VexloApp() {
 
 void VexloApp::start() {
   delegate_->applicationWillFinishLaunching();
+  updateDriver_ = std::make_unique<SoftwareUpdateDriver>(
+      *delegate_->updaterController(), workspace_, AppInfo::version(),
+      UpdateDownloadSettings{QStandardPaths::writableLocation(QStandardPaths::DownloadLocation),
+                             AppInfo::updatePublicKey()});
   mainWindow_ = std::make_unique<VexloMainWindow>(*environment_);
   menu_ = std::make_unique<VexloMenuBarExtra>(workspace_,
                                                delegate_->systemPalette().color(QPalette::WindowText));

@@ -12,6 +12,7 @@ namespace vexlo {
 class AppDelegate;
 class FileChooser;
 class ProjectStore;
+class SoftwareUpdateDriver;
 class VexloMainWindow;
 class VexloMenuBarExtra;
 class VexloSettingsView;
@@ -37,6 +38,7 @@ class VexloApp : public QObject {
   VexloMenuBarExtra* menuBarExtra() const { return menu_.get(); }
   // Shows the main window again, in front, also after it was closed.
   void showMainWindow();
+  SoftwareUpdateDriver* updateDriver() const { return updateDriver_.get(); }
   // Made on first use.
   VexloSettingsView* settingsWindow();
   void showSettings();
@@ -60,6 +62,7 @@ class VexloApp : public QObject {
   std::unique_ptr<VexloMainWindow> mainWindow_;
   std::unique_ptr<VexloMenuBarExtra> menu_;
   std::unique_ptr<VexloSettingsView> settings_;
+  std::unique_ptr<SoftwareUpdateDriver> updateDriver_;
 };
 
 }  // namespace vexlo

@@ -4,11 +4,13 @@
 #include "projects/XcodeProject.h"
 #include "ui/Alert.h"
 #include "ui/AppInfo.h"
+#include "ui/FilePreviewLauncher.h"
 #include "ui/MarkdownButton.h"
 #include "ui/Symbols.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QPushButton>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
@@ -23,8 +25,12 @@ constexpr int linkSymbolSize = 20;
 
 VexloContentProjectTressloBottomView::VexloContentProjectTressloBottomView(XcodeProject& project,
                                                                            Workspace& workspace,
+                                                                           FileChooser& fileChooser,
                                                                            QWidget* parent)
-    : QWidget(parent), project_(project), resetButton_(new MarkdownButton(u"Reset `tresslo`"_s, this)) {
+    : QWidget(parent),
+      project_(project),
+      resetButton_(new MarkdownButton(u"Reset `tresslo`"_s, this)),
+      previewFileButton_(new QPushButton(u"Preview a File…"_s, this)) {
   auto* link = new QToolButton(this);
   link->setAutoRaise(true);
   link->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -39,7 +45,10 @@ VexloContentProjectTressloBottomView::VexloContentProjectTressloBottomView(Xcode
   layout->setContentsMargins(barPadding, barPadding / 2, barPadding, barPadding / 2);
   layout->addWidget(link);
   layout->addStretch();
+  layout->addWidget(previewFileButton_);
   layout->addWidget(resetButton_);
+  connect(previewFileButton_, &QPushButton::clicked, this,
+          [this, &fileChooser] { choosePreviewFile(project_, fileChooser, this); });
   connect(resetButton_, &QPushButton::clicked, this, &VexloContentProjectTressloBottomView::confirmReset);
 }
 

@@ -2,8 +2,11 @@
 
 #include <QWidget>
 
+class QPushButton;
+
 namespace vexlo {
 
+class FileChooser;
 class MarkdownButton;
 class Workspace;
 class XcodeProject;
@@ -13,10 +16,11 @@ class VexloContentProjectTressloBottomView : public QWidget {
   Q_OBJECT
 
  public:
-  VexloContentProjectTressloBottomView(XcodeProject& project, Workspace& workspace,
+  VexloContentProjectTressloBottomView(XcodeProject& project, Workspace& workspace, FileChooser& fileChooser,
                                        QWidget* parent = nullptr);
 
   MarkdownButton* resetButton() const { return resetButton_; }
+  QPushButton* previewFileButton() const { return previewFileButton_; }
   void confirmReset();
 
  protected:
@@ -25,6 +29,7 @@ class VexloContentProjectTressloBottomView : public QWidget {
  private:
   XcodeProject& project_;
   MarkdownButton* resetButton_;
+  QPushButton* previewFileButton_;
 };
 
 }  // namespace vexlo

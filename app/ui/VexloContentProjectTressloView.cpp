@@ -29,7 +29,7 @@ constexpr int noticeSpacing = 12;
 }  // namespace
 
 VexloContentProjectTressloView::VexloContentProjectTressloView(XcodeProject& project, Workspace& workspace,
-                                                               QWidget* parent)
+                                                               FileChooser& fileChooser, QWidget* parent)
     : QWidget(parent),
       project_(project),
       notice_(new RoundedBox(this)),
@@ -37,7 +37,7 @@ VexloContentProjectTressloView::VexloContentProjectTressloView(XcodeProject& pro
       noticeDetail_(new QLabel(notice_)),
       scroll_(new QScrollArea(this)),
       cardsLayout_(nullptr),
-      bottom_(new VexloContentProjectTressloBottomView(project, workspace, this)) {
+      bottom_(new VexloContentProjectTressloBottomView(project, workspace, fileChooser, this)) {
   auto* noticeLayout = new QHBoxLayout(notice_);
   noticeLayout->setContentsMargins(cardPadding, cardPadding, cardPadding, cardPadding);
   noticeLayout->setSpacing(noticeSpacing);

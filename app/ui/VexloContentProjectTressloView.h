@@ -12,6 +12,7 @@ class QVBoxLayout;
 
 namespace vexlo {
 
+class FileChooser;
 class RoundedBox;
 class VexloContentProjectTressloBottomView;
 class VexloContentProjectTressloConfigEditor;
@@ -25,7 +26,8 @@ class VexloContentProjectTressloView : public QWidget {
   Q_OBJECT
 
  public:
-  VexloContentProjectTressloView(XcodeProject& project, Workspace& workspace, QWidget* parent = nullptr);
+  VexloContentProjectTressloView(XcodeProject& project, Workspace& workspace, FileChooser& fileChooser,
+                                 QWidget* parent = nullptr);
 
   XcodeProject& project() const { return project_; }
   const QString& search() const { return search_; }

@@ -203,7 +203,8 @@ QWidget* VexloContentView::makeDetail(const DetailState& state) {
           detailArea_);
     }
     case Kind::project:
-      return new VexloContentProjectTressloView(*state.project, environment_.workspace, detailArea_);
+      return new VexloContentProjectTressloView(*state.project, environment_.workspace,
+                                                environment_.fileChooser, detailArea_);
   }
   return nullptr;
 }

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QIcon>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -52,6 +53,9 @@ int main(int argc, char** argv) {
   const std::unique_ptr<vexlo::SingleInstance> instance =
       vexlo::SingleInstance::claim(vexlo::SingleInstance::defaultSocketPath());
   if (!instance) return EXIT_SUCCESS;
+  // The desktop matches the window to its entry, and so to the installed icon and name.
+  QGuiApplication::setDesktopFileName(vexlo::AppInfo::desktopFileName());
+  QApplication::setWindowIcon(QIcon(u":/symbols/app-icon.svg"_s));
   QString error;
   auto store = vexlo::ProjectStore::open(vexlo::ProjectStore::defaultPath(), &error);
   if (!store) {

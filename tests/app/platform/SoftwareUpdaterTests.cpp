@@ -22,9 +22,15 @@ class FixedUpdateFeed : public UpdateFeed {
   QString latestVersion;
   QList<QUrl> requests;
 
-  void fetchLatestVersion(const QUrl& url, std::function<void(const QString&)> done) override {
+  void fetchReleases(const QUrl& url, std::function<void(const UpdateFeedResult&)> done) override {
     requests.append(url);
-    done(latestVersion);
+    if (latestVersion.isEmpty()) {
+      done(UpdateFailure{UpdateFailure::Kind::badFeed, {}});
+      return;
+    }
+    UpdateRelease release;
+    release.version = *DottedVersion::fromString(latestVersion);
+    done(QList<UpdateRelease>{release});
   }
 };
 
@@ -51,7 +57,8 @@ TEST_F(SoftwareUpdaterTests, ChecksCompareTheFeedsVersionWithOurs) {
   }
   EXPECT_EQ(feed.requests, QList<QUrl>(3, QUrl(feedURL)));
   ASSERT_EQ(found.size(), 1);
-  EXPECT_EQ(found[0], QVariantList({u"1.10"_s, true}));
+  EXPECT_EQ(found[0][0].value<UpdateRelease>().version.text(), u"1.10"_s);
+  EXPECT_TRUE(found[0][1].toBool());
   EXPECT_EQ(notFound.size(), 1);
   EXPECT_EQ(failed.size(), 1);
 
@@ -59,7 +66,8 @@ TEST_F(SoftwareUpdaterTests, ChecksCompareTheFeedsVersionWithOurs) {
   updater.checkForUpdatesInBackground();
   EXPECT_EQ(feed.requests.size(), 3);
   ASSERT_EQ(failed.size(), 2);
-  EXPECT_EQ(failed[1], QVariantList({false}));
+  EXPECT_EQ(failed[1][0].value<UpdateFailure>().kind, UpdateFailure::Kind::noFeed);
+  EXPECT_FALSE(failed[1][1].toBool());
 }
 
 TEST_F(SoftwareUpdaterTests, NothingIsSentBeforeStartAndAutomaticChecksFollowTheInterval) {

@@ -25,9 +25,11 @@ class ScriptedFileChooser : public FileChooser {
  public:
   QList<QList<QUrl>> answers;
   int asked = 0;
+  QList<FileChooserRequest> requests;
 
-  void choose(const FileChooserRequest&, std::function<void(const QList<QUrl>&)> done) override {
+  void choose(const FileChooserRequest& request, std::function<void(const QList<QUrl>&)> done) override {
     ++asked;
+    requests.append(request);
     done(answers.isEmpty() ? QList<QUrl>() : answers.takeFirst());
   }
 };
