@@ -16,7 +16,7 @@ bool isTestAttribute(Node* node) {
   auto attribute = viewOf<Attribute>(node);
   if (!attribute) return false;
   Node* name = attribute.attributeName();
-  if (auto identifier = viewOf<IdentifierType>(name)) return tokenText(identifier.name()) == "Test";
+  if (viewOf<IdentifierType>(name)) return attributeName(attribute) == "Test";
   if (auto member = viewOf<MemberType>(name)) {
     auto base = viewOf<IdentifierType>(member.baseType());
     return tokenText(member.name()) == "Test" && base && tokenText(base.name()) == "Testing";
@@ -77,6 +77,21 @@ bool isInTestFunction(Node* node) {
     if (function && std::ranges::any_of(function.attributes()->children(), isTestAttribute)) return true;
   }
   return false;
+}
+
+std::string_view identifierName(const Token* token) {
+  std::string_view name = tokenText(token);
+  if (name.size() >= 2 && name.front() == '`' && name.back() == '`') name = name.substr(1, name.size() - 2);
+  return name;
+}
+
+std::string_view attributeName(Attribute attribute) {
+  auto identifier = viewOf<IdentifierType>(attribute.attributeName());
+  return identifier ? tokenText(identifier.name()) : std::string_view();
+}
+
+bool isSilencedForTests(const Context& context, Node* node) {
+  return context.importsXCTest != XCTestImportState::doesNotImportXCTest || isInTestFunction(node);
 }
 
 void setImportsXCTest(Context& context, Node* sourceFile) {

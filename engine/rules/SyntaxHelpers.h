@@ -23,6 +23,16 @@ std::string fullFunctionName(syntax::FunctionDecl function);
 // Whether the node is, or lies inside, a function marked `@Test` or `@Testing.Test`.
 bool isInTestFunction(syntax::Node* node);
 
+// An identifier's name without the backticks of an escaped identifier.
+std::string_view identifierName(const syntax::Token* token);
+
+// The name of a plain attribute (`@IBOutlet` gives "IBOutlet"); empty for a qualified one.
+std::string_view attributeName(syntax::Attribute attribute);
+
+// Whether a rule that leaves tests alone stays silent about the node: the file may import XCTest (or that is
+// not decided yet), or the node lies in a test function.
+bool isSilencedForTests(const Context& context, syntax::Node* node);
+
 // Decides once per run whether the file imports XCTest (`import XCTest` or a submodule of it, anywhere in the
 // file); does nothing when the context already knows.
 void setImportsXCTest(Context& context, syntax::Node* sourceFile);

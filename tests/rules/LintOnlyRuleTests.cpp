@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include "RuleTestSupport.h"
+#include "rules/RuleSet.h"
+
+namespace tresslo {
+namespace {
+
+using testing::Pipeline;
+using Findings = std::vector<std::string>;
+
+struct Case {
+  std::string_view source;
+  Findings expected;  // "line:column: message (note: ...)", the rule's name left out
+};
+
+// Runs one engine rule alone over each case's source and compares its findings.
+void expectFindings(std::string_view rule, const std::vector<Case>& cases) {
+  for (const auto& c : cases) {
+    auto run = testing::runRules(Pipeline::lint, c.source, RuleSet::engine(), {{std::string(rule), true}});
+    Findings expected;
+    for (const auto& finding : c.expected) expected.push_back(std::string(rule) + "@" + finding);
+    EXPECT_EQ(run.findings, expected) << c.source;
+    EXPECT_EQ(run.text, c.source);
+  }
+}
+
+TEST(NoBlockComments, ReportsEachPlainBlockCommentAtItsPiece) {
+  expectFindings("NoBlockComments",
+                 {{"/* a */\nlet x = 1 /* b */\n", {"1:1: replace this block comment with line comments",
+                                                    "2:11: replace this block comment with line comments"}},
+                  {"let y = /* c */ 2\n", {"1:9: replace this block comment with line comments"}},
+                  {"/** doc */\nlet x = 1 // line\n", {}}});
+}
+
+TEST(NeverForceUnwrap, ReportsOutsideTestsOnly) {
+  expectFindings("NeverForceUnwrap",
+                 {{"let a = b!.c\nlet d = e as! [T]\nlet f = g as? T\nlet h = i as T\n",
+                   {"1:9: do not force unwrap 'b'", "2:9: do not force cast to '[T]'"}},
+                  {"import XCTest\nlet a = b!\n", {}},
+                  {"import XCTest.XCTestCase\nlet a = b as! T\n", {}},
+                  {"@Test func t() { let a = b! }\nfunc u() { let a = b! }\n", {"2:20: do not force unwrap 'b'"}}});
+}
+
+TEST(NeverUseForceTry, ReportsTryBangOutsideTestsOnly) {
+  expectFindings("NeverUseForceTry",
+                 {{"let a = try! f()\nlet b = try? f()\nlet c = try f()\n", {"1:9: do not use force try"}},
+                  {"import XCTest\nlet a = try! f()\n", {}},
+                  {"@Testing.Test func t() { _ = try! f() }\n", {}}});
+}
+
+TEST(NeverUseImplicitlyUnwrappedOptionals, ReportsTheTypeUnlessAnOutlet) {
+  expectFindings("NeverUseImplicitlyUnwrappedOptionals",
+                 {{"var label: UILabel!\n", {"1:12: use 'UILabel' or 'UILabel?' instead of 'UILabel!'"}},
+                  {"@IBOutlet var label: UILabel!\nvar a: Int?, b: [Int]!\n",
+                   {"2:17: use '[Int]' or '[Int]?' instead of '[Int]!'"}},
+                  {"import XCTest\nvar label: UILabel!\n", {}}});
+}
+
+TEST(AvoidRetroactiveConformances, ReportsOnlyTheConformanceAttribute) {
+  expectFindings("AvoidRetroactiveConformances",
+                 {{"extension A: @retroactive P, Q {}\n", {"1:14: do not declare retroactive conformances"}},
+                  {"extension A: P {}\n", {}},
+                  {"extension A { @retroactive func f() {} }\n", {}}});
+}
+
+TEST(IdentifiersMustBeASCII, ListsTheNonASCIICharacters) {
+  expectFindings("IdentifiersMustBeASCII",
+                 {{"let café = 1\n", {"1:5: remove non-ASCII characters from 'café': é"}},
+                  {"for (ñu, 𝛼β) in x {}\n", {"1:6: remove non-ASCII characters from 'ñu': ñ",
+                                              "1:11: remove non-ASCII characters from '𝛼β': 𝛼, β"}},
+                  {"let `naïve` = 1, plain = 2\n", {"1:5: remove non-ASCII characters from 'naïve': ï"}}});
+}
+
+TEST(TypeNamesShouldBeCapitalized, SuggestsTheCapitalizedName) {
+  expectFindings(
+      "TypeNamesShouldBeCapitalized",
+      {{"struct foo {}\nclass _bar {}\nenum Baz {}\n",
+        {"1:8: rename the struct 'foo' using UpperCamelCase; for example, 'Foo'",
+         "2:7: rename the class '_bar' using UpperCamelCase; for example, '_Bar'"}},
+       {"actor émile {}\nprotocol p { associatedtype e }\ntypealias t = Int\nstruct __ {}\nstruct 名前 {}\n",
+        {"1:7: rename the actor 'émile' using UpperCamelCase; for example, 'Émile'",
+         "2:10: rename the protocol 'p' using UpperCamelCase; for example, 'P'",
+         "2:29: rename the associated type 'e' using UpperCamelCase; for example, 'E'",
+         "3:11: rename the type alias 't' using UpperCamelCase; for example, 'T'"}}});
+}
+
+TEST(NoLeadingUnderscores, ChecksEachDeclaredName) {
+  expectFindings("NoLeadingUnderscores",
+                 {{"func _f(_ x: Int, _y: Int, a _b: Int) {}\n",
+                   {"1:6: remove the leading '_' from the name '_f'", "1:19: remove the leading '_' from the name '_y'",
+                    "1:30: remove the leading '_' from the name '_b'"}},
+                  {"struct _S<_T> { let _v = 1 }\nenum E { case _a(_ _p: Int, Int) }\n",
+                   {"1:8: remove the leading '_' from the name '_S'", "1:11: remove the leading '_' from the name '_T'",
+                    "1:21: remove the leading '_' from the name '_v'", "2:15: remove the leading '_' from the name '_a'",
+                    "2:20: remove the leading '_' from the name '_p'"}},
+                  {"let f = { (_x: Int) in }\nfunc f(_: Int) {}\n", {"1:12: remove the leading '_' from the name '_x'"}}});
+}
+
+TEST(NoPlaygroundLiterals, ReportsOnlyTheExactPlaygroundForms) {
+  expectFindings(
+      "NoPlaygroundLiterals",
+      {{"let c = #colorLiteral(red: 1, green: 0, blue: 0, alpha: 1)\nlet d = #colorLiteral(1, 0, 0, 1)\n",
+        {"1:9: replace '#colorLiteral' with a call to an initializer on 'NSColor' or 'UIColor'"}},
+       {"let f = #fileLiteral(resourceName: \"a\")\nlet i = #imageLiteral(resourceName: \"b\")\n"
+        "let j = #imageLiteral(resourceName: \"b\", x: 1)\nlet k = #file\n",
+        {"1:9: replace '#fileLiteral' with a call to a method such as 'Bundle.url(forResource:withExtension:)'",
+         "2:9: replace '#imageLiteral' with a call to an initializer on 'NSImage' or 'UIImage'"}}});
+}
+
+TEST(OnlyOneTrailingClosureArgument, ReportsClosureArgumentsBesideATrailingClosure) {
+  expectFindings("OnlyOneTrailingClosureArgument",
+                 {{"f(a: { 1 }) { 2 }\nf(a: 1) { 2 }\nf(a: { 1 }, b: { 2 })\n",
+                   {"1:1: revise this function call to avoid using both closure arguments and a trailing closure"}}});
+}
+
+TEST(ReplaceForEachWithForLoop, ReportsForEachStatementsOnly) {
+  expectFindings("ReplaceForEachWithForLoop",
+                 {{"xs.forEach { print($0) }\nxs.forEach(body)\nlet n = xs.forEach { }.count\n"
+                   "a.b.forEach { _ in } other: { }\nxs.map { $0 }\n",
+                   {"1:4: replace use of '.forEach { ... }' with for-in loop"}}});
+}
+
+}  // namespace
+}  // namespace tresslo
