@@ -71,10 +71,14 @@ std::string fullFunctionName(FunctionDecl function) {
   return name;
 }
 
+bool isTestFunction(FunctionDecl function) {
+  return std::ranges::any_of(function.attributes()->children(), isTestAttribute);
+}
+
 bool isInTestFunction(Node* node) {
   for (; node; node = node->parent()) {
     auto function = viewOf<FunctionDecl>(node);
-    if (function && std::ranges::any_of(function.attributes()->children(), isTestAttribute)) return true;
+    if (function && isTestFunction(function)) return true;
   }
   return false;
 }

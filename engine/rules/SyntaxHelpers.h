@@ -20,6 +20,9 @@ bool hasModifier(syntax::DeclModifierList modifiers, std::initializer_list<std::
 // The function's name with its argument labels, as in `f(_:b:)`.
 std::string fullFunctionName(syntax::FunctionDecl function);
 
+// Whether the function is marked `@Test` or `@Testing.Test`.
+bool isTestFunction(syntax::FunctionDecl function);
+
 // Whether the node is, or lies inside, a function marked `@Test` or `@Testing.Test`.
 bool isInTestFunction(syntax::Node* node);
 

@@ -57,6 +57,32 @@ TEST(NeverUseImplicitlyUnwrappedOptionals, ReportsTheTypeUnlessAnOutlet) {
                   {"import XCTest\nvar label: UILabel!\n", {}}});
 }
 
+TEST(AlwaysUseLowerCamelCase, ChecksNamesWithTheirExemptions) {
+  expectFindings(
+      "AlwaysUseLowerCamelCase",
+      {{"let MyValue = 1, _x = 2\nvar my_value = 3\nlet (Aa, b) = t\nclass C { override var URL: Int }\n",
+        {"1:5: rename the constant 'MyValue' using lowerCamelCase",
+         "2:5: rename the variable 'my_value' using lowerCamelCase",
+         "3:6: rename the constant 'Aa' using lowerCamelCase"}},
+       {"import XCTest\nclass T {\n  func test_a() {}\n  func test_b(x: Int) {}\n#if os(macOS)\n  func test_c() -> Void {}\n"
+        "#endif\n}\nfunc test_d() {}\n@Test func e_f() {}\n",
+        {"4:8: rename the function 'test_b' using lowerCamelCase",
+         "9:6: rename the function 'test_d' using lowerCamelCase"}},
+       {"class T { func test_a() {} }\n", {"1:16: rename the function 'test_a' using lowerCamelCase"}},
+       {"func f(A_b c_d: Int) {}\nenum E { case Up, `Down` }\nif let X = y, var z_z = w {}\n"
+        "let g = { (P: Int, q r_r: Int) in }\nlet h = { S, t in }\n",
+        {"1:8: rename the argument label 'A_b' using lowerCamelCase",
+         "1:12: rename the function parameter 'c_d' using lowerCamelCase",
+         "2:15: rename the enum case 'Up' using lowerCamelCase",
+         "2:19: rename the enum case 'Down' using lowerCamelCase",
+         "3:8: rename the constant 'X' using lowerCamelCase",
+         "3:19: rename the variable 'z_z' using lowerCamelCase",
+         "4:12: rename the closure parameter 'P' using lowerCamelCase",
+         "4:22: rename the closure parameter 'r_r' using lowerCamelCase",
+         "5:11: rename the closure parameter 'S' using lowerCamelCase"}},
+       {"let Émile = 1\nfunc + (A: Int) {}\n", {"2:9: rename the argument label 'A' using lowerCamelCase"}}});
+}
+
 TEST(AvoidRetroactiveConformances, ReportsOnlyTheConformanceAttribute) {
   expectFindings("AvoidRetroactiveConformances",
                  {{"extension A: @retroactive P, Q {}\n", {"1:14: do not declare retroactive conformances"}},
