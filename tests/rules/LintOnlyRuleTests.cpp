@@ -83,6 +83,18 @@ TEST(AlwaysUseLowerCamelCase, ChecksNamesWithTheirExemptions) {
        {"let Émile = 1\nfunc + (A: Int) {}\n", {"2:9: rename the argument label 'A' using lowerCamelCase"}}});
 }
 
+TEST(AmbiguousTrailingClosureOverload, GroupsOverloadsPerScopeAndStaticness) {
+  expectFindings(
+      "AmbiguousTrailingClosureOverload",
+      {{"func f(a: () -> Void) {}\nfunc f(b: @escaping () -> Void) {}\nfunc f(c: Int) {}\nfunc f(d: () -> Void) {}\n",
+        {"1:6: rename 'f(a:)' so it is no longer ambiguous when called with a trailing closure "
+         "(note@2:6: ambiguous overload 'f(b:)' is here) (note@4:6: ambiguous overload 'f(d:)' is here)"}},
+       {"struct S {\n  static func f(a: () -> Void) {}\n  func f(b: () -> Void) {}\n  func g(a: () -> Void) {\n"
+        "    func h(a: () -> Void) {}\n    func h(b: () -> Void) {}\n  }\n}\nfunc h(c: () -> Void) {}\n",
+        {"5:10: rename 'h(a:)' so it is no longer ambiguous when called with a trailing closure "
+         "(note@6:10: ambiguous overload 'h(b:)' is here)"}}});
+}
+
 TEST(AvoidRetroactiveConformances, ReportsOnlyTheConformanceAttribute) {
   expectFindings("AvoidRetroactiveConformances",
                  {{"extension A: @retroactive P, Q {}\n", {"1:14: do not declare retroactive conformances"}},
