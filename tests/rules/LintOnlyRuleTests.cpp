@@ -102,6 +102,22 @@ TEST(AvoidRetroactiveConformances, ReportsOnlyTheConformanceAttribute) {
                   {"extension A { @retroactive func f() {} }\n", {}}});
 }
 
+TEST(DontRepeatTypeInStaticProperties, ReportsNamesEndingInTheTypeName) {
+  expectFindings(
+      "DontRepeatTypeInStaticProperties",
+      {{"struct Color {\n  static let redColor: Color\n  static let red = Color()\n  let blueColor: Color\n"
+        "  static var greenColor = Color.init()\n  static let darkColor: Self, other = 1\n}\n",
+        {"2:3: remove the suffix 'Color' from the name of the variable 'redColor'",
+         "5:3: remove the suffix 'Color' from the name of the variable 'greenColor'",
+         "6:3: remove the suffix 'Color' from the name of the variable 'darkColor'"}},
+       {"extension UIColor { static var blueColor: UIColor }\n"
+        "class URLSession { class var sharedSession = URLSession(), a: Int }\n"
+        "extension A.URL { static let homeURL: A.URL }\nstatic let topColor: Color = x\n",
+        {"1:21: remove the suffix 'Color' from the name of the variable 'blueColor'",
+         "2:20: remove the suffix 'Session' from the name of the variable 'sharedSession'",
+         "3:19: remove the suffix 'URL' from the name of the variable 'homeURL'"}}});
+}
+
 TEST(IdentifiersMustBeASCII, ListsTheNonASCIICharacters) {
   expectFindings("IdentifiersMustBeASCII",
                  {{"let café = 1\n", {"1:5: remove non-ASCII characters from 'café': é"}},
