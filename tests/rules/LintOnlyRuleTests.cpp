@@ -175,5 +175,22 @@ TEST(ReplaceForEachWithForLoop, ReportsForEachStatementsOnly) {
                    {"1:4: replace use of '.forEach { ... }' with for-in loop"}}});
 }
 
+TEST(UseSynthesizedInitializer, ReportsOnlyWhenEveryInitializerIsTheSynthesizedOne) {
+  const std::string_view message = "remove this explicit initializer, which is identical to the compiler-synthesized initializer";
+  expectFindings(
+      "UseSynthesizedInitializer",
+      {{"struct S {\n  var a: Int\n  init(a: Int) { self.a = a }\n}\n", {"3:3: " + std::string(message)}},
+       {"struct S {\n  var a: Int\n  init(a: Int) { self.a = a }\n  init() { a = 0 }\n}\n", {}},
+       {"struct S {\n  var a: Int\n  public init(a: Int) { self.a = a }\n}\n", {}},
+       {"struct S {\n  private var a: Int\n  private(set) var b: [Int] = []\n  static let c = 1\n"
+        "  private init(a: Int, b: [Int] = []) { self.b = b; self.a = a }\n}\n",
+        {"5:3: " + std::string(message)}},
+       {"struct S {\n  private(set) var a: Int\n  init(a: Int) { self.a = a }\n}\n", {"3:3: " + std::string(message)}},
+       {"struct S {\n  var a: Int = 1\n  var b: Int = 2\n  init(a: Int = 1, b: Int) { self.a = a; self.b = b }\n}\n", {}},
+       {"struct S {\n  var a: Int\n  init(a: Int) throws { self.a = a }\n}\nstruct T {\n  var a: Int\n"
+        "  init(x a: Int) { self.a = a }\n}\nstruct U {\n  var a: Int\n  init(a: Int) { self.a = a; print(a) }\n}\n",
+        {}}});
+}
+
 }  // namespace
 }  // namespace tresslo
