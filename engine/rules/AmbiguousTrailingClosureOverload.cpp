@@ -2,6 +2,7 @@
 
 #include <map>
 #include <utility>
+#include <vector>
 
 #include "rules/EngineRules.h"
 #include "rules/SyntaxHelpers.h"
@@ -41,15 +42,18 @@ VisitAction AmbiguousTrailingClosureOverload::visit(MemberBlockItemList node) {
 }
 
 void AmbiguousTrailingClosureOverload::checkScope(Node* items) {
-  // Keyed by (is static, name); std::map keeps the report order stable from run to run.
-  std::map<std::pair<bool, std::string_view>, std::vector<FunctionDecl>> groups;
+  // Groups keyed by (is static, name), reported in the source order of their first function.
+  std::map<std::pair<bool, std::string_view>, std::size_t> groupOf;
+  std::vector<std::vector<FunctionDecl>> groups;
   for (Node* item : items->children()) {
     auto function = viewOf<FunctionDecl>(item->child(0));
     if (!function || !takesOneClosure(function)) continue;
     bool isStatic = hasModifier(function.modifiers(), {"static", "class"});
-    groups[{isStatic, function.name()->tokenText()}].push_back(function);
+    auto [entry, isNew] = groupOf.try_emplace({isStatic, function.name()->tokenText()}, groups.size());
+    if (isNew) groups.emplace_back();
+    groups[entry->second].push_back(function);
   }
-  for (const auto& [key, functions] : groups) {
+  for (const auto& functions : groups) {
     if (functions.size() < 2) continue;
     std::vector<Finding::Note> notes;
     for (std::size_t index = 1; index < functions.size(); ++index)

@@ -92,7 +92,12 @@ TEST(AmbiguousTrailingClosureOverload, GroupsOverloadsPerScopeAndStaticness) {
        {"struct S {\n  static func f(a: () -> Void) {}\n  func f(b: () -> Void) {}\n  func g(a: () -> Void) {\n"
         "    func h(a: () -> Void) {}\n    func h(b: () -> Void) {}\n  }\n}\nfunc h(c: () -> Void) {}\n",
         {"5:10: rename 'h(a:)' so it is no longer ambiguous when called with a trailing closure "
-         "(note@6:10: ambiguous overload 'h(b:)' is here)"}}});
+         "(note@6:10: ambiguous overload 'h(b:)' is here)"}},
+       {"func z(a: () -> Void) {}\nfunc y(a: () -> Void) {}\nfunc z(b: () -> Void) {}\nfunc y(b: () -> Void) {}\n",
+        {"1:6: rename 'z(a:)' so it is no longer ambiguous when called with a trailing closure "
+         "(note@3:6: ambiguous overload 'z(b:)' is here)",
+         "2:6: rename 'y(a:)' so it is no longer ambiguous when called with a trailing closure "
+         "(note@4:6: ambiguous overload 'y(b:)' is here)"}}});
 }
 
 TEST(AvoidRetroactiveConformances, ReportsOnlyTheConformanceAttribute) {
