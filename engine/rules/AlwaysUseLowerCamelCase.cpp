@@ -56,7 +56,7 @@ bool returnsVoid(FunctionSignature signature) {
 void AlwaysUseLowerCamelCase::check(Token* nameToken, std::string_view description, bool allowUnderscores) {
   if (!nameToken || nameToken->tokenKind() != TokenKind::identifier) return;
   std::string_view name = identifierName(nameToken);
-  if (name.empty()) return;
+  if (!isPlainIdentifierName(name)) return;
   bool startsUppercase = name.front() >= 'A' && name.front() <= 'Z';
   // A single leading underscore is accepted.
   bool hasInnerUnderscore = !allowUnderscores && name.substr(1).find('_') != std::string_view::npos;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "syntax/SyntaxVisitor.h"
+#include "syntax/Unicode.h"
 
 namespace tresslo::rules {
 
@@ -87,6 +88,19 @@ std::string_view identifierName(const Token* token) {
   std::string_view name = tokenText(token);
   if (name.size() >= 2 && name.front() == '`' && name.back() == '`') name = name.substr(1, name.size() - 2);
   return name;
+}
+
+bool isPlainIdentifierName(std::string_view name) {
+  for (std::size_t position = 0; position < name.size();) {
+    CodePoint character = decodeUtf8(name, position);
+    if (!character.length) return false;
+    char32_t c = character.value;
+    bool isASCIIName = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' ||
+                       (position > 0 && c >= '0' && c <= '9');
+    if (c < 128 ? !isASCIIName : !isIdentifierCharacter(c, position == 0)) return false;
+    position += character.length;
+  }
+  return !name.empty();
 }
 
 std::string_view attributeName(Attribute attribute) {

@@ -29,6 +29,10 @@ bool isInTestFunction(syntax::Node* node);
 // An identifier's name without the backticks of an escaped identifier.
 std::string_view identifierName(const syntax::Token* token);
 
+// Whether an identifier's name could be written without backticks; a raw identifier such as
+// `Decoding fails on bad input` is a sentence, not a name in any case style.
+bool isPlainIdentifierName(std::string_view name);
+
 // The name of a plain attribute (`@IBOutlet` gives "IBOutlet"); empty for a qualified one.
 std::string_view attributeName(syntax::Attribute attribute);
 

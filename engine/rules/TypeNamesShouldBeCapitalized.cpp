@@ -13,6 +13,7 @@ using namespace syntax;
 
 VisitAction TypeNamesShouldBeCapitalized::check(Token* nameToken, std::string_view kind) {
   std::string_view name = identifierName(nameToken);
+  if (!isPlainIdentifierName(name)) return VisitAction::visitChildren;
   std::size_t start = name.find_first_not_of('_');
   if (start == std::string_view::npos) return VisitAction::visitChildren;
   CodePoint first = decodeUtf8(name, start);

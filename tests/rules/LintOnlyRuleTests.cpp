@@ -80,7 +80,8 @@ TEST(AlwaysUseLowerCamelCase, ChecksNamesWithTheirExemptions) {
          "4:12: rename the closure parameter 'P' using lowerCamelCase",
          "4:22: rename the closure parameter 'r_r' using lowerCamelCase",
          "5:11: rename the closure parameter 'S' using lowerCamelCase"}},
-       {"let Émile = 1\nfunc + (A: Int) {}\n", {"2:9: rename the argument label 'A' using lowerCamelCase"}}});
+       {"let Émile = 1\nfunc + (A: Int) {}\n@Test func `Fails on bad input`() {}\nlet `Type` = 1\n",
+        {"2:9: rename the argument label 'A' using lowerCamelCase", "4:5: rename the constant 'Type' using lowerCamelCase"}}});
 }
 
 TEST(AmbiguousTrailingClosureOverload, GroupsOverloadsPerScopeAndStaticness) {
@@ -141,7 +142,8 @@ TEST(TypeNamesShouldBeCapitalized, SuggestsTheCapitalizedName) {
         {"1:7: rename the actor 'émile' using UpperCamelCase; for example, 'Émile'",
          "2:10: rename the protocol 'p' using UpperCamelCase; for example, 'P'",
          "2:29: rename the associated type 'e' using UpperCamelCase; for example, 'E'",
-         "3:11: rename the type alias 't' using UpperCamelCase; for example, 'T'"}}});
+         "3:11: rename the type alias 't' using UpperCamelCase; for example, 'T'"}},
+       {"struct `a b` {}\n", {}}});
 }
 
 TEST(NoLeadingUnderscores, ChecksEachDeclaredName) {
