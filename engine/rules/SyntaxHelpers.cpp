@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "syntax/SyntaxVisitor.h"
+#include "syntax/Unicode.h"
 
 namespace tresslo::rules {
 
@@ -16,7 +17,7 @@ bool isTestAttribute(Node* node) {
   auto attribute = viewOf<Attribute>(node);
   if (!attribute) return false;
   Node* name = attribute.attributeName();
-  if (auto identifier = viewOf<IdentifierType>(name)) return tokenText(identifier.name()) == "Test";
+  if (viewOf<IdentifierType>(name)) return attributeName(attribute) == "Test";
   if (auto member = viewOf<MemberType>(name)) {
     auto base = viewOf<IdentifierType>(member.baseType());
     return tokenText(member.name()) == "Test" && base && tokenText(base.name()) == "Testing";
@@ -71,12 +72,44 @@ std::string fullFunctionName(FunctionDecl function) {
   return name;
 }
 
+bool isTestFunction(FunctionDecl function) {
+  return std::ranges::any_of(function.attributes()->children(), isTestAttribute);
+}
+
 bool isInTestFunction(Node* node) {
   for (; node; node = node->parent()) {
     auto function = viewOf<FunctionDecl>(node);
-    if (function && std::ranges::any_of(function.attributes()->children(), isTestAttribute)) return true;
+    if (function && isTestFunction(function)) return true;
   }
   return false;
+}
+
+std::string_view identifierName(const Token* token) {
+  std::string_view name = tokenText(token);
+  if (name.size() >= 2 && name.front() == '`' && name.back() == '`') name = name.substr(1, name.size() - 2);
+  return name;
+}
+
+bool isPlainIdentifierName(std::string_view name) {
+  for (std::size_t position = 0; position < name.size();) {
+    CodePoint character = decodeUtf8(name, position);
+    if (!character.length) return false;
+    char32_t c = character.value;
+    bool isASCIIName = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' ||
+                       (position > 0 && c >= '0' && c <= '9');
+    if (c < 128 ? !isASCIIName : !isIdentifierCharacter(c, position == 0)) return false;
+    position += character.length;
+  }
+  return !name.empty();
+}
+
+std::string_view attributeName(Attribute attribute) {
+  auto identifier = viewOf<IdentifierType>(attribute.attributeName());
+  return identifier ? tokenText(identifier.name()) : std::string_view();
+}
+
+bool isSilencedForTests(const Context& context, Node* node) {
+  return context.importsXCTest != XCTestImportState::doesNotImportXCTest || isInTestFunction(node);
 }
 
 void setImportsXCTest(Context& context, Node* sourceFile) {

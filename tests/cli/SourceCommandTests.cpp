@@ -119,6 +119,13 @@ TEST_F(SourceCommand, OffsetsFormatOnlyTheSelectedStatement) {
   EXPECT_EQ(result.out, "let  a =  1\nlet b = 2\nlet  c =  3\n");
 }
 
+TEST_F(SourceCommand, LintPrintsRuleFindingsAsWarnings) {
+  const auto path = write("src/unwrap.swift", "let a = 1\nlet b = c!\n");
+  auto result = runCli({"lint", "--configuration", "{\"rules\": {\"NeverForceUnwrap\": true}}", path});
+  EXPECT_EQ(result.err, path + ":2:9: warning: [NeverForceUnwrap] do not force unwrap 'c'\n");
+  EXPECT_EQ(result.out, "");
+}
+
 TEST_F(SourceCommand, MissingFilesAndUsageErrors) {
   const auto missing = (root_ / "nope.swift").string();
   auto result = runCli(with({"format", missing}, kPlain));

@@ -188,7 +188,7 @@ TEST(Diagnose, PlacesFindingsAtTheirAnchor) {
   auto run = runRules(Pipeline::lint, "\n// c\nlet x = 1 // d\n", rules, {{"ReportsAnchors", true}});
   EXPECT_EQ(run.findings,
             (Findings{"ReportsAnchors@3:1: start", "ReportsAnchors@2:5: leading 2",
-                      "ReportsAnchors@3:11: trailing 1 (note: see here)", "ReportsAnchors: nowhere"}));
+                      "ReportsAnchors@3:11: trailing 1 (note@1:1: see here)", "ReportsAnchors: nowhere"}));
 }
 
 TEST(SyntaxHelpers, ImportsXCTestWherever) {

@@ -10,7 +10,7 @@
 namespace tresslo::testing {
 
 // What one run of a pipeline gave: the tree's text afterwards and each finding as "Rule@line:column:
-// message".
+// message (note@line:column: message)".
 struct RuleRun {
   std::string text;
   std::vector<std::string> findings;
@@ -21,7 +21,11 @@ inline std::string describe(const Finding& finding) {
   text << finding.category->description();
   if (finding.location) text << '@' << finding.location->line << ':' << finding.location->column;
   text << ": " << finding.message.text;
-  for (const auto& note : finding.notes) text << " (note: " << note.message.text << ')';
+  for (const auto& note : finding.notes) {
+    text << " (note";
+    if (note.location) text << '@' << note.location->line << ':' << note.location->column;
+    text << ": " << note.message.text << ')';
+  }
   return text.str();
 }
 
