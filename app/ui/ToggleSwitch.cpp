@@ -9,10 +9,10 @@ namespace vexlo {
 namespace {
 constexpr QSize switchSize(30, 18);
 constexpr int knobInset = 2;
-constexpr double disabledOpacity = 0.55;
+constexpr double disabledOpacity = 0.65;
 constexpr double offTrackOpacity = 0.25;
 // The outlines keep an off switch visible, greyed too, on a light window whose colour is close to white.
-constexpr double outlineOpacity = 0.8;
+constexpr double outlineOpacity = 1.0;
 }  // namespace
 
 ToggleSwitch::ToggleSwitch(QWidget* parent) : QAbstractButton(parent) {

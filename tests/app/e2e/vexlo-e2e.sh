@@ -127,6 +127,7 @@ sleep 0.5
 [[ "$(cat "$project/.tresslo")" == "$before" ]] || fail "Return in a number field changed the file"
 
 # Close the window; the app lives on in the tray and a click on its icon opens the window again.
+title=$(xdotool getwindowname "$main")
 xdotool windowactivate --sync "$main" key alt+F4
 waitFor "the window to close" bash -c "! xdotool search --onlyvisible --pid $app | grep -qx $main"
 kill -0 "$app" || fail "closing the window ended the app"
@@ -136,7 +137,9 @@ kill -0 "$app" || fail "closing the window ended the app"
 second=$!
 waitFor "the second start to end" bash -c "! kill -0 $second"
 wait "$second" || fail "the second start failed"
-waitFor "the window brought back" bash -c "xdotool search --onlyvisible --pid $app | grep -qx $main"
+# Qt may give the shown-again window a new X id: find it by its title (the tray icon has its own window).
+waitFor "the window brought back" bash -c "for w in \$(xdotool search --onlyvisible --pid $app); do
+  [[ \$(xdotool getwindowname \$w) == '$title' ]] && exit 0; done; exit 1"
 kill -0 "$app" || fail "the first app ended"
 shot reopened
 echo "e2e: passed"

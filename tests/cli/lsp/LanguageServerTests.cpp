@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -188,8 +189,12 @@ TEST(LanguageServer, PublishesDiagnosticsAfterTheLastChangeOnly) {
   published = client.takeNotifications("textDocument/publishDiagnostics");
   ASSERT_EQ(published.size(), 1u);
   EXPECT_EQ(published[0]["version"], 3);
-  ASSERT_EQ(published[0]["diagnostics"].size(), 1u);
-  const Json& finding = published[0]["diagnostics"][0];
+  // Rule findings (the non-ASCII name) come too; the one checked here is the whitespace finding.
+  const Json& diagnostics = published[0]["diagnostics"];
+  auto whitespace = std::find_if(diagnostics.begin(), diagnostics.end(),
+                                 [](const Json& d) { return d["code"] == "TrailingWhitespace"; });
+  ASSERT_NE(whitespace, diagnostics.end()) << diagnostics.dump();
+  const Json& finding = *whitespace;
   EXPECT_EQ(finding["severity"], 2);
   EXPECT_EQ(finding["range"]["start"], (Json{{"line", 1}, {"character", 12}}));
   EXPECT_EQ(finding["code"], "TrailingWhitespace");
