@@ -101,7 +101,7 @@ TEST_F(SoftwareUpdateWindowTest, BackgroundChecksSpeakOnlyOfUpdatesAndSkippedOne
   EXPECT_FALSE(check(false)->isVisible());
   SoftwareUpdateWindow* window = check(true);
   EXPECT_TRUE(window->isVisible());
-  EXPECT_EQ(window->headline(), u"You're up to date!"_s);
+  EXPECT_TRUE(waitForHeadline(window, u"You're up to date!"_s));
   window->button(u"OK"_s)->click();
 
   offer(package);
@@ -114,7 +114,7 @@ TEST_F(SoftwareUpdateWindowTest, BackgroundChecksSpeakOnlyOfUpdatesAndSkippedOne
   server.serve(u"/feed.xml"_s, {500, "down"});
   EXPECT_FALSE(check(false)->isVisible());
   window = check(true);
-  EXPECT_EQ(window->headline(), u"Update Error"_s);
+  ASSERT_TRUE(waitForHeadline(window, u"Update Error"_s));
   EXPECT_EQ(window->detail(), u"The update server reported an error. HTTP 500 Error"_s);
 }
 
