@@ -104,6 +104,24 @@ TEST(FormatPreviewTest, OptionValuesShapeTheEngineConfiguration) {
             tresslo::Configuration());
 }
 
+// The engine runs in the app's process: a value that breaks the engine's layout must end in the preview's
+// message, not in the app's end.
+TEST(FormatPreviewTest, AnEngineFailureBecomesThePreviewsMessage) {
+  auto entries = Config::defaultEntries();
+  auto& entry = static_cast<ConfigValueNum&>(*entries.at(ConfigKey::maximumBlankLines));
+  entry.valueConstant = -1;
+  auto item = Format::optionPreview(ConfigKey::maximumBlankLines, entry);
+  ASSERT_TRUE(item);
+  EXPECT_TRUE(item->formatted.isEmpty());
+  EXPECT_TRUE(item->message.startsWith("internal error: ")) << item->message.toStdString();
+  EXPECT_TRUE(item->message.endsWith("; the source is left as it was")) << item->message.toStdString();
+
+  entry.valueConstant = 1;
+  item = Format::optionPreview(ConfigKey::maximumBlankLines, entry);
+  ASSERT_TRUE(item);
+  EXPECT_FALSE(item->formatted.isEmpty());
+}
+
 TEST(FormatPreviewTest, NoPreviewForRulesAndANoticeForLinterOnlyRules) {
   auto entries = Config::defaultEntries();
   EXPECT_EQ(Format::optionPreview(ConfigKey::rules, *entries.at(ConfigKey::rules)), std::nullopt);
