@@ -19,17 +19,15 @@ FormatSample sampleWithHeader(const std::optional<PreviewSample>& sample) {
 
 }  // namespace
 
-// The engine reads the member the entry would save, so the preview and the file cannot disagree. An entry of
-// another option, or a value the engine refuses, leaves the defaults.
-tresslo::Configuration optionConfiguration(ConfigKey key, const ConfigValue& value) {
+namespace {
+
+// The engine reads the member the entry would save, so the preview and the file cannot disagree. Throws the
+// engine's read error for a value it refuses; an entry of another option leaves the defaults.
+tresslo::Configuration readOptionConfiguration(ConfigKey key, const ConfigValue& value) {
   tresslo::Configuration configuration;
   const std::optional<nlohmann::json> member = value.key == key ? value.valueJson() : std::nullopt;
   if (!member) return configuration;
-  try {
-    configuration = tresslo::Configuration::fromJson(nlohmann::json{{std::string(rawValue(key)), *member}}.dump());
-  } catch (const std::exception&) {
-    return configuration;
-  }
+  configuration = tresslo::Configuration::fromJson(nlohmann::json{{std::string(rawValue(key)), *member}}.dump());
   // The previews of these options show their effect at a line length or indentation of their own.
   if (key == ConfigKey::lineBreakBeforeEachArgument && configuration.lineBreakBeforeEachArgument)
     configuration.lineLength = 80;
@@ -37,6 +35,19 @@ tresslo::Configuration optionConfiguration(ConfigKey key, const ConfigValue& val
     configuration.lineLength = configuration.lineBreakBeforeEachGenericRequirement ? 60 : 150;
   if (key == ConfigKey::tabWidth) configuration.indentation = tresslo::Indent::tabs(configuration.tabWidth / 8);
   return configuration;
+}
+
+FormatItem messageItem(const std::exception& error) { return FormatItem{{}, {}, {}, QString::fromUtf8(error.what())}; }
+
+}  // namespace
+
+// A value the engine refuses leaves the defaults.
+tresslo::Configuration optionConfiguration(ConfigKey key, const ConfigValue& value) {
+  try {
+    return readOptionConfiguration(key, value);
+  } catch (const std::exception&) {
+    return {};
+  }
 }
 
 namespace {
@@ -50,7 +61,7 @@ std::optional<FormatItem> preview(const FormatSample& sample, const tresslo::Con
     tresslo::TressloFormatter(configuration).format(std::string_view(source.constData(), source.size()), output);
   } catch (const std::exception& error) {
     // The engine runs in the app's process: its failure becomes the preview's text, never the app's end.
-    return FormatItem{{}, {}, {}, QString::fromUtf8(error.what())};
+    return messageItem(error);
   }
   if (!output.output) return std::nullopt;
   return FormatItem{sample.code, *output.output, sample.size, {}};
@@ -71,7 +82,14 @@ QString linterOnlyNotice(RuleKey key) {
 }
 
 std::optional<FormatItem> optionPreview(ConfigKey key, const ConfigValue& value) {
-  return preview(optionSample(key), optionConfiguration(key, value));
+  const FormatSample sample = optionSample(key);
+  if (sample.code.isEmpty()) return preview(sample, {});
+  try {
+    return preview(sample, readOptionConfiguration(key, value));
+  } catch (const std::exception& error) {
+    // A value the engine refuses shows why instead of a preview at other values.
+    return messageItem(error);
+  }
 }
 
 std::optional<FormatItem> rulePreview(RuleKey key, bool enabled) {

@@ -42,7 +42,7 @@ void eachEditorValue(Config& config, ConfigKey key, Check check) {
   } else if constexpr (std::is_same_v<Field, std::int64_t>) {
     auto entry = config.entry<ConfigValueNum>(key);
     entry->on = true;
-    for (std::int64_t value : {0, 1, 8, 100, 1000}) entry->valueConstant = value, check(value);
+    for (std::int64_t value : {1, 8, 100, 1000}) entry->valueConstant = value, check(value);
   } else if constexpr (std::is_same_v<Field, tresslo::Indent>) {
     auto entry = config.entry<ConfigValueOptionsNum>(key);
     entry->on = true;

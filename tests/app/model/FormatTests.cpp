@@ -104,8 +104,8 @@ TEST(FormatPreviewTest, OptionValuesShapeTheEngineConfiguration) {
             tresslo::Configuration());
 }
 
-// The engine runs in the app's process: a value that breaks the engine's layout must end in the preview's
-// message, not in the app's end.
+// The engine runs in the app's process: a value it refuses or fails on ends in the preview's message, not in
+// the app's end or a preview at other values.
 TEST(FormatPreviewTest, AnEngineFailureBecomesThePreviewsMessage) {
   auto entries = Config::defaultEntries();
   auto& entry = static_cast<ConfigValueNum&>(*entries.at(ConfigKey::maximumBlankLines));
@@ -113,13 +113,13 @@ TEST(FormatPreviewTest, AnEngineFailureBecomesThePreviewsMessage) {
   auto item = Format::optionPreview(ConfigKey::maximumBlankLines, entry);
   ASSERT_TRUE(item);
   EXPECT_TRUE(item->formatted.isEmpty());
-  EXPECT_TRUE(item->message.startsWith("internal error: ")) << item->message.toStdString();
-  EXPECT_TRUE(item->message.endsWith("; the source is left as it was")) << item->message.toStdString();
+  EXPECT_EQ(item->message, "the key `maximumBlankLines` must be from 0 to 1000 but is -1");
 
   entry.valueConstant = 1;
   item = Format::optionPreview(ConfigKey::maximumBlankLines, entry);
   ASSERT_TRUE(item);
   EXPECT_FALSE(item->formatted.isEmpty());
+  EXPECT_TRUE(item->message.isEmpty());
 }
 
 TEST(FormatPreviewTest, NoPreviewForRulesAndANoticeForLinterOnlyRules) {
