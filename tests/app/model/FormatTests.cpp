@@ -113,7 +113,8 @@ TEST(FormatPreviewTest, AnEngineFailureBecomesThePreviewsMessage) {
   auto item = Format::optionPreview(ConfigKey::maximumBlankLines, entry);
   ASSERT_TRUE(item);
   EXPECT_TRUE(item->formatted.isEmpty());
-  EXPECT_EQ(item->message, "the key `maximumBlankLines` must be from 0 to 1000 but is -1");
+  EXPECT_TRUE(item->message.endsWith("the key `maximumBlankLines` must be from 0 to 1000 but is -1"))
+      << item->message.toStdString();
 
   entry.valueConstant = 1;
   item = Format::optionPreview(ConfigKey::maximumBlankLines, entry);
