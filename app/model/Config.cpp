@@ -1,16 +1,9 @@
 #include "model/Config.h"
 
-#include "model/ConfigValueBool.h"
-#include "model/ConfigValueKeyList.h"
-#include "model/ConfigValueNum.h"
-#include "model/ConfigValueOptions.h"
-#include "model/ConfigValueOptionsNum.h"
+#include "model/ConfigEntryDefaults.h"
 #include "model/ConfigValueRules.h"
-#include "model/ConfigValueSet.h"
 
 #include <nlohmann/json.hpp>
-
-#include "tresslo/Configuration.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -55,46 +48,8 @@ Config::Config() : entries_(defaultEntries()) {}
 Config::~Config() = default;
 
 Config::Entries Config::defaultEntries() {
-  using enum ConfigKey;
-  // The app assumes the engine's own defaults for every key the file leaves out.
-  const tresslo::Configuration engine;
-  auto text = [](std::string_view value) { return QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size())); };
-  std::set<QString> allowedFunctions;
-  for (const auto& name : engine.noAssignmentInExpressions.allowedFunctions) allowedFunctions.insert(text(name));
-  std::shared_ptr<ConfigValue> values[] = {
-      std::make_shared<ConfigValueOptions>(fileScopedDeclarationPrivacy, "accessLevel",
-                                           text(tresslo::toString(engine.fileScopedDeclarationPrivacy.accessLevel)),
-                                           std::set<QString>{"private", "fileprivate"}),
-      std::make_shared<ConfigValueBool>(indentConditionalCompilationBlocks, engine.indentConditionalCompilationBlocks),
-      std::make_shared<ConfigValueBool>(indentSwitchCaseLabels, engine.indentSwitchCaseLabels),
-      std::make_shared<ConfigValueOptionsNum>(
-          indentation, engine.indentation.kind == tresslo::Indent::Kind::tabs ? "tabs" : "spaces",
-          QStringList{"spaces", "tabs"}, engine.indentation.count),
-      std::make_shared<ConfigValueBool>(lineBreakAroundMultilineExpressionChainComponents,
-                                        engine.lineBreakAroundMultilineExpressionChainComponents),
-      std::make_shared<ConfigValueBool>(lineBreakBeforeControlFlowKeywords, engine.lineBreakBeforeControlFlowKeywords),
-      std::make_shared<ConfigValueBool>(lineBreakBeforeEachArgument, engine.lineBreakBeforeEachArgument),
-      std::make_shared<ConfigValueBool>(lineBreakBeforeEachGenericRequirement,
-                                        engine.lineBreakBeforeEachGenericRequirement),
-      std::make_shared<ConfigValueBool>(lineBreakBetweenDeclarationAttributes,
-                                        engine.lineBreakBetweenDeclarationAttributes),
-      std::make_shared<ConfigValueNum>(lineLength, engine.lineLength),
-      std::make_shared<ConfigValueNum>(maximumBlankLines, engine.maximumBlankLines),
-      std::make_shared<ConfigValueBool>(multiElementCollectionTrailingCommas, engine.multiElementCollectionTrailingCommas),
-      std::make_shared<ConfigValueKeyList>(noAssignmentInExpressions, "allowedFunctions", std::move(allowedFunctions)),
-      std::make_shared<ConfigValueBool>(prioritizeKeepingFunctionOutputTogether,
-                                        engine.prioritizeKeepingFunctionOutputTogether),
-      std::make_shared<ConfigValueSet>(reflowMultilineStringLiterals,
-                                       text(tresslo::toString(engine.reflowMultilineStringLiterals)),
-                                       std::set<QString>{"always", "never", "onlyLinesOverLength"}),
-      std::make_shared<ConfigValueBool>(respectsExistingLineBreaks, engine.respectsExistingLineBreaks),
-      std::make_shared<ConfigValueRules>(),
-      std::make_shared<ConfigValueBool>(spacesAroundRangeFormationOperators, engine.spacesAroundRangeFormationOperators),
-      std::make_shared<ConfigValueNum>(spacesBeforeEndOfLineComments, engine.spacesBeforeEndOfLineComments),
-      std::make_shared<ConfigValueNum>(tabWidth, engine.tabWidth),
-  };
   Entries entries;
-  for (auto& value : values) entries.emplace(value->key, std::move(value));
+  for (ConfigKey key : allConfigKeys) entries.emplace(key, defaultEntry(key));
   return entries;
 }
 

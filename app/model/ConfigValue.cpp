@@ -7,6 +7,8 @@
 
 namespace vexlo {
 
+std::optional<nlohmann::json> ConfigValue::valueJson() const { return jsonValue(); }
+
 const nlohmann::json* ConfigValue::memberOf(const nlohmann::json& file, ConfigKey key) {
   if (!file.is_object()) return nullptr;
   const auto member = file.find(rawValue(key));

@@ -22,6 +22,8 @@ class ConfigValue {
 
   // The member value the file gets for this option, or nothing when the option is left out of the file.
   virtual std::optional<nlohmann::json> jsonValue() const = 0;
+  // The member the entry's current value is written as, whether or not the entry is on.
+  virtual std::optional<nlohmann::json> valueJson() const;
   // Takes the option's state from the file's top level; anything but an object stands for no file.
   virtual void load(const nlohmann::json& file) = 0;
 

@@ -8,6 +8,10 @@ namespace vexlo {
 
 std::optional<nlohmann::json> ConfigValueOptionsNum::jsonValue() const {
   if (!on) return std::nullopt;
+  return valueJson();
+}
+
+std::optional<nlohmann::json> ConfigValueOptionsNum::valueJson() const {
   return nlohmann::json{{valueKey.toStdString(), valueNum}};
 }
 

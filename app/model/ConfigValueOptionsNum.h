@@ -30,6 +30,7 @@ class ConfigValueOptionsNum final : public ConfigValue {
   std::int64_t valueNumLast;
 
   std::optional<nlohmann::json> jsonValue() const override;
+  std::optional<nlohmann::json> valueJson() const override;
   void load(const nlohmann::json& file) override;
 };
 

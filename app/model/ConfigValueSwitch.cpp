@@ -15,6 +15,11 @@ std::optional<nlohmann::json> ConfigValueSwitch<Value>::jsonValue() const {
 }
 
 template <typename Value>
+std::optional<nlohmann::json> ConfigValueSwitch<Value>::valueJson() const {
+  return encode(valueConstant);
+}
+
+template <typename Value>
 void ConfigValueSwitch<Value>::load(const nlohmann::json& file) {
   const nlohmann::json* member = memberOf(file, key);
   std::optional<Value> read = member ? decode(*member) : std::nullopt;

@@ -20,8 +20,9 @@ class ConfigValueSwitch : public ConfigValue {
   Value valueLast;
 
   std::optional<nlohmann::json> jsonValue() const final;
+  std::optional<nlohmann::json> valueJson() const final;
   // A member that cannot be read as this option's value counts as absent.
-  void load(const nlohmann::json& file) final;
+  void load(const nlohmann::json& file) override;
 
  protected:
   virtual std::optional<Value> decode(const nlohmann::json& member) const = 0;

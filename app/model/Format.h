@@ -35,10 +35,11 @@ FormatSample ruleSample(RuleKey key);
 QString linterOnlyNotice(RuleKey key);
 
 // The engine configuration of an option's preview: the defaults with the entry's current value applied, whether
-// or not the entry is on.
+// or not the entry is on; the defaults when the engine refuses the value.
 tresslo::Configuration optionConfiguration(ConfigKey key, const ConfigValue& value);
 // The option's sample formatted with the entry's current value (whether or not the entry is on), everything
-// else at the engine's defaults; nothing when there is no sample, the engine's error when it fails.
+// else at the engine's defaults; nothing when there is no sample, the engine's error when it refuses the value or
+// fails.
 std::optional<FormatItem> optionPreview(ConfigKey key, const ConfigValue& value);
 // The rule's sample formatted with the rule set to `enabled` and every other rule at its default; the notice
 // for a linter-only rule.

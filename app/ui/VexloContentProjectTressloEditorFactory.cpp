@@ -11,37 +11,31 @@ namespace vexlo {
 
 namespace {
 template <typename Editor, typename Entry, typename... Arguments>
-VexloContentProjectTressloConfigEditor* editorFor(XcodeProject& project, ConfigKey key,
+VexloContentProjectTressloConfigEditor* editorFor(const ConfigValue& entry, XcodeProject& project,
                                                   Arguments&&... arguments) {
-  if (!project.config().entry<Entry>(key)) return nullptr;
+  if (!dynamic_cast<const Entry*>(&entry)) return nullptr;
   return new Editor(project, std::forward<Arguments>(arguments)...);
 }
 }  // namespace
 
+// The entry's value class, which the engine's type of the option fixed, picks the editor.
 VexloContentProjectTressloConfigEditor* makeConfigEditor(XcodeProject& project, ConfigKey key,
                                                          QWidget* parent) {
-  switch (key) {
-    case ConfigKey::fileScopedDeclarationPrivacy:
-      return editorFor<VexloContentProjectTressloConfigOptionsView, ConfigValueOptions>(project, key, key,
-                                                                                        parent);
-    case ConfigKey::indentation:
-      return editorFor<VexloContentProjectTressloConfigOptionsNumView, ConfigValueOptionsNum>(project, key,
-                                                                                              key, parent);
-    case ConfigKey::lineLength:
-    case ConfigKey::maximumBlankLines:
-    case ConfigKey::spacesBeforeEndOfLineComments:
-    case ConfigKey::tabWidth:
-      return editorFor<VexloContentProjectTressloConfigNumView, ConfigValueNum>(project, key, key, parent);
-    case ConfigKey::noAssignmentInExpressions:
-      return editorFor<VexloContentProjectTressloConfigKeyListView, ConfigValueKeyList>(project, key, key,
-                                                                                        parent);
-    case ConfigKey::reflowMultilineStringLiterals:
-      return editorFor<VexloContentProjectTressloConfigSetView, ConfigValueSet>(project, key, key, parent);
-    case ConfigKey::rules:
-      return editorFor<VexloContentProjectTressloConfigRulesView, ConfigValueRules>(project, key, parent);
-    default:
-      return editorFor<VexloContentProjectTressloConfigBoolView, ConfigValueBool>(project, key, key, parent);
-  }
+  const ConfigValue& entry = *project.config().entries().at(key);
+  using Bool = VexloContentProjectTressloConfigBoolView;
+  using Num = VexloContentProjectTressloConfigNumView;
+  using Options = VexloContentProjectTressloConfigOptionsView;
+  using OptionsNum = VexloContentProjectTressloConfigOptionsNumView;
+  using KeyList = VexloContentProjectTressloConfigKeyListView;
+  using Set = VexloContentProjectTressloConfigSetView;
+  using Rules = VexloContentProjectTressloConfigRulesView;
+  if (auto* editor = editorFor<Bool, ConfigValueBool>(entry, project, key, parent)) return editor;
+  if (auto* editor = editorFor<Num, ConfigValueNum>(entry, project, key, parent)) return editor;
+  if (auto* editor = editorFor<Options, ConfigValueOptions>(entry, project, key, parent)) return editor;
+  if (auto* editor = editorFor<OptionsNum, ConfigValueOptionsNum>(entry, project, key, parent)) return editor;
+  if (auto* editor = editorFor<KeyList, ConfigValueKeyList>(entry, project, key, parent)) return editor;
+  if (auto* editor = editorFor<Set, ConfigValueSet>(entry, project, key, parent)) return editor;
+  return editorFor<Rules, ConfigValueRules>(entry, project, parent);
 }
 
 }  // namespace vexlo

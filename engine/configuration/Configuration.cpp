@@ -11,6 +11,7 @@
 #include <iterator>
 #include <set>
 #include <sstream>
+#include <type_traits>
 
 #include "tresslo/ConfigurationReadError.h"
 #include "configuration/Json5Reader.h"
@@ -44,21 +45,13 @@ std::string describeType(const json& value) {
   }
 }
 
-// The allowed values of the integer options, by key path. Values outside break the layout or exhaust memory,
-// so reading refuses them. The README's configuration section lists the same ranges.
+// The values an integer option may take (the `Allowed` column of OptionList.def).
 struct IntegerRange {
-  std::string_view keyPath;
   std::int64_t minimum;
   std::int64_t maximum;
 };
-constexpr IntegerRange kIntegerRanges[] = {
-    {"maximumBlankLines", 0, 1000},
-    {"lineLength", 1, 10000},
-    {"spacesBeforeEndOfLineComments", 0, 1000},
-    {"tabWidth", 1, 1000},
-    {"indentation.spaces", 0, 1000},
-    {"indentation.tabs", 0, 1000},
-};
+constexpr IntegerRange within(std::int64_t minimum, std::int64_t maximum) { return {minimum, maximum}; }
+constexpr IntegerRange anyValue{INT64_MIN, INT64_MAX};
 
 // Reads typed members of one JSON object, naming the full key path in every error.
 class MemberReader {
@@ -88,15 +81,12 @@ class MemberReader {
     throw ConfigurationReadError(path_, "is missing its required key `" + std::string(key) + "`");
   }
 
-  std::int64_t integer(std::string_view key, const json& value) const {
+  std::int64_t integer(std::string_view key, const json& value, IntegerRange allowed = anyValue) const {
     std::int64_t number = anyInteger(key, value);
-    const std::string path = keyPath(key);
-    for (const IntegerRange& range : kIntegerRanges) {
-      if (range.keyPath == path && (number < range.minimum || number > range.maximum))
-        throw ConfigurationReadError(path, "must be from " + std::to_string(range.minimum) + " to " +
-                                               std::to_string(range.maximum) + " but is " +
-                                               std::to_string(number));
-    }
+    if (number < allowed.minimum || number > allowed.maximum)
+      throw ConfigurationReadError(keyPath(key), "must be from " + std::to_string(allowed.minimum) + " to " +
+                                                     std::to_string(allowed.maximum) + " but is " +
+                                                     std::to_string(number));
     return number;
   }
 
@@ -131,11 +121,11 @@ class MemberReader {
     return value;
   }
 
-  template <typename Enum, std::size_t N>
-  Enum choice(std::string_view key, const json& value, const Enum (&choices)[N]) const {
+  template <typename Choice>
+  Choice choice(std::string_view key, const json& value) const {
     const std::string& text = string(key, value);
     std::string allowed;
-    for (Enum candidate : choices) {
+    for (Choice candidate : ChoiceList<Choice>::values) {
       if (text == toString(candidate)) return candidate;
       allowed += (allowed.empty() ? "\"" : ", \"") + std::string(toString(candidate)) + "\"";
     }
@@ -153,32 +143,58 @@ class MemberReader {
   std::string path_;
 };
 
-constexpr AccessLevel kAccessLevels[] = {AccessLevel::private_, AccessLevel::fileprivate};
-constexpr MultilineTrailingCommaBehavior kTrailingCommaBehaviors[] = {
-    MultilineTrailingCommaBehavior::alwaysUsed, MultilineTrailingCommaBehavior::neverUsed,
-    MultilineTrailingCommaBehavior::keptAsWritten};
-constexpr MultilineStringReflowBehavior kReflowBehaviors[] = {
-    MultilineStringReflowBehavior::never, MultilineStringReflowBehavior::onlyLinesOverLength,
-    MultilineStringReflowBehavior::always};
+// One reader per option type, each taking the member `key` of `top` into `field`; `allowed` bounds the
+// integers an option holds.
+void read(const MemberReader& top, std::string_view key, const json& value, std::int64_t& field,
+          IntegerRange allowed) {
+  field = top.integer(key, value, allowed);
+}
 
-Indent readIndentation(const MemberReader& top, const json& value) {
-  MemberReader inner(top.object("indentation", value), "indentation");
+void read(const MemberReader& top, std::string_view key, const json& value, bool& field, IntegerRange) {
+  field = top.boolean(key, value);
+}
+
+template <typename Choice>
+  requires std::is_enum_v<Choice>
+void read(const MemberReader& top, std::string_view key, const json& value, Choice& field, IntegerRange) {
+  field = top.choice<Choice>(key, value);
+}
+
+void read(const MemberReader& top, std::string_view key, const json& value, Indent& field, IntegerRange allowed) {
+  MemberReader inner(top.object(key, value), std::string(key));
   std::optional<std::int64_t> spaces, tabs;
-  inner.ifPresent("spaces", [&](const json& v) { spaces = inner.integer("spaces", v); });
-  inner.ifPresent("tabs", [&](const json& v) { tabs = inner.integer("tabs", v); });
-  if (spaces && tabs) top.invalid("indentation", "Only one of \"tabs\" or \"spaces\" may be specified");
-  if (spaces) return Indent::spaces(*spaces);
-  if (tabs) return Indent::tabs(*tabs);
-  top.invalid("indentation", "One of \"tabs\" or \"spaces\" must be specified");
+  inner.ifPresent("spaces", [&](const json& v) { spaces = inner.integer("spaces", v, allowed); });
+  inner.ifPresent("tabs", [&](const json& v) { tabs = inner.integer("tabs", v, allowed); });
+  if (spaces && tabs) top.invalid(key, "Only one of \"tabs\" or \"spaces\" may be specified");
+  if (!spaces && !tabs) top.invalid(key, "One of \"tabs\" or \"spaces\" must be specified");
+  field = spaces ? Indent::spaces(*spaces) : Indent::tabs(*tabs);
+}
+
+void read(const MemberReader& top, std::string_view key, const json& value,
+          FileScopedDeclarationPrivacyConfiguration& field, IntegerRange) {
+  constexpr auto member = FileScopedDeclarationPrivacyConfiguration::accessLevelKey;
+  MemberReader inner(top.object(key, value), std::string(key));
+  field.accessLevel = inner.choice<AccessLevel>(member, inner.required(member));
+}
+
+void read(const MemberReader& top, std::string_view key, const json& value,
+          NoAssignmentInExpressionsConfiguration& field, IntegerRange) {
+  constexpr auto member = NoAssignmentInExpressionsConfiguration::allowedFunctionsKey;
+  MemberReader inner(top.object(key, value), std::string(key));
+  const json& list = inner.required(member);
+  if (!list.is_array()) inner.typeMismatch(member, "an array", list);
+  std::vector<std::string> names;
+  for (std::size_t i = 0; i < list.size(); ++i)
+    names.push_back(inner.string(std::string(member) + "[" + std::to_string(i) + "]", list[i]));
+  field.allowedFunctions = std::move(names);
 }
 
 // The older object form, e.g. {"always": {}}; keys other than the three choices are ignored.
-MultilineStringReflowBehavior readLegacyReflow(const MemberReader& top, const json& value) {
-  constexpr std::string_view key = "reflowMultilineStringLiterals";
+MultilineStringReflowBehavior readLegacyReflow(const MemberReader& top, std::string_view key, const json& value) {
   MemberReader inner(top.object(key, value), std::string(key));
   std::optional<MultilineStringReflowBehavior> found;
   int known = 0;
-  for (auto behavior : kReflowBehaviors) {
+  for (auto behavior : ChoiceList<MultilineStringReflowBehavior>::values) {
     if (const json* member = inner.find(toString(behavior))) {
       inner.object(toString(behavior), *member);
       found = behavior;
@@ -187,6 +203,16 @@ MultilineStringReflowBehavior readLegacyReflow(const MemberReader& top, const js
   }
   if (known != 1) top.invalid(key, "Invalid number of keys found, expected one.");
   return *found;
+}
+
+// The string form, or else the older object form.
+void read(const MemberReader& top, std::string_view key, const json& value, MultilineStringReflowBehavior& field,
+          IntegerRange) {
+  try {
+    field = top.choice<MultilineStringReflowBehavior>(key, value);
+  } catch (const ConfigurationReadError&) {
+    field = readLegacyReflow(top, key, value);
+  }
 }
 
 Configuration decode(const json& document) {
@@ -199,58 +225,9 @@ Configuration decode(const json& document) {
   if (configuration.version > Configuration::highestSupportedVersion)
     throw TressloError::unsupportedConfigurationVersion(configuration.version,
                                                         Configuration::highestSupportedVersion);
-
-  auto integer = [&](std::string_view key, std::int64_t& field) {
-    top.ifPresent(key, [&](const json& v) { field = top.integer(key, v); });
-  };
-  auto boolean = [&](std::string_view key, bool& field) {
-    top.ifPresent(key, [&](const json& v) { field = top.boolean(key, v); });
-  };
-
-  integer("maximumBlankLines", configuration.maximumBlankLines);
-  integer("lineLength", configuration.lineLength);
-  integer("spacesBeforeEndOfLineComments", configuration.spacesBeforeEndOfLineComments);
-  integer("tabWidth", configuration.tabWidth);
-  top.ifPresent("indentation", [&](const json& v) { configuration.indentation = readIndentation(top, v); });
-  boolean("respectsExistingLineBreaks", configuration.respectsExistingLineBreaks);
-  boolean("lineBreakBeforeControlFlowKeywords", configuration.lineBreakBeforeControlFlowKeywords);
-  boolean("lineBreakBeforeEachArgument", configuration.lineBreakBeforeEachArgument);
-  boolean("lineBreakBeforeEachGenericRequirement", configuration.lineBreakBeforeEachGenericRequirement);
-  boolean("lineBreakBetweenDeclarationAttributes", configuration.lineBreakBetweenDeclarationAttributes);
-  boolean("prioritizeKeepingFunctionOutputTogether", configuration.prioritizeKeepingFunctionOutputTogether);
-  boolean("indentConditionalCompilationBlocks", configuration.indentConditionalCompilationBlocks);
-  boolean("lineBreakAroundMultilineExpressionChainComponents",
-          configuration.lineBreakAroundMultilineExpressionChainComponents);
-  boolean("spacesAroundRangeFormationOperators", configuration.spacesAroundRangeFormationOperators);
-  top.ifPresent("fileScopedDeclarationPrivacy", [&](const json& v) {
-    MemberReader inner(top.object("fileScopedDeclarationPrivacy", v), "fileScopedDeclarationPrivacy");
-    configuration.fileScopedDeclarationPrivacy.accessLevel =
-        inner.choice("accessLevel", inner.required("accessLevel"), kAccessLevels);
-  });
-  boolean("indentSwitchCaseLabels", configuration.indentSwitchCaseLabels);
-  top.ifPresent("noAssignmentInExpressions", [&](const json& v) {
-    MemberReader inner(top.object("noAssignmentInExpressions", v), "noAssignmentInExpressions");
-    const json& list = inner.required("allowedFunctions");
-    if (!list.is_array()) inner.typeMismatch("allowedFunctions", "an array", list);
-    std::vector<std::string> names;
-    for (std::size_t i = 0; i < list.size(); ++i)
-      names.push_back(inner.string("allowedFunctions[" + std::to_string(i) + "]", list[i]));
-    configuration.noAssignmentInExpressions.allowedFunctions = std::move(names);
-  });
-  top.ifPresent("multilineTrailingCommaBehavior", [&](const json& v) {
-    configuration.multilineTrailingCommaBehavior =
-        top.choice("multilineTrailingCommaBehavior", v, kTrailingCommaBehaviors);
-  });
-  boolean("multiElementCollectionTrailingCommas", configuration.multiElementCollectionTrailingCommas);
-  top.ifPresent("reflowMultilineStringLiterals", [&](const json& v) {
-    try {
-      configuration.reflowMultilineStringLiterals =
-          top.choice("reflowMultilineStringLiterals", v, kReflowBehaviors);
-    } catch (const ConfigurationReadError&) {
-      configuration.reflowMultilineStringLiterals = readLegacyReflow(top, v);
-    }
-  });
-  boolean("indentBlankLines", configuration.indentBlankLines);
+#define OPTION(Name, Type, Default, Allowed) \
+  top.ifPresent(#Name, [&](const json& v) { read(top, #Name, v, configuration.Name, Allowed); });
+#include "tresslo/OptionList.def"
   top.ifPresent("rules", [&](const json& v) {
     MemberReader inner(top.object("rules", v), "rules");
     RuleEnablements rules;
@@ -260,46 +237,34 @@ Configuration decode(const json& document) {
   return configuration;
 }
 
-json indentationJson(const Indent& indent) {
-  return json{{indent.kind == Indent::Kind::tabs ? "tabs" : "spaces", indent.count}};
+// One writer per option type, the inverse of its reader.
+template <typename Value>
+  requires std::is_arithmetic_v<Value> || std::is_same_v<Value, RuleEnablements>
+json toJson(const Value& value) {
+  return json(value);
+}
+
+template <typename Choice>
+  requires std::is_enum_v<Choice>
+json toJson(Choice choice) {
+  return toString(choice);
+}
+
+json toJson(const Indent& indent) { return json{{toString(indent.kind), indent.count}}; }
+
+json toJson(const FileScopedDeclarationPrivacyConfiguration& value) {
+  return {{FileScopedDeclarationPrivacyConfiguration::accessLevelKey, toString(value.accessLevel)}};
+}
+
+json toJson(const NoAssignmentInExpressionsConfiguration& value) {
+  return {{NoAssignmentInExpressionsConfiguration::allowedFunctionsKey, value.allowedFunctions}};
 }
 
 json document(const Configuration& configuration) {
-  const auto& [version, rules, maximumBlankLines, lineLength, spacesBeforeEndOfLineComments, tabWidth,
-               indentation, respectsExistingLineBreaks, lineBreakBeforeControlFlowKeywords,
-               lineBreakBeforeEachArgument, lineBreakBeforeEachGenericRequirement,
-               lineBreakBetweenDeclarationAttributes, prioritizeKeepingFunctionOutputTogether,
-               indentConditionalCompilationBlocks, lineBreakAroundMultilineExpressionChainComponents,
-               fileScopedDeclarationPrivacy, indentSwitchCaseLabels, spacesAroundRangeFormationOperators,
-               noAssignmentInExpressions, multilineTrailingCommaBehavior,
-               multiElementCollectionTrailingCommas, reflowMultilineStringLiterals, indentBlankLines] =
-      configuration;
-  return json{
-      {"version", version},
-      {"rules", json(rules)},
-      {"maximumBlankLines", maximumBlankLines},
-      {"lineLength", lineLength},
-      {"spacesBeforeEndOfLineComments", spacesBeforeEndOfLineComments},
-      {"tabWidth", tabWidth},
-      {"indentation", indentationJson(indentation)},
-      {"respectsExistingLineBreaks", respectsExistingLineBreaks},
-      {"lineBreakBeforeControlFlowKeywords", lineBreakBeforeControlFlowKeywords},
-      {"lineBreakBeforeEachArgument", lineBreakBeforeEachArgument},
-      {"lineBreakBeforeEachGenericRequirement", lineBreakBeforeEachGenericRequirement},
-      {"lineBreakBetweenDeclarationAttributes", lineBreakBetweenDeclarationAttributes},
-      {"prioritizeKeepingFunctionOutputTogether", prioritizeKeepingFunctionOutputTogether},
-      {"indentConditionalCompilationBlocks", indentConditionalCompilationBlocks},
-      {"lineBreakAroundMultilineExpressionChainComponents",
-       lineBreakAroundMultilineExpressionChainComponents},
-      {"fileScopedDeclarationPrivacy", {{"accessLevel", toString(fileScopedDeclarationPrivacy.accessLevel)}}},
-      {"indentSwitchCaseLabels", indentSwitchCaseLabels},
-      {"spacesAroundRangeFormationOperators", spacesAroundRangeFormationOperators},
-      {"noAssignmentInExpressions", {{"allowedFunctions", noAssignmentInExpressions.allowedFunctions}}},
-      {"multilineTrailingCommaBehavior", toString(multilineTrailingCommaBehavior)},
-      {"multiElementCollectionTrailingCommas", multiElementCollectionTrailingCommas},
-      {"reflowMultilineStringLiterals", toString(reflowMultilineStringLiterals)},
-      {"indentBlankLines", indentBlankLines},
-  };
+  json document = {{"version", toJson(configuration.version)}, {"rules", toJson(configuration.rules)}};
+#define OPTION(Name, Type, Default, Allowed) document[#Name] = toJson(configuration.Name);
+#include "tresslo/OptionList.def"
+  return document;
 }
 
 // The keys a `.tresslo` file may hold: those of the written default record, so that they follow the field
@@ -446,6 +411,16 @@ const RuleEnablements& Configuration::defaultRuleEnablements() {
     return rules;
   }();
   return table;
+}
+
+std::string_view toString(Indent::Kind kind) {
+  switch (kind) {
+    case Indent::Kind::tabs:
+      return "tabs";
+    case Indent::Kind::spaces:
+      return "spaces";
+  }
+  return {};
 }
 
 std::string_view toString(AccessLevel level) {

@@ -138,5 +138,26 @@ TEST(FormatterFrontEnd, BrokenTextWithoutAHandlerNeverStopsTheProgram) {
   }
 }
 
+// A negative blank-line limit, which the record can hold, makes the printer drop the line break between two
+// statements; the layout check catches it and the caller gets the file's error, with nothing written.
+TEST(FormatterFrontEnd, ABrokenInternalInvariantIsAnErrorForThatFileOnly) {
+  Configuration broken = noRules();
+  broken.maximumBlankLines = -1;
+  TressloFormatter formatter(broken);
+  RecordingOutput output;
+  try {
+    formatter.format("let a = 1\nlet b = 2\n", output);
+    ADD_FAILURE() << "no error";
+  } catch (const TressloError& error) {
+    EXPECT_EQ(error.kind(), TressloError::Kind::internalError);
+    EXPECT_TRUE(std::string_view(error.what()).starts_with("internal error: ")) << error.what();
+    EXPECT_TRUE(std::string_view(error.what()).ends_with("; the source is left as it was")) << error.what();
+  }
+  EXPECT_TRUE(output.writes.empty());
+  // The same formatter goes on with the next file.
+  formatter.format("let a = 1", output);
+  EXPECT_EQ(output.writes, std::vector<std::string>{"let a = 1"});
+}
+
 }  // namespace
 }  // namespace tresslo

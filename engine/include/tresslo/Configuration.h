@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -25,12 +26,16 @@ struct Indent {
 enum class AccessLevel { private_, fileprivate };
 
 struct FileScopedDeclarationPrivacyConfiguration {
+  // The key of the object's one member, which is required.
+  static constexpr std::string_view accessLevelKey = "accessLevel";
   AccessLevel accessLevel = AccessLevel::private_;
   friend bool operator==(const FileScopedDeclarationPrivacyConfiguration&,
                          const FileScopedDeclarationPrivacyConfiguration&) = default;
 };
 
 struct NoAssignmentInExpressionsConfiguration {
+  // The key of the object's one member, which is required.
+  static constexpr std::string_view allowedFunctionsKey = "allowedFunctions";
   std::vector<std::string> allowedFunctions{"XCTAssertNoThrow"};
   friend bool operator==(const NoAssignmentInExpressionsConfiguration&,
                          const NoAssignmentInExpressionsConfiguration&) = default;
@@ -38,6 +43,30 @@ struct NoAssignmentInExpressionsConfiguration {
 
 enum class MultilineTrailingCommaBehavior { alwaysUsed, neverUsed, keptAsWritten };
 enum class MultilineStringReflowBehavior { never, onlyLinesOverLength, always };
+
+// Every value of a choice type, in the order an editor offers them; each is written as its toString().
+template <typename Choice>
+struct ChoiceList;
+template <>
+struct ChoiceList<Indent::Kind> {
+  static constexpr std::array values{Indent::Kind::spaces, Indent::Kind::tabs};
+};
+template <>
+struct ChoiceList<AccessLevel> {
+  static constexpr std::array values{AccessLevel::private_, AccessLevel::fileprivate};
+};
+template <>
+struct ChoiceList<MultilineTrailingCommaBehavior> {
+  static constexpr std::array values{MultilineTrailingCommaBehavior::alwaysUsed,
+                                     MultilineTrailingCommaBehavior::neverUsed,
+                                     MultilineTrailingCommaBehavior::keptAsWritten};
+};
+template <>
+struct ChoiceList<MultilineStringReflowBehavior> {
+  static constexpr std::array values{MultilineStringReflowBehavior::never,
+                                     MultilineStringReflowBehavior::onlyLinesOverLength,
+                                     MultilineStringReflowBehavior::always};
+};
 
 // Rule name to enablement. A rule missing from the map does not run.
 using RuleEnablements = std::map<std::string, bool, std::less<>>;
@@ -57,28 +86,8 @@ struct Configuration {
 
   std::int64_t version = 1;
   RuleEnablements rules = defaultRuleEnablements();
-  std::int64_t maximumBlankLines = 1;
-  std::int64_t lineLength = 100;
-  std::int64_t spacesBeforeEndOfLineComments = 2;
-  std::int64_t tabWidth = 8;
-  Indent indentation = Indent::spaces(2);
-  bool respectsExistingLineBreaks = true;
-  bool lineBreakBeforeControlFlowKeywords = false;
-  bool lineBreakBeforeEachArgument = false;
-  bool lineBreakBeforeEachGenericRequirement = false;
-  bool lineBreakBetweenDeclarationAttributes = false;
-  bool prioritizeKeepingFunctionOutputTogether = false;
-  bool indentConditionalCompilationBlocks = true;
-  bool lineBreakAroundMultilineExpressionChainComponents = false;
-  FileScopedDeclarationPrivacyConfiguration fileScopedDeclarationPrivacy;
-  bool indentSwitchCaseLabels = false;
-  bool spacesAroundRangeFormationOperators = false;
-  NoAssignmentInExpressionsConfiguration noAssignmentInExpressions;
-  MultilineTrailingCommaBehavior multilineTrailingCommaBehavior =
-      MultilineTrailingCommaBehavior::keptAsWritten;
-  bool multiElementCollectionTrailingCommas = true;
-  MultilineStringReflowBehavior reflowMultilineStringLiterals = MultilineStringReflowBehavior::never;
-  bool indentBlankLines = false;
+#define OPTION(Name, Type, Default, Allowed) Type Name = Default;
+#include "tresslo/OptionList.def"
 
   // Decodes one JSON5 text. Throws TressloError (version) or ConfigurationReadError, which carries the line
   // and column of the offending key. Integer options outside their allowed range are refused. Unknown keys
@@ -103,6 +112,7 @@ struct Configuration {
   friend bool operator==(const Configuration&, const Configuration&) = default;
 };
 
+std::string_view toString(Indent::Kind);
 std::string_view toString(AccessLevel);
 std::string_view toString(MultilineTrailingCommaBehavior);
 std::string_view toString(MultilineStringReflowBehavior);

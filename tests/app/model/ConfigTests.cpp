@@ -184,6 +184,9 @@ TEST(ConfigTest, LoadingTakesUsableMembersAndFallsBackToTheLastValue) {
        R"(on "always")"},
       {{R"({"reflowMultilineStringLiterals": "always"})"},
        ConfigKey::reflowMultilineStringLiterals,
+       R"(on "always")"},
+      {{R"({"reflowMultilineStringLiterals": "sometimes"})"},
+       ConfigKey::reflowMultilineStringLiterals,
        R"(off "never")"},
       {{R"({"reflowMultilineStringLiterals": {"sometimes": {}}})"},
        ConfigKey::reflowMultilineStringLiterals,
@@ -194,6 +197,41 @@ TEST(ConfigTest, LoadingTakesUsableMembersAndFallsBackToTheLastValue) {
     for (const char* file : files) loadText(config, file);
     EXPECT_EQ(describe(*config.entries().at(key)), expected) << files.back();
   }
+}
+
+// The engine writes the string form and the app the object form; a save keeps whichever the file had, so a
+// user's setting survives in either.
+TEST(ConfigTest, TheReflowChoiceKeepsTheFormTheFileHad) {
+  const struct {
+    const char* file;
+    bool read;
+    nlohmann::json written;
+  } cases[] = {
+      {R"({"reflowMultilineStringLiterals": "onlyLinesOverLength"})", true, "always"},
+      {R"({"reflowMultilineStringLiterals": {"onlyLinesOverLength": {}}})",
+       true,
+       {{"always", nlohmann::json::object()}}},
+      {"{}", false, {{"always", nlohmann::json::object()}}},
+      {R"({"reflowMultilineStringLiterals": 3})", false, {{"always", nlohmann::json::object()}}},
+  };
+  for (const auto& [file, read, written] : cases) {
+    Config config;
+    loadText(config, file);
+    auto entry = config.entry<ConfigValueSet>(ConfigKey::reflowMultilineStringLiterals);
+    EXPECT_EQ(entry->on, read) << file;
+    entry->on = true;
+    entry->valueConstant = "always";
+    EXPECT_EQ(nlohmann::json::parse(config.jsonString().toStdString())["reflowMultilineStringLiterals"], written)
+        << file;
+  }
+  // Switching off and on again keeps the string form.
+  Config config;
+  loadText(config, R"({"reflowMultilineStringLiterals": "always"})");
+  auto entry = config.entry<ConfigValueSet>(ConfigKey::reflowMultilineStringLiterals);
+  entry->on = false;
+  config.load(nlohmann::json::parse(config.jsonString().toStdString()));
+  entry->on = true;
+  EXPECT_EQ(entry->jsonValue(), nlohmann::json("always"));
 }
 
 TEST(ConfigTest, SwitchingAnEntryOnAgainWritesItsLastValue) {

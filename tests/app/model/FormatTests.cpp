@@ -104,6 +104,25 @@ TEST(FormatPreviewTest, OptionValuesShapeTheEngineConfiguration) {
             tresslo::Configuration());
 }
 
+// The engine runs in the app's process: a value it refuses or fails on ends in the preview's message, not in
+// the app's end or a preview at other values.
+TEST(FormatPreviewTest, AnEngineFailureBecomesThePreviewsMessage) {
+  auto entries = Config::defaultEntries();
+  auto& entry = static_cast<ConfigValueNum&>(*entries.at(ConfigKey::maximumBlankLines));
+  entry.valueConstant = -1;
+  auto item = Format::optionPreview(ConfigKey::maximumBlankLines, entry);
+  ASSERT_TRUE(item);
+  EXPECT_TRUE(item->formatted.isEmpty());
+  EXPECT_TRUE(item->message.endsWith("the key `maximumBlankLines` must be from 0 to 1000 but is -1"))
+      << item->message.toStdString();
+
+  entry.valueConstant = 1;
+  item = Format::optionPreview(ConfigKey::maximumBlankLines, entry);
+  ASSERT_TRUE(item);
+  EXPECT_FALSE(item->formatted.isEmpty());
+  EXPECT_TRUE(item->message.isEmpty());
+}
+
 TEST(FormatPreviewTest, NoPreviewForRulesAndANoticeForLinterOnlyRules) {
   auto entries = Config::defaultEntries();
   EXPECT_EQ(Format::optionPreview(ConfigKey::rules, *entries.at(ConfigKey::rules)), std::nullopt);
