@@ -34,24 +34,8 @@ namespace vexlo {
 namespace {
 
 // One project, open on its configuration screen, with its file read back as JSON after every step.
-class EditorFlowTest : public UiFixture {
+class EditorFlowTest : public ProjectScreenFixture {
  protected:
-  void SetUp() override {
-    UiFixture::SetUp();
-    auto added = store_->add(std::make_unique<XcodeProject>(
-        QUuid::createUuid(), u"App.xcodeproj"_s, QDateTime::currentDateTime(), makeProject(u"App"_s)));
-    project_ = std::get<XcodeProject*>(added);
-    window_ = std::make_unique<VexloMainWindow>(*environment_);
-    window_->show();
-    QApplication::processEvents();
-    ASSERT_NE(screen(), nullptr);
-  }
-  void TearDown() override {
-    window_.reset();
-    UiFixture::TearDown();
-  }
-
-  VexloContentProjectTressloView* screen() const { return window_->contentView()->projectScreen(); }
   template <typename Editor>
   Editor& editor(ConfigKey key) const {
     auto* found = dynamic_cast<Editor*>(screen()->editor(key));
@@ -66,8 +50,6 @@ class EditorFlowTest : public UiFixture {
     emit stepper->field()->editingFinished();
   }
 
-  XcodeProject* project_ = nullptr;
-  std::unique_ptr<VexloMainWindow> window_;
 };
 
 TEST_F(EditorFlowTest, SwitchingLineLengthOnWritesItAndOffRemovesIt) {

@@ -36,25 +36,12 @@ const QByteArray longCall =
     "}\n";
 
 // A project on its configuration screen, and a Swift file in its folder chosen for preview.
-class FilePreviewTest : public UiFixture {
+class FilePreviewTest : public ProjectScreenFixture {
  protected:
   void SetUp() override {
-    UiFixture::SetUp();
-    auto added = store_->add(std::make_unique<XcodeProject>(
-        QUuid::createUuid(), u"App.xcodeproj"_s, QDateTime::currentDateTime(), makeProject(u"App"_s)));
-    project_ = std::get<XcodeProject*>(added);
+    ProjectScreenFixture::SetUp();
     projectFolder_ = QFileInfo(project_->url().toLocalFile()).absolutePath();
-    window_ = std::make_unique<VexloMainWindow>(*environment_);
-    window_->show();
-    QApplication::processEvents();
-    ASSERT_NE(screen(), nullptr);
   }
-  void TearDown() override {
-    window_.reset();
-    UiFixture::TearDown();
-  }
-
-  VexloContentProjectTressloView* screen() const { return window_->contentView()->projectScreen(); }
 
   // Chooses the file through "Preview a File…" and waits for its first preview.
   FilePreviewWindow* preview(const QString& name, const QByteArray& content) {
@@ -89,9 +76,7 @@ class FilePreviewTest : public UiFixture {
     emit editor->stepper()->field()->editingFinished();
   }
 
-  XcodeProject* project_ = nullptr;
   QString projectFolder_;
-  std::unique_ptr<VexloMainWindow> window_;
 };
 
 TEST_F(FilePreviewTest, ShowsTheChosenFileFormattedAndFollowsTheConfiguration) {

@@ -3,16 +3,21 @@
 #include "platform/FileChooser.h"
 #include "platform/Workspace.h"
 #include "projects/ProjectStore.h"
+#include "ui/VexloContentProjectTressloView.h"
+#include "ui/VexloContentView.h"
 #include "ui/VexloEnvironment.h"
+#include "ui/VexloMainWindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUuid>
 
 #include <gtest/gtest.h>
 
@@ -133,6 +138,31 @@ class UiFixture : public testing::Test {
   RecordingWorkspace workspace_;
   std::unique_ptr<ProjectStore> store_;
   std::unique_ptr<VexloEnvironment> environment_;
+};
+
+// A shown main window with one stored project, "App.xcodeproj", on its screen.
+class ProjectScreenFixture : public UiFixture {
+ protected:
+  void SetUp() override {
+    UiFixture::SetUp();
+    auto added = store_->add(std::make_unique<XcodeProject>(QUuid::createUuid(), QStringLiteral("App.xcodeproj"),
+                                                            QDateTime::currentDateTime(),
+                                                            makeProject(QStringLiteral("App"))));
+    project_ = std::get<XcodeProject*>(added);
+    window_ = std::make_unique<VexloMainWindow>(*environment_);
+    window_->show();
+    QApplication::processEvents();
+    ASSERT_NE(screen(), nullptr);
+  }
+  void TearDown() override {
+    window_.reset();
+    UiFixture::TearDown();
+  }
+
+  VexloContentProjectTressloView* screen() const { return window_->contentView()->projectScreen(); }
+
+  XcodeProject* project_ = nullptr;
+  std::unique_ptr<VexloMainWindow> window_;
 };
 
 }  // namespace vexlo
