@@ -3,6 +3,9 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <vector>
+
+#include "cli/FindingReport.h"
 
 namespace tresslo::cli {
 
@@ -12,6 +15,7 @@ struct FileResult {
   std::string standardError;
   bool failed = false;
   bool reportedFindings = false;  // a lint finding, or a file that would change under --check or --diff
+  std::vector<ReportedFinding> findings;  // for the reporters that write one document for the whole run
 };
 
 // Runs `process` for inputs 0..count-1, on every core when `parallel`, and hands each result to `emit` in input

@@ -83,6 +83,11 @@ RunOptions parseRunOptions(RunMode mode, const Arguments& arguments) {
       options.walk.excludes.push_back(value());
     } else if (argument == "--parallel") {
       flag(options.parallel);
+    } else if (argument == "--reporter" && mode == RunMode::lint) {
+      const std::string name = value();
+      auto reporter = reporterNamed(name);
+      if (!reporter) throw UsageError("--reporter expects text, json, sarif or github, but got '" + name + "'");
+      options.reporter = *reporter;
     } else if (argument == "--strict" && mode == RunMode::lint) {
       flag(options.strict);
     } else if (argument == "--ignore-unparsable-files") {
@@ -155,6 +160,9 @@ const char* runOptionsHelp() {
          "                                   Let the parser accept an experimental language feature; "
          "repeatable.\n"
          "  --strict                         (lint) Exit with 1 when anything is reported.\n"
+         "  --reporter <name>                (lint) Show findings as text (on standard error, the default), or on\n"
+         "                                   standard output as json, sarif (SARIF 2.1.0) or github (workflow\n"
+         "                                   annotations).\n"
          "  --ignore-unparsable-files        Skip files with syntax errors silently (format leaves them as "
          "they are).\n"
          "  --debug-disable-pretty-print     Apply the rules only; keep the whitespace as written.\n"

@@ -7,6 +7,7 @@
 
 #include "tresslo/Selection.h"
 #include "cli/Commands.h"
+#include "cli/FindingReport.h"
 #include "cli/SourceFiles.h"
 
 namespace tresslo::cli {
@@ -27,6 +28,7 @@ struct RunOptions {
   WalkOptions walk;
   bool parallel = false;
   bool strict = false;
+  Reporter reporter = Reporter::text;  // (lint) how findings are shown
   bool ignoreUnparsableFiles = false;
   bool debugDisablePrettyPrint = false;
   bool debugDumpTokenStream = false;

@@ -57,18 +57,6 @@ class DiagnosticList {
   std::size_t hidden_ = 0;
 };
 
-std::string describe(const Finding& finding, std::string_view fallbackFile) {
-  auto line = [&](const std::optional<Finding::Location>& location, std::string_view severity,
-                  std::string_view message) {
-    if (!location) return diagnosticLine(fallbackFile, 0, 0, severity, message);
-    return diagnosticLine(location->file, location->line, location->column, severity, message);
-  };
-  std::string text = line(finding.location, "warning",
-                          "[" + std::string(finding.category->description()) + "] " + finding.message.text);
-  for (const auto& note : finding.notes) text += line(note.location, "note", note.message.text);
-  return text;
-}
-
 class SourceCommand {
  public:
   SourceCommand(RunOptions options, Streams streams) : options_(std::move(options)), streams_(streams) {}
@@ -99,6 +87,7 @@ class SourceCommand {
     streams_.err << messages;
 
     bool anyReported = false;
+    std::vector<ReportedFinding> runFindings;
     const bool showProgress = inputs.size() > 300 && ::isatty(STDERR_FILENO) && &streams_.err == &std::cerr;
     runInOrder(
         inputs.size(), options_.parallel,
@@ -111,9 +100,12 @@ class SourceCommand {
           streams_.err << result.standardError;
           anyFailed |= result.failed;
           anyReported |= result.reportedFindings;
+          std::move(result.findings.begin(), result.findings.end(), std::back_inserter(runFindings));
           if (showProgress) streams_.err << '[' << index + 1 << '/' << inputs.size() << "] " << std::flush;
         });
     if (showProgress) streams_.err << "\r\033[K";
+    if (options_.reporter == Reporter::json) streams_.out << jsonReport(runFindings);
+    if (options_.reporter == Reporter::sarif) streams_.out << sarifReport(runFindings);
     streams_.out.flush();
     const bool reportsFail = options_.strict || options_.check || options_.diff;
     return anyFailed || (reportsFail && anyReported) ? failure : success;
@@ -212,9 +204,22 @@ class SourceCommand {
   void lintSource(const Configuration& configuration, const std::string& source, const fs::path& name,
                   const ParsingDiagnosticHandler& onDiagnostic, DiagnosticList& diagnostics, std::ostream& dump,
                   FileResult& result) {
+    const FindingConverter converter(name.string(), source);
     SwiftLinter linter(configuration, [&](const Finding& finding) {
-      diagnostics.add(describe(finding, name.string()));
+      ReportedFinding reported = converter.convert(finding);
       result.reportedFindings = true;
+      switch (options_.reporter) {
+        case Reporter::text:
+          diagnostics.add(textReport(reported));
+          break;
+        case Reporter::github:
+          result.standardOutput += githubReport(reported);
+          break;
+        case Reporter::json:
+        case Reporter::sarif:
+          result.findings.push_back(std::move(reported));
+          break;
+      }
     });
     linter.debugOptions.set(DebugOptions::disablePrettyPrint, options_.debugDisablePrettyPrint);
     linter.debugOptions.set(DebugOptions::dumpTokenStream, options_.debugDumpTokenStream);

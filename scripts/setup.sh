@@ -11,6 +11,7 @@ packages=(
   xvfb xauth fonts-dejavu-core
   jq neovim openbox trayer xdotool x11-apps
   desktop-file-utils appstream dpkg-dev
+  python3 python3-jsonschema
 )
 
 missing=()
