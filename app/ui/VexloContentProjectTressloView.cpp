@@ -59,9 +59,12 @@ VexloContentProjectTressloView::VexloContentProjectTressloView(XcodeProject& pro
   for (ConfigKey key : allConfigKeys) {
     Card card;
     card.box = new RoundedBox(cardsArea);
-    card.box->setMinimumHeight(cardMinimumHeight);
+    // A card is never squeezed below its content, so an opened list grows it and the screen scrolls; a
+    // fixed minimum height would override that and clip the list.
+    card.box->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* boxLayout = new QHBoxLayout(card.box);
     boxLayout->setContentsMargins(cardPadding, 0, cardPadding, 0);
+    boxLayout->addStrut(cardMinimumHeight);
     card.editor = makeConfigEditor(project_, key, card.box);
     if (card.editor) boxLayout->addWidget(card.editor);
     if (key == ConfigKey::rules)

@@ -122,6 +122,25 @@ TEST_F(EditorFlowTest, SearchingUnwrapListsOnlyTheTwoRules) {
   EXPECT_TRUE(screen()->shownKeys().isEmpty());
 }
 
+// Without a search, opening a list must grow its card to the list's height, not clip it.
+TEST_F(EditorFlowTest, OpeningAListGrowsItsCard) {
+  auto& rules = editor<VexloContentProjectTressloConfigRulesView>(ConfigKey::rules);
+  auto& allowed = editor<VexloContentProjectTressloConfigKeyListView>(ConfigKey::noAssignmentInExpressions);
+  allowed.row()->checkBox()->click();
+  const int closedHeight = rules.height();
+  const auto toggle = [](QToolButton* chevron, QWidget& list) {
+    chevron->click();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return list.height() == list.sizeHint().height(); }, 2000))
+        << list.metaObject()->className() << " is " << list.height() << " high, its content "
+        << list.sizeHint().height();
+  };
+  toggle(rules.chevronButton(), rules);
+  toggle(allowed.chevronButton(), allowed);
+  EXPECT_GT(rules.height(), 5 * closedHeight);
+  toggle(rules.chevronButton(), rules);
+  EXPECT_EQ(rules.height(), closedHeight);
+}
+
 TEST_F(EditorFlowTest, RuleFlagsAreWrittenAndAnOffRuleKeepsItsEnabledFlag) {
   auto& rules = editor<VexloContentProjectTressloConfigRulesView>(ConfigKey::rules);
   rules.chevronButton()->click();
