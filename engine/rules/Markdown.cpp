@@ -104,14 +104,6 @@ void appendPlainText(const NodeData& data, std::string& out) {
   }
 }
 
-std::shared_ptr<const NodeData> withoutInlineCode(const std::shared_ptr<const NodeData>& data) {
-  auto copy = std::make_shared<NodeData>(*data);
-  copy->children.clear();
-  for (const auto& child : data->children)
-    if (child->kind != Kind::inlineCode) copy->children.push_back(withoutInlineCode(child));
-  return copy;
-}
-
 }  // namespace
 
 Kind Node::kind() const { return data_->kind; }
@@ -150,8 +142,6 @@ std::string Node::plainText() const {
   return text;
 }
 
-Node Node::withoutInlineCode() const { return Node(markdown::withoutInlineCode(data_)); }
-
 Node Node::text(std::string literal) {
   auto data = std::make_shared<NodeData>();
   data->kind = Kind::text;
@@ -173,6 +163,8 @@ std::optional<Node> Rewriter::visit(const Node& node) {
       return visitParagraph(node);
     case Kind::text:
       return visitText(node);
+    case Kind::inlineCode:
+      return visitInlineCode(node);
     default:
       return defaultVisit(node);
   }

@@ -72,8 +72,6 @@ class Node {
   // The text a reader sees: text runs and code spans (with their backticks), a space per soft break, a line
   // feed per line break.
   std::string plainText() const;
-  // This node without the code spans inside it.
-  Node withoutInlineCode() const;
 
   // A new text run.
   static Node text(std::string literal);
@@ -105,6 +103,7 @@ class Rewriter {
   virtual std::optional<Node> visitListItem(const Node& node) { return defaultVisit(node); }
   virtual std::optional<Node> visitParagraph(const Node& node) { return defaultVisit(node); }
   virtual std::optional<Node> visitText(const Node& node) { return defaultVisit(node); }
+  virtual std::optional<Node> visitInlineCode(const Node& node) { return defaultVisit(node); }
   std::optional<Node> defaultVisit(const Node& node);
 };
 

@@ -4,6 +4,7 @@
 #include "rules/DocumentationComment.h"
 #include "rules/DocumentationCommentText.h"
 #include "rules/FieldMarkupRewriters.h"
+#include "rules/InlineCodeRemover.h"
 
 namespace tresslo {
 namespace {
@@ -77,7 +78,7 @@ func add(a: Int, b: Int, c: Int) -> Int {})");
   EXPECT_EQ(plain(comment->briefSummary), "Adds two numbers.");
   ASSERT_EQ(comment->bodyNodes.size(), 1u);  // the list held only fields and is gone
   EXPECT_EQ(comment->bodyNodes[0].plainText(), "Some `detail` here.");
-  EXPECT_EQ(comment->bodyNodes[0].withoutInlineCode().plainText(), "Some  here.");
+  EXPECT_EQ(InlineCodeRemover().visit(comment->bodyNodes[0])->plainText(), "Some  here.");
   EXPECT_EQ(comment->parameterLayout, Layout::mixed);
   ASSERT_EQ(comment->parameters.size(), 3u);
   EXPECT_EQ(comment->parameters[0].name, "a");

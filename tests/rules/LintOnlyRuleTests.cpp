@@ -6,24 +6,7 @@
 namespace tresslo {
 namespace {
 
-using testing::Pipeline;
-using Findings = std::vector<std::string>;
-
-struct Case {
-  std::string_view source;
-  Findings expected;  // "line:column: message (note: ...)", the rule's name left out
-};
-
-// Runs one engine rule alone over each case's source and compares its findings.
-void expectFindings(std::string_view rule, const std::vector<Case>& cases) {
-  for (const auto& c : cases) {
-    auto run = testing::runRules(Pipeline::lint, c.source, RuleSet::engine(), {{std::string(rule), true}});
-    Findings expected;
-    for (const auto& finding : c.expected) expected.push_back(std::string(rule) + "@" + finding);
-    EXPECT_EQ(run.findings, expected) << c.source;
-    EXPECT_EQ(run.text, c.source);
-  }
-}
+using testing::expectFindings;
 
 TEST(NoBlockComments, ReportsEachPlainBlockCommentAtItsPiece) {
   expectFindings("NoBlockComments",

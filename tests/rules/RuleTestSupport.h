@@ -1,11 +1,14 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "api/FrontEnd.h"
 #include "rules/RulePipelines.h"
+#include "rules/RuleSet.h"
 
 namespace tresslo::testing {
 
@@ -48,6 +51,22 @@ inline RuleRun runRules(Pipeline pipeline, std::string_view source, const RuleSe
     run.text = tree.root()->text();
   }
   return run;
+}
+
+struct LintCase {
+  std::string_view source;
+  std::vector<std::string> expected;  // "line:column: message (note: ...)", the rule's name left out
+};
+
+// Runs one engine rule alone over each case's source and compares its findings; the source stays unchanged.
+inline void expectFindings(std::string_view rule, const std::vector<LintCase>& cases) {
+  for (const auto& c : cases) {
+    auto run = runRules(Pipeline::lint, c.source, RuleSet::engine(), {{std::string(rule), true}});
+    std::vector<std::string> expected;
+    for (const auto& finding : c.expected) expected.push_back(std::string(rule) + "@" + finding);
+    EXPECT_EQ(run.findings, expected) << c.source;
+    EXPECT_EQ(run.text, c.source);
+  }
 }
 
 }  // namespace tresslo::testing
