@@ -7,7 +7,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <limits>
+#include <algorithm>
 
 namespace vexlo {
 
@@ -17,7 +17,6 @@ constexpr int stepperWidth = 16;
 constexpr int stepperHalfHeight = 11;
 constexpr int fieldToStepper = 4;
 constexpr qint64 stepperMinimum = 1;
-constexpr qint64 stepperMaximum = std::numeric_limits<qint64>::max();
 
 QToolButton* stepperButton(Qt::ArrowType arrow, QWidget* parent) {
   auto* button = new QToolButton(parent);
@@ -49,9 +48,11 @@ IntegerStepper::IntegerStepper(QWidget* parent)
 
   connect(field_, &QLineEdit::editingFinished, this, &IntegerStepper::commitText);
   connect(up_, &QToolButton::clicked, this, [this] {
-    if (value_ < stepperMaximum) edit(qMax(stepperMinimum, value_ + 1));
+    if (value_ < maximum_) edit(value_ + 1);
   });
-  connect(down_, &QToolButton::clicked, this, [this] { edit(qMax(stepperMinimum, value_ - 1)); });
+  connect(down_, &QToolButton::clicked, this, [this] {
+    if (value_ > stepperMinimum) edit(value_ - 1);
+  });
   field_->installEventFilter(this);
 }
 
@@ -71,9 +72,10 @@ void IntegerStepper::setValue(qint64 value) {
 }
 
 void IntegerStepper::edit(qint64 value) {
-  if (value == value_) return;
-  setValue(value);
-  emit valueEdited(value);
+  value = std::clamp(value, stepperMinimum, maximum_);
+  const bool changed = value != value_;
+  setValue(value);  // also puts a typed number outside the bounds back in the field as the bound
+  if (changed) emit valueEdited(value);
 }
 
 void IntegerStepper::commitText() {

@@ -1,6 +1,7 @@
 #include "ui/VexloContentProjectTressloConfigNumView.h"
 
 #include "ui/IntegerStepper.h"
+#include "tresslo/Configuration.h"
 
 namespace vexlo {
 
@@ -10,6 +11,7 @@ VexloContentProjectTressloConfigNumView::VexloContentProjectTressloConfigNumView
     : VexloContentProjectTressloConfigOptionEditor(project, key, parent),
       value_(entry<ConfigValueNum>()->valueConstant),
       stepper_(new IntegerStepper(this)) {
+  stepper_->setMaximum(tresslo::Configuration::allowedRange(rawValue(key)).maximum);
   row_->addControl(stepper_);
   connect(stepper_, &IntegerStepper::valueEdited, this, [this](qint64 value) { setValue(value); });
   display();
@@ -23,7 +25,7 @@ void VexloContentProjectTressloConfigNumView::displayValues() { stepper_->setVal
 
 void VexloContentProjectTressloConfigNumView::setValue(std::int64_t value) {
   assign(value_, value,
-         [value](ConfigValueNum& entry) { entry.valueConstant = std::max<std::int64_t>(1, value); });
+         [value](ConfigValueNum& entry) { entry.valueConstant = value; });
 }
 
 }  // namespace vexlo

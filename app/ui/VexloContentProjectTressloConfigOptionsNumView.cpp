@@ -1,6 +1,7 @@
 #include "ui/VexloContentProjectTressloConfigOptionsNumView.h"
 
 #include "ui/IntegerStepper.h"
+#include "tresslo/Configuration.h"
 
 #include <QComboBox>
 
@@ -20,6 +21,7 @@ VexloContentProjectTressloConfigOptionsNumView::VexloContentProjectTressloConfig
       num_(entry<ConfigValueOptionsNum>()->valueNum),
       menu_(new QComboBox(this)),
       stepper_(new IntegerStepper(this)) {
+  stepper_->setMaximum(tresslo::Configuration::allowedRange(rawValue(key)).maximum);
   row_->addControl(menu_);
   row_->addControl(stepper_);
   connect(menu_, &QComboBox::activated, this, [this](int index) { chooseKind(menu_->itemText(index)); });
@@ -56,7 +58,7 @@ void VexloContentProjectTressloConfigOptionsNumView::setValue(const QString& val
 }
 
 void VexloContentProjectTressloConfigOptionsNumView::setNum(std::int64_t num) {
-  assign(num_, num, [num](ConfigValueOptionsNum& entry) { entry.valueNum = std::max<std::int64_t>(1, num); });
+  assign(num_, num, [num](ConfigValueOptionsNum& entry) { entry.valueNum = num; });
 }
 
 }  // namespace vexlo

@@ -45,13 +45,7 @@ std::string describeType(const json& value) {
   }
 }
 
-// The values an integer option may take (the `Allowed` column of OptionList.def).
-struct IntegerRange {
-  std::int64_t minimum;
-  std::int64_t maximum;
-};
-constexpr IntegerRange within(std::int64_t minimum, std::int64_t maximum) { return {minimum, maximum}; }
-constexpr IntegerRange anyValue{INT64_MIN, INT64_MAX};
+using namespace option_ranges;
 
 // Reads typed members of one JSON object, naming the full key path in every error.
 class MemberReader {
@@ -83,7 +77,7 @@ class MemberReader {
 
   std::int64_t integer(std::string_view key, const json& value, IntegerRange allowed = anyValue) const {
     std::int64_t number = anyInteger(key, value);
-    if (number < allowed.minimum || number > allowed.maximum)
+    if (!allowed.contains(number))
       throw ConfigurationReadError(keyPath(key), "must be from " + std::to_string(allowed.minimum) + " to " +
                                                      std::to_string(allowed.maximum) + " but is " +
                                                      std::to_string(number));

@@ -68,6 +68,20 @@ struct ChoiceList<MultilineStringReflowBehavior> {
                                      MultilineStringReflowBehavior::always};
 };
 
+// The values an integer option may take (for `indentation`, its count). Values outside break the layout or
+// exhaust memory, so reading refuses them and editors offer none.
+struct IntegerRange {
+  std::int64_t minimum;
+  std::int64_t maximum;
+  constexpr bool contains(std::int64_t value) const { return value >= minimum && value <= maximum; }
+};
+
+// The forms of the `Allowed` column of OptionList.def.
+namespace option_ranges {
+constexpr IntegerRange within(std::int64_t minimum, std::int64_t maximum) { return {minimum, maximum}; }
+constexpr IntegerRange anyValue{INT64_MIN, INT64_MAX};
+}  // namespace option_ranges
+
 // Rule name to enablement. A rule missing from the map does not run.
 using RuleEnablements = std::map<std::string, bool, std::less<>>;
 
@@ -105,6 +119,14 @@ struct Configuration {
   static std::optional<std::filesystem::path> urlForConfigurationFileApplyingTo(
       const std::filesystem::path& location,
       const std::function<void(const std::filesystem::path&, const std::string& reason)>& passedOver = {});
+
+  // The allowed values of the option whose key is `name`; every value for a name that is no integer option.
+  static constexpr IntegerRange allowedRange(std::string_view name) {
+#define OPTION(Name, Type, Default, Allowed) \
+  if (name == #Name) return option_ranges::Allowed;
+#include "tresslo/OptionList.def"
+    return option_ranges::anyValue;
+  }
 
   // The default rule table, built once from the engine's rule list and shared read-only.
   static const RuleEnablements& defaultRuleEnablements();

@@ -1,6 +1,7 @@
 #include "UiFixture.h"
 
 #include "ui/IntegerStepper.h"
+#include "tresslo/Configuration.h"
 #include "ui/MarkdownButton.h"
 #include "ui/Popover.h"
 #include "ui/ToggleSwitch.h"
@@ -22,6 +23,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -71,12 +73,14 @@ TEST_F(EditorFlowTest, SwitchingLineLengthOnWritesItAndOffRemovesIt) {
   EXPECT_EQ(lineLength.stepper()->value(), 121);
 }
 
-TEST_F(EditorFlowTest, NumbersBelowOneAreWrittenAsOneAndGarbageIsIgnored) {
+// The formatter refuses a file with a number outside its range, so the app never writes one.
+TEST_F(EditorFlowTest, NumbersOutsideTheFormattersRangeBecomeTheNearestBoundAndGarbageIsIgnored) {
   auto& blankLines = editor<VexloContentProjectTressloConfigNumView>(ConfigKey::maximumBlankLines);
   blankLines.row()->checkBox()->click();
   type(blankLines.stepper(), u"0"_s);
   EXPECT_EQ(file().value(u"maximumBlankLines"_s).toInt(), 1);
   EXPECT_EQ(blankLines.stepper()->value(), 1);
+  EXPECT_EQ(blankLines.stepper()->field()->text(), u"1"_s);
 
   type(blankLines.stepper(), u"three"_s);
   EXPECT_EQ(blankLines.stepper()->value(), 1);
@@ -84,6 +88,18 @@ TEST_F(EditorFlowTest, NumbersBelowOneAreWrittenAsOneAndGarbageIsIgnored) {
 
   blankLines.stepper()->downButton()->click();
   EXPECT_EQ(blankLines.stepper()->value(), 1);
+
+  type(blankLines.stepper(), u"1001"_s);
+  EXPECT_EQ(file().value(u"maximumBlankLines"_s).toInt(), 1000);
+  blankLines.stepper()->upButton()->click();
+  EXPECT_EQ(blankLines.stepper()->value(), 1000);
+  EXPECT_EQ(blankLines.stepper()->field()->text(), QLocale().toString(1000));
+
+  auto& indentation = editor<VexloContentProjectTressloConfigOptionsNumView>(ConfigKey::indentation);
+  indentation.row()->checkBox()->click();
+  type(indentation.stepper(), u"5000"_s);
+  EXPECT_EQ(file().value(u"indentation"_s).toObject().value(u"spaces"_s).toInt(), 1000);
+  EXPECT_NO_THROW(tresslo::Configuration::fromJson(readFile(project_->tressloURL().toLocalFile()).toStdString()));
 }
 
 // Four spaces do not become four tabs; coming back to spaces brings back their count. Up and Down step.
