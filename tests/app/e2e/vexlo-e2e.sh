@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The real app under Xvfb with a window manager (openbox) and a tray host (trayer), driven like a user with
 # xdotool: add a project whose .tresslo holds settings and comments, toggle an option, press Return in a
-# number field, close the window (the app stays in the tray) and start a second instance, which brings the
-# window back instead of running.
+# number field, close the window (the app stays in the tray), reopen it with a click on the tray icon, close it
+# again and start a second instance, which brings the window back instead of running.
 # Usage: vexlo-e2e.sh path/to/vexlo [screenshot-directory]
 set -euo pipefail
 
@@ -131,6 +131,21 @@ title=$(xdotool getwindowname "$main")
 xdotool windowactivate --sync "$main" key alt+F4
 waitFor "the window to close" bash -c "! xdotool search --onlyvisible --pid $app | grep -qx $main"
 kill -0 "$app" || fail "closing the window ended the app"
+# With the window closed the tray icon is the app's only visible window; a click on it opens the window.
+icon=$(xdotool search --onlyvisible --pid "$app" | head -n1)
+[[ -n $icon ]] || fail "no tray icon"
+xdotool mousemove --window "$icon" --sync 6 6 click 1
+shownWithTitle() {
+  for w in $(xdotool search --onlyvisible --pid "$app"); do
+    [[ $(xdotool getwindowname "$w") == "$title" ]] && { echo "$w"; return 0; }
+  done
+  return 1
+}
+waitFor "the window reopened from the tray" shownWithTitle
+shot tray-reopened
+main=$(shownWithTitle)
+xdotool windowactivate --sync "$main" key alt+F4
+waitFor "the window to close again" bash -c "! xdotool search --onlyvisible --pid $app | grep -qx $main"
 
 # A second start brings the running app's window back and ends; only the first app runs on.
 "$vexlo" >"$work/second.log" 2>&1 &
@@ -138,8 +153,7 @@ second=$!
 waitFor "the second start to end" bash -c "! kill -0 $second"
 wait "$second" || fail "the second start failed"
 # Qt may give the shown-again window a new X id: find it by its title (the tray icon has its own window).
-waitFor "the window brought back" bash -c "for w in \$(xdotool search --onlyvisible --pid $app); do
-  [[ \$(xdotool getwindowname \$w) == '$title' ]] && exit 0; done; exit 1"
+waitFor "the window brought back" shownWithTitle
 kill -0 "$app" || fail "the first app ended"
 shot reopened
 echo "e2e: passed"
