@@ -10,6 +10,7 @@
 #include "ui/VexloContentSideView.h"
 #include "ui/VexloEnvironment.h"
 
+#include <QElapsedTimer>
 #include <QItemSelectionModel>
 #include <QSplitter>
 #include <QTimer>
@@ -24,6 +25,8 @@ constexpr int sidebarIdealWidth = 300;
 constexpr int sidebarMaximumWidth = 500;
 constexpr int detailIdealWidth = 700;
 constexpr int addSymbolSize = 80;
+// Half a frame at 60 Hz.
+constexpr qint64 projectStartTurnBudgetMs = 8;
 constexpr int selectionSymbolSize = 120;
 }  // namespace
 
@@ -108,16 +111,18 @@ void VexloContentView::showEvent(QShowEvent* event) {
   startProjects(pending);
 }
 
-// Watchers and configurations of every project, in list order, one project per turn of the event loop: each
-// reload also writes the project's record, so doing them all at once would hold the first frame back.
+// Watchers and configurations of every project, in list order, a few milliseconds' worth per turn of the
+// event loop, so the first frame and input are never held back; the records the reloads change are written
+// together after each turn, in one store transaction instead of one per project.
 void VexloContentView::startProjects(QList<QPointer<XcodeProject>> pending) {
   QTimer::singleShot(0, this, [this, pending = std::move(pending)]() mutable {
-    while (!pending.isEmpty()) {
+    QElapsedTimer turn;
+    turn.start();
+    while (!pending.isEmpty() && turn.elapsed() < projectStartTurnBudgetMs) {
       QPointer<XcodeProject> project = pending.takeFirst();
       if (!project) continue;
       project->startWatchers();
       project->reloadConfig();
-      break;
     }
     if (!pending.isEmpty()) startProjects(std::move(pending));
   });
