@@ -266,7 +266,9 @@ json document(const Configuration& configuration) {
 const std::set<std::string, std::less<>>& knownKeys() {
   static const std::set<std::string, std::less<>> keys = [] {
     std::set<std::string, std::less<>> names;
-    for (const auto& [key, value] : document(Configuration()).items()) names.insert(key);
+    // Named: a temporary in the loop's range expression would be gone before the loop reads its keys.
+    const json written = document(Configuration());
+    for (const auto& [key, value] : written.items()) names.insert(key);
     return names;
   }();
   return keys;

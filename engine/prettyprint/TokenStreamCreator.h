@@ -1,23 +1,17 @@
 #pragma once
 
-#include <cstddef>
-#include <initializer_list>
-#include <memory>
 #include <optional>
-#include <span>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
-#include <vector>
 
-#include "tresslo/Selection.h"
 #include "tresslo/Configuration.h"
-#include "prettyprint/QueuedLayoutTokens.h"
-#include "prettyprint/TextWidth.h"
+#include "tresslo/Selection.h"
+#include "prettyprint/LayoutTokenWriter.h"
 #include "prettyprint/Token.h"
 #include "syntax/Node.h"
 #include "syntax/NodeViews.h"
 #include "syntax/SyntaxVisitor.h"
-#include "syntax/Trivia.h"
 
 namespace tresslo {
 
@@ -26,9 +20,10 @@ class OperatorTable;
 class Tree;
 }
 
-// Turns a syntax tree into the layout tokens the pretty printer lays out. Construct handlers never emit
-// directly: they queue layout tokens before or after particular syntax tokens, and the walk emits them when it
-// reaches those tokens, together with each token's trivia. Handlers live in one file per construct family.
+// Turns a syntax tree into the layout tokens the pretty printer lays out. The construct handlers hold the
+// layout policy: they queue layout tokens before or after particular syntax tokens, and the writer emits them
+// when the walk reaches those tokens, together with each token's trivia. Handlers live in one file per
+// construct family.
 class TokenStreamCreator : private syntax::SyntaxVisitor {
  public:
   // The stream of `root`. The comment mover first rewrites the tree, adding nodes to `tree`.
@@ -37,41 +32,16 @@ class TokenStreamCreator : private syntax::SyntaxVisitor {
 
  private:
   TokenStreamCreator(const Configuration& configuration, const Selection& selection,
-                     const syntax::OperatorTable& operatorTable);
+                     const syntax::OperatorTable& operatorTable, const syntax::Tree& tree);
 
-  using LayoutTokens = std::initializer_list<Token>;
+  using LayoutTokens = LayoutTokenWriter::LayoutTokens;
 
   using Action = syntax::VisitAction;
   static constexpr Action visitChildren = Action::visitChildren;
   static constexpr Action skipChildren = Action::skipChildren;
 
-  // Emits one syntax token with its queued layout tokens and its trivia.
+  // Writes one syntax token, with what is queued around it.
   Action visit(syntax::Token* token) override;
-
-  // Queueing and emission.
-  void queueBefore(syntax::Token* token, LayoutTokens tokens);
-  void queueAfter(syntax::Token* token, LayoutTokens tokens);
-  void queueBetweenElements(syntax::Node* list, LayoutTokens tokens);
-  void emit(Token token);
-  // Emits and forgets the tokens queued before `token`, for handlers that print a token's text themselves.
-  void emitQueuedBefore(syntax::Token* token);
-  void emitQueuedBeforeWithLeadingTrivia(syntax::Token* token);
-  void mergeNewlines(NewlineBehavior newlines);
-
-  // Trivia.
-  // `pendingBefore` holds the tokens queued before `token` that are emitted after its trivia.
-  void convertLeadingTrivia(syntax::Token* token, std::span<const Token> pendingBefore);
-  bool acceptsUserNewline(std::span<const Token> pendingBefore) const;
-  void emitTrailingStrayText(syntax::Token* token);
-  // The end-of-line comment is left out when the token's text, trailing trivia included, was emitted verbatim.
-  void emitAfterGroupsAndEndOfLineComment(syntax::Token* token, bool includeEndOfLineComment = true);
-  void emitComment(Comment::Kind kind, std::optional<Indent> leadingIndent, std::string_view text,
-                   std::size_t position, bool wasEndOfLine);
-
-  // Ignored and verbatim nodes.
-  bool hasIgnoreDirective(syntax::Node* node, bool wholeFile) const;
-  void emitIgnoredNode(syntax::Node* node);
-  void emitNodeVerbatim(syntax::Node* node, Verbatim::IndentingBehavior behavior);
 
   // Shared layouts.
   void layoutBraces(syntax::Token* leftBrace, syntax::Token* rightBrace, bool contentsEmpty,
@@ -80,10 +50,6 @@ class TokenStreamCreator : private syntax::SyntaxVisitor {
   // `trailingComma` of each element is its last child when that child is a comma token.
   void markCommaRegion(syntax::Node* list, bool isCollection);
   void layoutItemList(syntax::Node* list);
-
-  // Selection markers.
-  void enterSelectionIfNeeded(std::size_t start, std::size_t end);
-  void leaveSelectionIfNeeded(std::size_t position);
 
   // Construct handlers: the file, statement and member lists, unparsable text. The construct families add
   // theirs below.
@@ -100,31 +66,10 @@ class TokenStreamCreator : private syntax::SyntaxVisitor {
 #include "prettyprint/TokenStreamStatements.inc"
 
   const Configuration& config_;
-  const Selection& selection_;
   const syntax::OperatorTable& operatorTable_;
-  TextWidth textWidth_;
-
-  TokenStream tokens_;
-  QueuedLayoutTokens queued_;
-  // The lists taken from `queued_` while their tokens are emitted; kept to reuse their storage.
-  std::vector<Token> takenBefore_;
-  std::vector<Token> takenAfter_;
-  std::optional<std::size_t> lastBreakIndex_;
-  bool canMergeNewlinesIntoLastBreak_ = false;
-  // The comment that the last join of line comments made; the next line of the run is appended to it in
-  // place, so a run of n lines costs O(n), not O(n^2).
-  std::shared_ptr<Comment> joinedComment_;
+  LayoutTokenWriter writer_;
   // Whether the member chain being laid out sits in a postfix `#if` (set at the chain's top).
   bool chainIsInPostfixIfConfig_ = false;
-  std::unordered_set<const syntax::Token*> ignoredTokens_;
-  bool isInsideSelection_ = true;
-  bool mayHoldIgnoreDirectives_ = true;
-  // The token whose line end was emitted last and the token after it, when that was looked up.
-  syntax::Token* lastEmittedToken_ = nullptr;
-  syntax::Token* tokenAfterLastEmitted_ = nullptr;
-  // Scratch buffers for splitting trivia into pieces, kept to avoid an allocation per token.
-  std::vector<syntax::TriviaPiece> leadingPieces_;
-  std::vector<syntax::TriviaPiece> trailingPieces_;
   // Expression layout state: member chains already laid out and the expressions that started them, tokens that
   // close a delimited region for the stacking rules, closures whose body must start a new line, and the break
   // kind inside each multi-line string literal (`same` when absent).

@@ -17,133 +17,134 @@ bool isMultilineString(syntax::Node* node) {
 }  // namespace
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::Attribute node) {
-  queueBefore(node->firstPresentToken(), {open()});
+  writer_.queueBefore(node->firstPresentToken(), {open()});
   if (auto arguments = syntax::viewOf<syntax::LabeledExprList>(node.arguments())) {
     layoutCallArguments(arguments, node.leftParen(), node.rightParen(), false);
   } else if (node.arguments()) {
-    queueAfter(node.leftParen(), {lineBreak(BreakKind::open(), 0), openArgumentsGroup()});
-    queueBefore(node.rightParen(), {lineBreak(BreakKind::close(), 0), close()});
+    writer_.queueAfter(node.leftParen(), {lineBreak(BreakKind::open(), 0), openArgumentsGroup()});
+    writer_.queueBefore(node.rightParen(), {lineBreak(BreakKind::close(), 0), close()});
   }
-  queueAfter(node->lastPresentToken(), {close()});
+  writer_.queueAfter(node->lastPresentToken(), {close()});
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::AvailabilityArgumentList node) {
-  queueBetweenElements(node, {lineBreak(BreakKind::same())});
+  writer_.queueBetweenElements(node, {lineBreak(BreakKind::same())});
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::AvailabilityLabeledArgument node) {
-  queueBefore(node.label(), {open()});
+  writer_.queueBefore(node.label(), {open()});
   syntax::Node* value = node.value();
   if (isMultilineString(value)) {
-    queueAfter(node.colon(), {lineBreak(BreakKind::open(), NewlineBehavior::elective(true))});
-    queueAfter(value->lastPresentToken(), {lineBreak(BreakKind::close(false), 0), close()});
+    writer_.queueAfter(node.colon(), {lineBreak(BreakKind::open(), NewlineBehavior::elective(true))});
+    writer_.queueAfter(value->lastPresentToken(), {lineBreak(BreakKind::close(false), 0), close()});
   } else {
-    queueAfter(node.colon(), {lineBreak(BreakKind::continue_(), NewlineBehavior::elective(true))});
-    queueAfter(value->lastPresentToken(), {close()});
+    writer_.queueAfter(node.colon(), {lineBreak(BreakKind::continue_(), NewlineBehavior::elective(true))});
+    writer_.queueAfter(value->lastPresentToken(), {close()});
   }
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::PlatformVersion node) {
-  queueBefore(node->firstPresentToken(), {open()});
-  if (node.version()) queueAfter(node.platform(), {lineBreak()});
-  queueAfter(node->lastPresentToken(), {close()});
+  writer_.queueBefore(node->firstPresentToken(), {open()});
+  if (node.version()) writer_.queueAfter(node.platform(), {lineBreak()});
+  writer_.queueAfter(node->lastPresentToken(), {close()});
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::PlatformVersionItemList node) {
-  queueBetweenElements(node, {lineBreak(BreakKind::same())});
+  writer_.queueBetweenElements(node, {lineBreak(BreakKind::same())});
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::BackDeployedAttributeArguments node) {
   syntax::Node* platforms = node.platforms();
-  queueBefore(platforms->firstPresentToken(), {lineBreak(BreakKind::open()), openArgumentsGroup()});
-  queueAfter(platforms->lastPresentToken(), {lineBreak(BreakKind::close(), 0), close()});
+  writer_.queueBefore(platforms->firstPresentToken(), {lineBreak(BreakKind::open()), openArgumentsGroup()});
+  writer_.queueAfter(platforms->lastPresentToken(), {lineBreak(BreakKind::close(), 0), close()});
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::OriginallyDefinedInAttributeArguments node) {
-  queueAfter(node.colon(), {lineBreak(BreakKind::same())});
-  queueAfter(node.comma(), {lineBreak(BreakKind::same())});
+  writer_.queueAfter(node.colon(), {lineBreak(BreakKind::same())});
+  writer_.queueAfter(node.comma(), {lineBreak(BreakKind::same())});
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::DocumentationAttributeArgument node) {
-  queueAfter(node.colon(), {lineBreak(BreakKind::same())});
-  queueAfter(node.trailingComma(), {lineBreak(BreakKind::same())});
+  writer_.queueAfter(node.colon(), {lineBreak(BreakKind::same())});
+  writer_.queueAfter(node.trailingComma(), {lineBreak(BreakKind::same())});
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::ObjCSelectorPieceList node) {
-  queueBetweenElements(node, {lineBreak(BreakKind::same(), 0)});
+  writer_.queueBetweenElements(node, {lineBreak(BreakKind::same(), 0)});
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::DifferentiableAttributeArguments node) {
-  queueAfter(node.kindSpecifierComma(), {lineBreak(BreakKind::same())});
-  queueAfter(node.argumentsComma(), {lineBreak(BreakKind::same())});
+  writer_.queueAfter(node.kindSpecifierComma(), {lineBreak(BreakKind::same())});
+  writer_.queueAfter(node.argumentsComma(), {lineBreak(BreakKind::same())});
   if (auto whereClause = node.genericWhereClause()) {
     // The commas above already end their lines; anything else before `where` needs a break of its own.
     syntax::Token* previous = whereClause->firstPresentToken()->previousToken(true);
     if (previous && previous->tokenKind() != syntax::TokenKind::comma &&
         previous->tokenKind() != syntax::TokenKind::leftParen)
-      queueBefore(whereClause->firstPresentToken(), {lineBreak(BreakKind::same())});
-    queueBefore(whereClause->firstPresentToken(), {open()});
-    queueAfter(whereClause->lastPresentToken(), {close()});
+      writer_.queueBefore(whereClause->firstPresentToken(), {lineBreak(BreakKind::same())});
+    writer_.queueBefore(whereClause->firstPresentToken(), {open()});
+    writer_.queueAfter(whereClause->lastPresentToken(), {close()});
   }
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::DifferentiabilityArguments node) {
-  queueAfter(node.leftParen(), {lineBreak(BreakKind::open(), 0), open()});
-  queueBefore(node.rightParen(), {lineBreak(BreakKind::close(), 0), close()});
+  writer_.queueAfter(node.leftParen(), {lineBreak(BreakKind::open(), 0), open()});
+  writer_.queueBefore(node.rightParen(), {lineBreak(BreakKind::close(), 0), close()});
   for (syntax::Node* argument : node.arguments()->children())
-    queueAfter(syntax::DifferentiabilityArgument(argument).trailingComma(), {lineBreak(BreakKind::same())});
+    writer_.queueAfter(syntax::DifferentiabilityArgument(argument).trailingComma(),
+                       {lineBreak(BreakKind::same())});
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::DifferentiabilityWithRespectToArgument node) {
-  queueAfter(node.colon(), {lineBreak(BreakKind::continue_(), NewlineBehavior::elective(true))});
+  writer_.queueAfter(node.colon(), {lineBreak(BreakKind::continue_(), NewlineBehavior::elective(true))});
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::DerivativeAttributeArguments node) {
-  queueBefore(node.ofLabel(), {open()});
-  queueAfter(node.colon(), {lineBreak(BreakKind::continue_(), NewlineBehavior::elective(true))});
-  queueAfter(node.comma() ? node.comma() : node.originalDeclName()->lastPresentToken(), {close()});
+  writer_.queueBefore(node.ofLabel(), {open()});
+  writer_.queueAfter(node.colon(), {lineBreak(BreakKind::continue_(), NewlineBehavior::elective(true))});
+  writer_.queueAfter(node.comma() ? node.comma() : node.originalDeclName()->lastPresentToken(), {close()});
   if (auto withRespectTo = node.arguments()) {
-    queueBefore(withRespectTo->firstPresentToken(), {lineBreak(BreakKind::same()), open()});
-    queueAfter(withRespectTo->lastPresentToken(), {close()});
+    writer_.queueBefore(withRespectTo->firstPresentToken(), {lineBreak(BreakKind::same()), open()});
+    writer_.queueAfter(withRespectTo->lastPresentToken(), {close()});
   }
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::SpecializeAttributeArgumentList node) {
-  queueBetweenElements(node, {lineBreak(BreakKind::same())});
+  writer_.queueBetweenElements(node, {lineBreak(BreakKind::same())});
   // As in `@differentiable`, the `where` clause is one group.
   for (syntax::Node* argument : node->children()) {
     if (!syntax::viewOf<syntax::GenericWhereClause>(argument)) continue;
-    queueBefore(argument->firstPresentToken(), {open()});
-    queueAfter(argument->lastPresentToken(), {close()});
+    writer_.queueBefore(argument->firstPresentToken(), {open()});
+    writer_.queueAfter(argument->lastPresentToken(), {close()});
   }
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::LabeledSpecializeArgument node) {
-  queueBefore(node.label(), {open()});
-  queueAfter(node.colon(), {lineBreak(BreakKind::continue_(), NewlineBehavior::elective(true))});
-  queueAfter(node.value()->lastPresentToken(), {close()});
+  writer_.queueBefore(node.label(), {open()});
+  writer_.queueAfter(node.colon(), {lineBreak(BreakKind::continue_(), NewlineBehavior::elective(true))});
+  writer_.queueAfter(node.value()->lastPresentToken(), {close()});
   return visitChildren;
 }
 
 // `#sourceLocation(file: "…", line: n)` is a directive: it stays on one line.
 syntax::VisitAction TokenStreamCreator::visit(syntax::PoundSourceLocationArguments node) {
-  queueAfter(node.fileColon(), {space()});
-  queueAfter(node.comma(), {space()});
-  queueAfter(node.lineColon(), {space()});
+  writer_.queueAfter(node.fileColon(), {space()});
+  writer_.queueAfter(node.comma(), {space()});
+  writer_.queueAfter(node.lineColon(), {space()});
   return visitChildren;
 }
 

@@ -18,46 +18,46 @@ const Token enableBreaking = PrinterControlToken{PrinterControlKind::enableBreak
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::ImportDecl node) {
   // An import is never broken, whatever its length.
-  queueBefore(node->firstPresentToken(), {disableBreaking});
+  writer_.queueBefore(node->firstPresentToken(), {disableBreaking});
   layoutAttributes(node.attributes());
-  queueAfter(node.importKeyword(), {space()});
-  queueAfter(node.importKindSpecifier(), {space()});
-  queueAfter(node->lastPresentToken(), {enableBreaking});
+  writer_.queueAfter(node.importKeyword(), {space()});
+  writer_.queueAfter(node.importKindSpecifier(), {space()});
+  writer_.queueAfter(node->lastPresentToken(), {enableBreaking});
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::OperatorDecl node) {
-  queueAfter(node.fixitySpecifier(), {lineBreak()});
-  queueAfter(node.operatorKeyword(), {lineBreak()});
+  writer_.queueAfter(node.fixitySpecifier(), {lineBreak()});
+  writer_.queueAfter(node.operatorKeyword(), {lineBreak()});
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::OperatorPrecedenceAndTypes node) {
-  queueBefore(node.colon(), {space()});
-  queueAfter(node.colon(), {lineBreak(BreakKind::open()), open()});
-  queueAfter(node->lastPresentToken(), {lineBreak(BreakKind::close(), 0), close()});
+  writer_.queueBefore(node.colon(), {space()});
+  writer_.queueAfter(node.colon(), {lineBreak(BreakKind::open()), open()});
+  writer_.queueAfter(node->lastPresentToken(), {lineBreak(BreakKind::close(), 0), close()});
   for (syntax::Node* designatedType : node.designatedTypes()->children())
-    queueAfter(syntax::DesignatedType(designatedType).leadingComma(), {lineBreak(BreakKind::same())});
+    writer_.queueAfter(syntax::DesignatedType(designatedType).leadingComma(), {lineBreak(BreakKind::same())});
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::PrecedenceGroupDecl node) {
-  queueAfter(node.precedencegroupKeyword(), {lineBreak()});
-  queueAfter(node.name(), {lineBreak(BreakKind::reset())});
-  queueAfter(node.leftBrace(), {lineBreak(BreakKind::open(), NewlineBehavior::soft())});
-  queueBefore(node.rightBrace(), {lineBreak(BreakKind::close())});
+  writer_.queueAfter(node.precedencegroupKeyword(), {lineBreak()});
+  writer_.queueAfter(node.name(), {lineBreak(BreakKind::reset())});
+  writer_.queueAfter(node.leftBrace(), {lineBreak(BreakKind::open(), NewlineBehavior::soft())});
+  writer_.queueBefore(node.rightBrace(), {lineBreak(BreakKind::close())});
   return visitChildren;
 }
 
 void TokenStreamCreator::layoutPrecedenceGroupAttribute(syntax::Token* colon, syntax::Node* attribute) {
-  queueAfter(colon, {lineBreak(BreakKind::open())});
-  queueAfter(attribute->lastPresentToken(), {lineBreak(BreakKind::close(), NewlineBehavior::soft())});
+  writer_.queueAfter(colon, {lineBreak(BreakKind::open())});
+  writer_.queueAfter(attribute->lastPresentToken(), {lineBreak(BreakKind::close(), NewlineBehavior::soft())});
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::PrecedenceGroupRelation node) {
   layoutPrecedenceGroupAttribute(node.colon(), node);
   for (syntax::Node* name : node.precedenceGroups()->children())
-    queueAfter(syntax::PrecedenceGroupName(name).trailingComma(), {lineBreak(BreakKind::same())});
+    writer_.queueAfter(syntax::PrecedenceGroupName(name).trailingComma(), {lineBreak(BreakKind::same())});
   return visitChildren;
 }
 
@@ -72,33 +72,33 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::PrecedenceGroupAssociativi
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::IfConfigDecl node) {
-  queueAfter(node.poundEndif(), {lineBreak(BreakKind::same(), 0)});
+  writer_.queueAfter(node.poundEndif(), {lineBreak(BreakKind::same(), 0)});
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::IfConfigClause node) {
   syntax::Token* keyword = node.poundKeyword();
   syntax::Node* condition = node.condition();
-  if (condition) queueAfter(keyword, {space()});
+  if (condition) writer_.queueAfter(keyword, {space()});
 
   bool indents = config_.indentConditionalCompilationBlocks;
   const Token bodyStart = lineBreak(indents ? BreakKind::open() : BreakKind::same());
   const Token bodyEnd = lineBreak(indents ? BreakKind::close() : BreakKind::same(), NewlineBehavior::soft());
   syntax::Token* header = condition ? condition->lastPresentToken() : keyword;
   if (!header) header = keyword;
-  queueAfter(header, {bodyStart, open()});
+  writer_.queueAfter(header, {bodyStart, open()});
   // The body always starts and ends on its own line, even when it is empty.
   if (syntax::Token* lastElement = node.elements() ? node.elements()->lastPresentToken() : nullptr)
-    queueAfter(lastElement, {bodyEnd, close()});
+    writer_.queueAfter(lastElement, {bodyEnd, close()});
   else if (syntax::Token* next = header->nextToken())
-    queueBefore(next, {bodyEnd, close()});
+    writer_.queueBefore(next, {bodyEnd, close()});
   else
-    queueAfter(header, {bodyEnd, close()});
+    writer_.queueAfter(header, {bodyEnd, close()});
 
   // Conditions are not broken but keep the user's line breaks.
   if (condition && condition->firstPresentToken() && !isInPostfixIfConfig(node)) {
-    queueBefore(condition->firstPresentToken(), {disableBreakingButKeepUserNewlines});
-    queueAfter(condition->lastPresentToken(), {enableBreaking, lineBreak(BreakKind::reset(), 0)});
+    writer_.queueBefore(condition->firstPresentToken(), {disableBreakingButKeepUserNewlines});
+    writer_.queueAfter(condition->lastPresentToken(), {enableBreaking, lineBreak(BreakKind::reset(), 0)});
   }
   return visitChildren;
 }

@@ -20,16 +20,16 @@ syntax::Token* firstTokenOrNull(syntax::Node* node) { return node ? node->firstP
 // ---- Type declarations ------------------------------------------------------------------------------------
 
 void TokenStreamCreator::layoutTypeDecl(syntax::Node* decl, const TypeDeclParts& parts) {
-  queueBefore(decl->firstPresentToken(), {open()});
+  writer_.queueBefore(decl->firstPresentToken(), {open()});
   layoutAttributes(parts.attributes, false, config_.lineBreakBetweenDeclarationAttributes);
   syntax::Token* introducerStart = firstTokenOrNull(parts.modifiers);
-  queueBefore(introducerStart ? introducerStart : parts.keyword, {open()});
+  writer_.queueBefore(introducerStart ? introducerStart : parts.keyword, {open()});
   // A name missing from the source (a parse error, such as an extension without its type) gets no break
   // before it, and the keyword ends the introducer.
   syntax::Token* nameEnd = parts.name ? parts.name->lastPresentToken() : nullptr;
   // `actor` declares an actor only when the name follows on the same line.
   bool keepsNameOnLine = parts.keyword->tokenKind() == syntax::TokenKind::kw_actor;
-  if (nameEnd) queueAfter(parts.keyword, {keepsNameOnLine ? space() : lineBreak()});
+  if (nameEnd) writer_.queueAfter(parts.keyword, {keepsNameOnLine ? space() : lineBreak()});
 
   syntax::MemberBlock members = parts.memberBlock;
   layoutBraces(members.leftBrace(), members.rightBrace(), members.members().empty());
@@ -39,8 +39,8 @@ void TokenStreamCreator::layoutTypeDecl(syntax::Node* decl, const TypeDeclParts&
   syntax::Token* introducerEnd = parts.inheritanceClause ? parts.inheritanceClause.colon() : nullptr;
   if (!introducerEnd && parts.genericClause) introducerEnd = parts.genericClause->lastPresentToken();
   if (!introducerEnd) introducerEnd = nameEnd ? nameEnd : parts.keyword;
-  queueAfter(introducerEnd, {close()});
-  queueAfter(decl->lastPresentToken(), {close()});
+  writer_.queueAfter(introducerEnd, {close()});
+  writer_.queueAfter(decl->lastPresentToken(), {close()});
 }
 
 template <class Decl>
@@ -93,35 +93,35 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::ExtensionDecl node) {
 void TokenStreamCreator::layoutFunctionLikeDecl(syntax::Node* decl, syntax::Node* attributes,
                                                 syntax::GenericWhereClause whereClause,
                                                 syntax::CodeBlock body) {
-  queueBefore(decl->firstPresentToken(), {open()});
+  writer_.queueBefore(decl->firstPresentToken(), {open()});
   layoutAttributes(attributes, false, config_.lineBreakBetweenDeclarationAttributes);
   if (body) layoutBraces(body.leftBrace(), body.rightBrace(), body.statements().empty());
   if (whereClause)
     layoutDeclWhereClause(whereClause, body ? body.leftBrace() : whereClause->lastPresentToken());
-  queueAfter(decl->lastPresentToken(), {close()});
+  writer_.queueAfter(decl->lastPresentToken(), {close()});
 }
 
 void TokenStreamCreator::layoutDeclWhereClause(syntax::GenericWhereClause whereClause,
                                                syntax::Token* closeAfter) {
-  queueBefore(whereClause->firstPresentToken(), {lineBreak(BreakKind::same()), open()});
-  queueAfter(closeAfter, {close()});
+  writer_.queueBefore(whereClause->firstPresentToken(), {lineBreak(BreakKind::same()), open()});
+  writer_.queueAfter(closeAfter, {close()});
 }
 
 void TokenStreamCreator::layoutIntroducer(syntax::Node* modifiers, syntax::Token* keyword,
                                           syntax::FunctionParameterClause parameters, bool hasGenericClause) {
   syntax::Token* introducerStart = firstTokenOrNull(modifiers);
-  queueBefore(introducerStart ? introducerStart : keyword, {open()});
+  writer_.queueBefore(introducerStart ? introducerStart : keyword, {open()});
   if (hasParameters(parameters) || hasGenericClause)
-    queueAfter(parameters.leftParen(), {close()});
+    writer_.queueAfter(parameters.leftParen(), {close()});
   else
-    queueAfter(parameters.rightParen(), {close()});
+    writer_.queueAfter(parameters.rightParen(), {close()});
 }
 
 void TokenStreamCreator::keepOutputTogether(syntax::FunctionParameterClause parameters,
                                             syntax::Token* outputEnd) {
   // The matching `open` goes before `)`, from the parameter clause.
   if (hasParameters(parameters) && config_.prioritizeKeepingFunctionOutputTogether)
-    queueAfter(outputEnd, {close()});
+    writer_.queueAfter(outputEnd, {close()});
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::FunctionDecl node) {
@@ -130,9 +130,10 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::FunctionDecl node) {
   keepOutputTogether(parameters, signature->lastPresentToken());
   layoutParameterClause(parameters, node.body() || signature.returnClause());
   layoutIntroducer(node.modifiers(), node.funcKeyword(), parameters, node.genericParameterClause());
-  queueAfter(node.funcKeyword(), {lineBreak()});
+  writer_.queueAfter(node.funcKeyword(), {lineBreak()});
   // `static func == (lhs: T, rhs: T)`: an operator name keeps its space before the parentheses.
-  if (node.name()->tokenKind() == syntax::TokenKind::binaryOperator) queueAfter(node.name(), {space()});
+  if (node.name()->tokenKind() == syntax::TokenKind::binaryOperator)
+    writer_.queueAfter(node.name(), {space()});
   layoutFunctionLikeDecl(node, node.attributes(), node.genericWhereClause(), node.body());
   return visitChildren;
 }
@@ -156,41 +157,42 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::DeinitializerDecl node) {
 syntax::VisitAction TokenStreamCreator::visit(syntax::MacroDecl node) {
   syntax::FunctionSignature signature = node.signature();
   syntax::FunctionParameterClause parameters = signature.parameterClause();
-  queueBefore(node->firstPresentToken(), {open()});
+  writer_.queueBefore(node->firstPresentToken(), {open()});
   layoutAttributes(node.attributes(), false, config_.lineBreakBeforeEachArgument);
   keepOutputTogether(parameters, signature->lastPresentToken());
   layoutParameterClause(parameters, signature.returnClause() || node.definition());
   layoutIntroducer(node.modifiers(), node.macroKeyword(), parameters, node.genericParameterClause());
-  queueAfter(node.macroKeyword(), {lineBreak()});
+  writer_.queueAfter(node.macroKeyword(), {lineBreak()});
   if (auto whereClause = node.genericWhereClause())
     layoutDeclWhereClause(whereClause, whereClause->lastPresentToken());
   if (auto definition = node.definition()) {
-    queueAfter(definition.equal(), {open()});
-    queueAfter(definition->lastPresentToken(), {close()});
+    writer_.queueAfter(definition.equal(), {open()});
+    writer_.queueAfter(definition->lastPresentToken(), {close()});
   }
-  queueAfter(node->lastPresentToken(), {close()});
+  writer_.queueAfter(node->lastPresentToken(), {close()});
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::SubscriptDecl node) {
   syntax::FunctionParameterClause parameters = node.parameterClause();
   syntax::ReturnClause returnClause = node.returnClause();
-  queueBefore(node->firstPresentToken(), {open()});
+  writer_.queueBefore(node->firstPresentToken(), {open()});
   if (!node.modifiers().empty())
     layoutIntroducer(node.modifiers(), nullptr, parameters, node.genericParameterClause());
   keepOutputTogether(parameters, returnClause->lastPresentToken());
   layoutAttributes(node.attributes(), false, config_.lineBreakBetweenDeclarationAttributes);
   if (auto whereClause = node.genericWhereClause())
     layoutDeclWhereClause(whereClause, whereClause->lastPresentToken());
-  queueBefore(returnClause->firstPresentToken(), {lineBreak()});
-  queueAfter(node->lastPresentToken(), {close()});
+  writer_.queueBefore(returnClause->firstPresentToken(), {lineBreak()});
+  writer_.queueAfter(node->lastPresentToken(), {close()});
   layoutParameterClause(parameters, true);
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::FunctionSignature node) {
   layoutEffectSpecifiers(node.effectSpecifiers());
-  if (auto returnClause = node.returnClause()) queueBefore(returnClause->firstPresentToken(), {lineBreak()});
+  if (auto returnClause = node.returnClause())
+    writer_.queueBefore(returnClause->firstPresentToken(), {lineBreak()});
   return visitChildren;
 }
 
@@ -199,7 +201,7 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::FunctionSignature node) {
 syntax::VisitAction TokenStreamCreator::visit(syntax::FunctionParameterClause node) {
   // Pairs with the `close` that the declaration queues after its output.
   if (!node.parameters().empty() && config_.prioritizeKeepingFunctionOutputTogether)
-    queueBefore(node.rightParen(), {open()});
+    writer_.queueBefore(node.rightParen(), {open()});
   return visitChildren;
 }
 
@@ -210,8 +212,8 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::FunctionParameterList node
 
 void TokenStreamCreator::layoutParameter(syntax::Node* parameter, syntax::Token* secondName,
                                          syntax::Token* colon, syntax::Token* trailingComma) {
-  queueBefore(secondName, {lineBreak(BreakKind::continue_(), NewlineBehavior::elective(true))});
-  queueAfter(colon, {lineBreak()});
+  writer_.queueBefore(secondName, {lineBreak(BreakKind::continue_(), NewlineBehavior::elective(true))});
+  writer_.queueAfter(colon, {lineBreak()});
   layoutListElement(parameter, trailingComma);
 }
 
@@ -224,16 +226,16 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::FunctionParameter node) {
 syntax::VisitAction TokenStreamCreator::visit(syntax::ReturnClause node) {
   syntax::Node* returnType = node.type();
   if (syntax::viewOf<syntax::FunctionType>(node->parent())) {
-    queueBefore(node.arrow(), {lineBreak()});
-    queueBefore(returnType->firstPresentToken(), {lineBreak()});
+    writer_.queueBefore(node.arrow(), {lineBreak()});
+    writer_.queueBefore(returnType->firstPresentToken(), {lineBreak()});
   } else {
     // The break before `->` comes from the signature.
-    queueAfter(node.arrow(), {space()});
+    writer_.queueAfter(node.arrow(), {space()});
   }
   // `A.B` stays together when it fits.
   if (syntax::viewOf<syntax::MemberType>(returnType)) {
-    queueBefore(returnType->firstPresentToken(), {open()});
-    queueAfter(returnType->lastPresentToken(), {close()});
+    writer_.queueBefore(returnType->firstPresentToken(), {open()});
+    writer_.queueAfter(returnType->lastPresentToken(), {close()});
   }
   return visitChildren;
 }
@@ -255,7 +257,7 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::AccessorDeclList node) {
   for (std::uint32_t i = 0; i + 1 < node.size(); ++i) {
     syntax::AccessorDecl accessor = node[i];
     auto newlines = accessor.body() ? NewlineBehavior::soft() : NewlineBehavior::elective();
-    queueAfter(accessor->lastPresentToken(), {lineBreak(BreakKind::same(), newlines)});
+    writer_.queueAfter(accessor->lastPresentToken(), {lineBreak(BreakKind::same(), newlines)});
   }
   return visitChildren;
 }

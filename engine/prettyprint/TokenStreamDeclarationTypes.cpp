@@ -9,26 +9,26 @@ namespace tresslo {
 using namespace layout;
 
 void TokenStreamCreator::layoutListElement(syntax::Node* element, syntax::Token* trailingComma) {
-  queueBefore(element->firstPresentToken(), {open()});
+  writer_.queueBefore(element->firstPresentToken(), {open()});
   if (trailingComma)
-    queueAfter(trailingComma, {close(), lineBreak(BreakKind::same())});
+    writer_.queueAfter(trailingComma, {close(), lineBreak(BreakKind::same())});
   else
-    queueAfter(element->lastPresentToken(), {close()});
+    writer_.queueAfter(element->lastPresentToken(), {close()});
 }
 
 void TokenStreamCreator::layoutTupleParentheses(syntax::Token* leftParen, syntax::Token* rightParen) {
-  queueAfter(leftParen, {lineBreak(BreakKind::open(), 0), open()});
-  queueBefore(rightParen, {lineBreak(BreakKind::close(), 0), close()});
+  writer_.queueAfter(leftParen, {lineBreak(BreakKind::open(), 0), open()});
+  writer_.queueBefore(rightParen, {lineBreak(BreakKind::close(), 0), close()});
 }
 
 // ---- Generic clauses --------------------------------------------------------------------------------------
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::GenericParameterClause node) {
-  queueAfter(node.leftAngle(), {lineBreak(BreakKind::open(), 0), openArgumentsGroup()});
-  queueBefore(node.rightAngle(), {lineBreak(BreakKind::close(), 0), close()});
+  writer_.queueAfter(node.leftAngle(), {lineBreak(BreakKind::open(), 0), openArgumentsGroup()});
+  writer_.queueBefore(node.rightAngle(), {lineBreak(BreakKind::close(), 0), close()});
   // `<T where T: P>`: the clause's own `where` needs a break before it.
   if (auto whereClause = node.genericWhereClause())
-    queueBefore(whereClause->firstPresentToken(), {lineBreak(BreakKind::same())});
+    writer_.queueBefore(whereClause->firstPresentToken(), {lineBreak(BreakKind::same())});
   return visitChildren;
 }
 
@@ -39,15 +39,15 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::GenericParameterList node)
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::GenericParameter node) {
   layoutAttributes(node.attributes());
-  queueAfter(node.specifier(), {lineBreak()});
-  queueAfter(node.colon(), {lineBreak()});
+  writer_.queueAfter(node.specifier(), {lineBreak()});
+  writer_.queueAfter(node.colon(), {lineBreak()});
   layoutListElement(node, node.trailingComma());
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::PrimaryAssociatedTypeClause node) {
-  queueAfter(node.leftAngle(), {lineBreak(BreakKind::open(), 0), openArgumentsGroup()});
-  queueBefore(node.rightAngle(), {lineBreak(BreakKind::close(), 0), close()});
+  writer_.queueAfter(node.leftAngle(), {lineBreak(BreakKind::open(), 0), openArgumentsGroup()});
+  writer_.queueBefore(node.rightAngle(), {lineBreak(BreakKind::close(), 0), close()});
   return visitChildren;
 }
 
@@ -58,9 +58,9 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::PrimaryAssociatedType node
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::GenericArgumentClause node) {
   // `A< >`: written together, the angles would read as the operator `<>`.
-  if (node.arguments()->childCount() == 0) queueAfter(node.leftAngle(), {space()});
-  queueAfter(node.leftAngle(), {lineBreak(BreakKind::open(), 0), open()});
-  queueBefore(node.rightAngle(), {lineBreak(BreakKind::close(), 0), close()});
+  if (node.arguments()->childCount() == 0) writer_.queueAfter(node.leftAngle(), {space()});
+  writer_.queueAfter(node.leftAngle(), {lineBreak(BreakKind::open(), 0), open()});
+  writer_.queueBefore(node.rightAngle(), {lineBreak(BreakKind::close(), 0), close()});
   return visitChildren;
 }
 
@@ -74,11 +74,12 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::GenericWhereClause node) {
   // Incomplete code: the keyword alone, as written. (Verbatim text would lose the space before it: the
   // printer drops pending spaces in front of verbatim text.)
   if (!requirements->lastPresentToken()) return visitChildren;
-  queueAfter(node.whereKeyword(), {lineBreak(BreakKind::open())});
-  queueAfter(node->lastPresentToken(), {lineBreak(BreakKind::close(), 0)});
-  queueBefore(requirements->firstPresentToken(),
-              {config_.lineBreakBeforeEachGenericRequirement ? open(GroupBreakStyle::consistent) : open()});
-  queueAfter(requirements->lastPresentToken(), {close()});
+  writer_.queueAfter(node.whereKeyword(), {lineBreak(BreakKind::open())});
+  writer_.queueAfter(node->lastPresentToken(), {lineBreak(BreakKind::close(), 0)});
+  writer_.queueBefore(
+      requirements->firstPresentToken(),
+      {config_.lineBreakBeforeEachGenericRequirement ? open(GroupBreakStyle::consistent) : open()});
+  writer_.queueAfter(requirements->lastPresentToken(), {close()});
   return visitChildren;
 }
 
@@ -88,24 +89,24 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::GenericRequirement node) {
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::SameTypeRequirement node) {
-  queueBefore(node.equal(), {lineBreak()});
-  queueAfter(node.equal(), {space()});
+  writer_.queueBefore(node.equal(), {lineBreak()});
+  writer_.queueAfter(node.equal(), {space()});
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::ConformanceRequirement node) {
   // The parser stands in a requirement with a missing colon for a `where` written without any.
-  if (node.colon()->isPresent()) queueAfter(node.colon(), {lineBreak()});
+  if (node.colon()->isPresent()) writer_.queueAfter(node.colon(), {lineBreak()});
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::InheritanceClause node) {
   syntax::InheritedTypeList types = node.inheritedTypes();
   // The list starts on the current line and breaks only if its first type would overflow.
-  queueBefore(types->firstPresentToken(), {open(), lineBreak(BreakKind::open())});
-  queueAfter(types->lastPresentToken(), {lineBreak(BreakKind::close(), 0), close()});
+  writer_.queueBefore(types->firstPresentToken(), {open(), lineBreak(BreakKind::open())});
+  writer_.queueAfter(types->lastPresentToken(), {lineBreak(BreakKind::close(), 0), close()});
   for (syntax::Node* type : types->children())
-    queueAfter(syntax::InheritedType(type).trailingComma(), {lineBreak(BreakKind::same())});
+    writer_.queueAfter(syntax::InheritedType(type).trailingComma(), {lineBreak(BreakKind::same())});
   return visitChildren;
 }
 
@@ -128,60 +129,60 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::FunctionType node) {
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::InlineArrayType node) {
-  queueAfter(node.leftSquare(), {lineBreak(BreakKind::open(), 0), open()});
-  queueBefore(node.separator(), {space()});
-  queueAfter(node.separator(), {lineBreak()});
-  queueBefore(node.rightSquare(), {lineBreak(BreakKind::close(), 0), close()});
+  writer_.queueAfter(node.leftSquare(), {lineBreak(BreakKind::open(), 0), open()});
+  writer_.queueBefore(node.separator(), {space()});
+  writer_.queueAfter(node.separator(), {lineBreak()});
+  writer_.queueBefore(node.rightSquare(), {lineBreak(BreakKind::close(), 0), close()});
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::DictionaryType node) {
-  queueAfter(node.colon(), {lineBreak()});
+  writer_.queueAfter(node.colon(), {lineBreak()});
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::MemberType node) {
-  queueBefore(node.period(), {lineBreak(BreakKind::continue_(), 0)});
+  writer_.queueBefore(node.period(), {lineBreak(BreakKind::continue_(), 0)});
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::CompositionTypeElement node) {
   if (syntax::Token* ampersand = node.ampersand()) {
-    queueBefore(ampersand, {lineBreak()});
-    queueAfter(ampersand, {space()});
+    writer_.queueBefore(ampersand, {lineBreak()});
+    writer_.queueAfter(ampersand, {space()});
   }
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::SomeOrAnyType node) {
-  queueAfter(node.someOrAnySpecifier(), {space()});
+  writer_.queueAfter(node.someOrAnySpecifier(), {space()});
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::PackElementType node) {
-  queueAfter(node.eachKeyword(), {space()});
+  writer_.queueAfter(node.eachKeyword(), {space()});
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::PackExpansionType node) {
-  queueAfter(node.repeatKeyword(), {lineBreak()});
+  writer_.queueAfter(node.repeatKeyword(), {lineBreak()});
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::AttributedType node) {
-  queueBefore(node->firstPresentToken(), {open()});
+  writer_.queueBefore(node->firstPresentToken(), {open()});
   layoutAttributes(node.attributes());
   for (syntax::Node* specifier : node.specifiers()->children())
-    queueAfter(specifier->firstPresentToken(),
-               {lineBreak(BreakKind::continue_(), NewlineBehavior::elective(true))});
-  queueAfter(node->lastPresentToken(), {close()});
+    writer_.queueAfter(specifier->firstPresentToken(),
+                       {lineBreak(BreakKind::continue_(), NewlineBehavior::elective(true))});
+  writer_.queueAfter(node->lastPresentToken(), {close()});
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::TypeAnnotation node) {
   syntax::Node* type = node.type();
-  queueBefore(type->firstPresentToken(), {open()});
-  queueAfter(type->lastPresentToken(), {close()});
+  writer_.queueBefore(type->firstPresentToken(), {open()});
+  writer_.queueAfter(type->lastPresentToken(), {close()});
   return visitChildren;
 }
 
@@ -198,17 +199,17 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::TuplePatternElementList no
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::TuplePatternElement node) {
-  queueAfter(node.trailingComma(), {lineBreak(BreakKind::same())});
+  writer_.queueAfter(node.trailingComma(), {lineBreak(BreakKind::same())});
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::ValueBindingPattern node) {
-  queueAfter(node.bindingSpecifier(), {lineBreak()});
+  writer_.queueAfter(node.bindingSpecifier(), {lineBreak()});
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::IsTypePattern node) {
-  queueAfter(node.isKeyword(), {space()});
+  writer_.queueAfter(node.isKeyword(), {space()});
   return visitChildren;
 }
 

@@ -12,16 +12,16 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::VariableDecl node) {
   syntax::PatternBindingList bindings = node.bindings();
   if (bindings.size() <= 1) {
     // No break between the keyword and the name.
-    queueAfter(node.bindingSpecifier(), {space()});
+    writer_.queueAfter(node.bindingSpecifier(), {space()});
     return visitChildren;
   }
-  queueAfter(node.bindingSpecifier(), {lineBreak(BreakKind::open())});
+  writer_.queueAfter(node.bindingSpecifier(), {lineBreak(BreakKind::open())});
   for (syntax::Node* binding : bindings->children()) {
-    queueBefore(binding->firstPresentToken(), {open()});
-    queueAfter(syntax::PatternBinding(binding).trailingComma(), {lineBreak(BreakKind::same())});
-    queueAfter(binding->lastPresentToken(), {close()});
+    writer_.queueBefore(binding->firstPresentToken(), {open()});
+    writer_.queueAfter(syntax::PatternBinding(binding).trailingComma(), {lineBreak(BreakKind::same())});
+    writer_.queueAfter(binding->lastPresentToken(), {close()});
   }
-  queueAfter(node->lastPresentToken(), {lineBreak(BreakKind::close(), 0)});
+  writer_.queueAfter(node->lastPresentToken(), {lineBreak(BreakKind::close(), 0)});
   return visitChildren;
 }
 
@@ -29,15 +29,16 @@ void TokenStreamCreator::layoutInitializerValue(syntax::InitializerClause initia
   syntax::Node* value = initializer.value();
   if (auto stacking = rhsStacking(nullptr, value)) {
     if (stacking->shouldGroup) {
-      queueAfter(initializer.equal(), {lineBreak(BreakKind::open(stacking->openBreakKind)), open()});
-      queueAfter(stacking->unindentingNode->lastPresentToken(),
-                 {lineBreak(BreakKind::close(false), 0), close()});
+      writer_.queueAfter(initializer.equal(), {lineBreak(BreakKind::open(stacking->openBreakKind)), open()});
+      writer_.queueAfter(stacking->unindentingNode->lastPresentToken(),
+                         {lineBreak(BreakKind::close(false), 0), close()});
     } else {
-      queueAfter(initializer.equal(), {lineBreak(BreakKind::open(stacking->openBreakKind))});
-      queueAfter(stacking->unindentingNode->lastPresentToken(), {lineBreak(BreakKind::close(false), 0)});
+      writer_.queueAfter(initializer.equal(), {lineBreak(BreakKind::open(stacking->openBreakKind))});
+      writer_.queueAfter(stacking->unindentingNode->lastPresentToken(),
+                         {lineBreak(BreakKind::close(false), 0)});
     }
   } else {
-    queueAfter(initializer.equal(), {lineBreak()});
+    writer_.queueAfter(initializer.equal(), {lineBreak()});
   }
 }
 
@@ -45,8 +46,8 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::PatternBinding node) {
   syntax::Token* closePoint = nullptr;
   bool closesContinuation = false;
   if (auto annotation = node.typeAnnotation(); annotation && annotation.type()->firstPresentToken()) {
-    queueAfter(annotation.colon(),
-               {lineBreak(BreakKind::open(OpenBreakKind::continuation), NewlineBehavior::elective(true))});
+    writer_.queueAfter(annotation.colon(), {lineBreak(BreakKind::open(OpenBreakKind::continuation),
+                                                      NewlineBehavior::elective(true))});
     closesContinuation = true;
     closePoint = annotation->lastPresentToken();
   }
@@ -55,8 +56,8 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::PatternBinding node) {
     closePoint = initializer->lastPresentToken();
     syntax::Node* value = initializer.value();
     if (isCompoundExpression(value) && !leftmostMultilineString(value)) {
-      queueBefore(value->firstPresentToken(), {open()});
-      queueAfter(value->lastPresentToken(), {close()});
+      writer_.queueBefore(value->firstPresentToken(), {open()});
+      writer_.queueAfter(value->lastPresentToken(), {close()});
     }
   }
   if (!node.accessorBlock()) {
@@ -65,31 +66,31 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::PatternBinding node) {
       closingDelimiterTokens_.insert(comma);
     }
   }
-  if (closesContinuation && closePoint) queueAfter(closePoint, {lineBreak(BreakKind::close(), 0)});
+  if (closesContinuation && closePoint) writer_.queueAfter(closePoint, {lineBreak(BreakKind::close(), 0)});
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::InitializerClause node) {
-  queueBefore(node.equal(), {space()});
+  writer_.queueBefore(node.equal(), {space()});
   // Bindings, optional binding conditions and raw values of enum cases place their own break after `=`.
   syntax::Node* owner = node->parent();
   bool ownerPlacesBreak = syntax::viewOf<syntax::PatternBinding>(owner) ||
                           syntax::viewOf<syntax::OptionalBindingCondition>(owner) ||
                           syntax::viewOf<syntax::EnumCaseElement>(owner);
-  if (!ownerPlacesBreak) queueAfter(node.equal(), {lineBreak()});
+  if (!ownerPlacesBreak) writer_.queueAfter(node.equal(), {lineBreak()});
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::EnumCaseDecl node) {
-  queueBefore(node->firstPresentToken(), {open()});
+  writer_.queueBefore(node->firstPresentToken(), {open()});
   layoutAttributes(node.attributes(), false, config_.lineBreakBetweenDeclarationAttributes);
-  queueAfter(node.caseKeyword(), {lineBreak()});
-  queueAfter(node->lastPresentToken(), {close()});
+  writer_.queueAfter(node.caseKeyword(), {lineBreak()});
+  writer_.queueAfter(node->lastPresentToken(), {close()});
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::EnumCaseElement node) {
-  queueAfter(node.trailingComma(), {lineBreak()});
+  writer_.queueAfter(node.trailingComma(), {lineBreak()});
   layoutParameterClause(node.parameterClause(), false);
   if (auto rawValue = node.rawValue()) layoutInitializerValue(rawValue);
   return visitChildren;
@@ -109,7 +110,7 @@ void TokenStreamCreator::layoutTypeAliasLikeDecl(syntax::Node* decl, syntax::Nod
                                                  syntax::Token* keyword,
                                                  syntax::GenericWhereClause whereClause) {
   layoutAttributes(attributes, false, config_.lineBreakBetweenDeclarationAttributes);
-  queueAfter(keyword, {lineBreak()});
+  writer_.queueAfter(keyword, {lineBreak()});
   if (whereClause) layoutDeclWhereClause(whereClause, decl->lastPresentToken());
 }
 
@@ -124,15 +125,15 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::AssociatedTypeDecl node) {
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::TypeInitializerClause node) {
-  queueBefore(node.equal(), {space()});
-  queueAfter(node.equal(), {lineBreak()});
+  writer_.queueBefore(node.equal(), {space()});
+  writer_.queueAfter(node.equal(), {lineBreak()});
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::DeclModifier node) {
   // `async let` keeps its keywords on one line.
   bool isAsync = node.name()->tokenText() == "async";
-  queueAfter(node->lastPresentToken(), {isAsync ? space() : lineBreak()});
+  writer_.queueAfter(node->lastPresentToken(), {isAsync ? space() : lineBreak()});
   return visitChildren;
 }
 

@@ -58,7 +58,7 @@ void TokenStreamCreator::layoutAttributes(syntax::Node* attributes, bool suppres
     }
   };
 
-  queueBefore(attributes->firstPresentToken(), {open()});
+  writer_.queueBefore(attributes->firstPresentToken(), {open()});
   auto elements = attributes->children();
   if (auto onlyBlock = syntax::viewOf<syntax::IfConfigDecl>(elements.size() == 1 ? elements[0] : nullptr)) {
     layoutConditionalAttributes(onlyBlock);
@@ -67,21 +67,22 @@ void TokenStreamCreator::layoutAttributes(syntax::Node* attributes, bool suppres
       if (auto block = syntax::viewOf<syntax::IfConfigDecl>(elements[i]))
         layoutConditionalAttributes(block);
       else
-        queueAfter(elements[i]->lastPresentToken(), {separator});
+        writer_.queueAfter(elements[i]->lastPresentToken(), {separator});
     }
   }
   if (suppressFinalBreak)
-    queueAfter(attributes->lastPresentToken(), {close()});
+    writer_.queueAfter(attributes->lastPresentToken(), {close()});
   else
-    queueAfter(attributes->lastPresentToken(), {close(), separator});
+    writer_.queueAfter(attributes->lastPresentToken(), {close(), separator});
 }
 
 void TokenStreamCreator::layoutParameterClause(syntax::Node* parameterClause,
                                                bool forceBreakBeforeRightParen) {
   ParenthesizedParameters clause = parametersOf(parameterClause);
   if (!clause.parameters || clause.parameters->childCount() == 0) return;
-  queueAfter(clause.leftParen, {lineBreak(BreakKind::open(), 0), openArgumentsGroup()});
-  queueBefore(clause.rightParen, {lineBreak(BreakKind::close(forceBreakBeforeRightParen), 0), close()});
+  writer_.queueAfter(clause.leftParen, {lineBreak(BreakKind::open(), 0), openArgumentsGroup()});
+  writer_.queueBefore(clause.rightParen,
+                      {lineBreak(BreakKind::close(forceBreakBeforeRightParen), 0), close()});
 }
 
 void TokenStreamCreator::layoutEffectSpecifiers(syntax::Node* effectSpecifiers) {
@@ -89,19 +90,19 @@ void TokenStreamCreator::layoutEffectSpecifiers(syntax::Node* effectSpecifiers) 
   if (!specifiers) return;
   syntax::Token* asyncSpecifier = specifiers.asyncSpecifier();
   syntax::ThrowsClause throwsClause = specifiers.throwsClause();
-  queueBefore(asyncSpecifier, {lineBreak()});
-  if (throwsClause) queueBefore(throwsClause.throwsSpecifier(), {lineBreak()});
+  writer_.queueBefore(asyncSpecifier, {lineBreak()});
+  if (throwsClause) writer_.queueBefore(throwsClause.throwsSpecifier(), {lineBreak()});
   // `async throws` stays together.
   if (asyncSpecifier && throwsClause) {
-    queueBefore(asyncSpecifier, {open()});
-    queueAfter(throwsClause->lastPresentToken(), {close()});
+    writer_.queueBefore(asyncSpecifier, {open()});
+    writer_.queueAfter(throwsClause->lastPresentToken(), {close()});
   }
 }
 
 void TokenStreamCreator::layoutAccessorBraces(syntax::Token* leftBrace, syntax::Node* accessors,
                                               syntax::Token* rightBrace) {
   // Unlike other brace blocks, a user's newline before the brace is honoured.
-  queueBefore(leftBrace, {lineBreak(BreakKind::reset())});
+  writer_.queueBefore(leftBrace, {lineBreak(BreakKind::reset())});
   layoutBraces(leftBrace, rightBrace, !accessors || accessors->childCount() == 0, false);
 }
 

@@ -225,11 +225,11 @@ void TokenStreamCreator::layoutCallArguments(Node* arguments, syntax::Token* lef
   bool compact = isCompactSingleArgument(list);
   Token closeBreak = layout::lineBreak(BreakKind::close(forceBreakBeforeRightDelimiter), 0);
   if (compact) {
-    queueAfter(leftDelimiter, {layout::lineBreak(BreakKind::open(), 0)});
-    queueBefore(rightDelimiter, {closeBreak});
+    writer_.queueAfter(leftDelimiter, {layout::lineBreak(BreakKind::open(), 0)});
+    writer_.queueBefore(rightDelimiter, {closeBreak});
   } else {
-    queueAfter(leftDelimiter, {layout::lineBreak(BreakKind::open(), 0), openArgumentsGroup()});
-    queueBefore(rightDelimiter, {closeBreak, layout::close()});
+    writer_.queueAfter(leftDelimiter, {layout::lineBreak(BreakKind::open(), 0), openArgumentsGroup()});
+    writer_.queueBefore(rightDelimiter, {closeBreak, layout::close()});
   }
   for (std::uint32_t i = 0; i < list.size(); ++i) {
     LabeledExpr argument = list[i];
@@ -239,7 +239,7 @@ void TokenStreamCreator::layoutCallArguments(Node* arguments, syntax::Token* lef
 }
 
 void TokenStreamCreator::layoutCallArgument(LabeledExpr argument, bool shouldGroup) {
-  if (shouldGroup) queueBefore(argument->firstPresentToken(), {layout::open()});
+  if (shouldGroup) writer_.queueBefore(argument->firstPresentToken(), {layout::open()});
   Node* expression = argument.expression();
   // A multi-line string argument gets an indentation scope of its own, closed where the argument ends.
   bool stacksMultilineString = false;
@@ -248,25 +248,25 @@ void TokenStreamCreator::layoutCallArgument(LabeledExpr argument, bool shouldGro
     auto firstKind = first ? first->tokenKind() : TokenKind::identifier;
     bool opensDelimiter = firstKind == TokenKind::leftBrace || firstKind == TokenKind::leftParen ||
                           firstKind == TokenKind::leftSquare;
-    queueAfter(argument.colon(), {opensDelimiter ? layout::space() : layout::lineBreak()});
+    writer_.queueAfter(argument.colon(), {opensDelimiter ? layout::space() : layout::lineBreak()});
     if (leftmostMultilineString(expression)) {
-      queueAfter(argument.colon(), {layout::lineBreak(BreakKind::open(), 0)});
+      writer_.queueAfter(argument.colon(), {layout::lineBreak(BreakKind::open(), 0)});
       stacksMultilineString = true;
     }
   }
   Token endBreak = layout::lineBreak(BreakKind::close(false), 0);
   if (syntax::Token* comma = argument.trailingComma()) {
-    if (stacksMultilineString) queueBefore(comma, {endBreak});
+    if (stacksMultilineString) writer_.queueBefore(comma, {endBreak});
     if (shouldGroup) {
-      queueAfter(comma, {layout::close(), layout::lineBreak(BreakKind::same())});
+      writer_.queueAfter(comma, {layout::close(), layout::lineBreak(BreakKind::same())});
     } else {
-      queueAfter(comma, {layout::lineBreak(BreakKind::same())});
+      writer_.queueAfter(comma, {layout::lineBreak(BreakKind::same())});
     }
   } else if (shouldGroup) {
     if (stacksMultilineString) {
-      queueAfter(argument->lastPresentToken(), {endBreak, layout::close()});
+      writer_.queueAfter(argument->lastPresentToken(), {endBreak, layout::close()});
     } else {
-      queueAfter(argument->lastPresentToken(), {layout::close()});
+      writer_.queueAfter(argument->lastPresentToken(), {layout::close()});
     }
   }
 }

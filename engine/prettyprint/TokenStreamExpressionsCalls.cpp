@@ -40,8 +40,8 @@ bool TokenStreamCreator::mustBreakBeforeClosingDelimiter(Node* callOrSubscript, 
 
 void TokenStreamCreator::layoutTrailingClosure(Node* trailingClosure) {
   if (!trailingClosure) return;
-  queueBefore(trailingClosure->firstPresentToken(),
-              {layout::lineBreak(BreakKind::same(), NewlineBehavior::elective(true))});
+  writer_.queueBefore(trailingClosure->firstPresentToken(),
+                      {layout::lineBreak(BreakKind::same(), NewlineBehavior::elective(true))});
 }
 
 syntax::VisitAction TokenStreamCreator::visit(FunctionCallExpr node) {
@@ -56,8 +56,8 @@ syntax::VisitAction TokenStreamCreator::visit(FunctionCallExpr node) {
       member && DeclReferenceExpr::matches(member.base())) {
     syntax::Token* before = node->firstToken()->previousToken(true);
     if (!before || !effectOperand(before->parent())) {
-      queueBefore(member.base()->firstToken(), {layout::open()});
-      queueAfter(member.declName()->lastToken(), {layout::close()});
+      writer_.queueBefore(member.base()->firstToken(), {layout::open()});
+      writer_.queueAfter(member.declName()->lastToken(), {layout::close()});
     }
   }
   bool force = (node.trailingClosure() && !isCompactSingleArgument(node.arguments())) ||
@@ -73,8 +73,8 @@ syntax::VisitAction TokenStreamCreator::visit(SubscriptCallExpr node) {
   startChainPassIfNeeded(node);
   if (auto member = viewOf<MemberAccessExpr>(node.calledExpression());
       member && DeclReferenceExpr::matches(member.base())) {
-    queueBefore(member.base()->firstToken(), {layout::open()});
-    queueAfter(member.declName()->lastToken(), {layout::close()});
+    writer_.queueBefore(member.base()->firstToken(), {layout::open()});
+    writer_.queueAfter(member.declName()->lastToken(), {layout::close()});
   }
   bool force = node.trailingClosure() || mustBreakBeforeClosingDelimiter(node, node.arguments());
   layoutTrailingClosure(node.trailingClosure());
@@ -100,8 +100,8 @@ syntax::VisitAction TokenStreamCreator::visit(MacroExpansionDecl node) {
 }
 
 syntax::VisitAction TokenStreamCreator::visit(MultipleTrailingClosureElement node) {
-  queueBefore(node.label(), {layout::space()});
-  queueAfter(node.colon(), {layout::space()});
+  writer_.queueBefore(node.label(), {layout::space()});
+  writer_.queueAfter(node.colon(), {layout::space()});
   return visitChildren;
 }
 
@@ -111,9 +111,9 @@ syntax::VisitAction TokenStreamCreator::visit(LabeledExprList node) {
 }
 
 syntax::VisitAction TokenStreamCreator::visit(DeclNameArguments node) {
-  queueAfter(node.leftParen(), {layout::lineBreak(BreakKind::open(), 0), openArgumentsGroup()});
-  queueBefore(node.rightParen(), {layout::lineBreak(BreakKind::close(false), 0), layout::close()});
-  queueBetweenElements(node.arguments(), {layout::lineBreak(BreakKind::same(), 0)});
+  writer_.queueAfter(node.leftParen(), {layout::lineBreak(BreakKind::open(), 0), openArgumentsGroup()});
+  writer_.queueBefore(node.rightParen(), {layout::lineBreak(BreakKind::close(false), 0), layout::close()});
+  writer_.queueBetweenElements(node.arguments(), {layout::lineBreak(BreakKind::same(), 0)});
   return visitChildren;
 }
 
@@ -147,7 +147,7 @@ void TokenStreamCreator::finishChainPassIfRoot(Node* expression) {
 void TokenStreamCreator::queueChainComponentBreak(MemberAccessExpr member) {
   if (!member.base()) return;
   BreakKind kind = chainIsInPostfixIfConfig_ ? BreakKind::same() : BreakKind::contextual();
-  queueBefore(member.period(), {layout::lineBreak(kind, 0)});
+  writer_.queueBefore(member.period(), {layout::lineBreak(kind, 0)});
 }
 
 // Contextual breaks before the dots let the printer indent or align `.member` continuations per chain; with
@@ -166,24 +166,25 @@ TokenStreamCreator::ChainWalkResult TokenStreamCreator::insertChainBreaks(Node* 
     bool hasCompoundExpression = false;
     if (Node* base = member.base()) {
       if (!isCallOrSubscript(member->parent()))
-        queueBefore(member.period(), {layout::lineBreak(BreakKind::contextual(), 0)});
+        writer_.queueBefore(member.period(), {layout::lineBreak(BreakKind::contextual(), 0)});
       hasCompoundExpression = insertChainBreaks(base, false).hasCompoundExpression;
     }
     if (isTopLevel) {
-      queueBefore(first(), {ContextualBreakingStartToken{}});
-      queueAfter(last, {ContextualBreakingEndToken{}});
+      writer_.queueBefore(first(), {ContextualBreakingStartToken{}});
+      writer_.queueAfter(last, {ContextualBreakingEndToken{}});
     }
     return {hasCompoundExpression, true};
   }
 
   if (auto postfixIf = viewOf<PostfixIfConfigExpr>(expression); postfixIf && postfixIf.base()) {
-    queueBefore(first(), {ContextualBreakingStartToken{}});
-    queueAfter(last, {ContextualBreakingEndToken{}});
+    writer_.queueBefore(first(), {ContextualBreakingStartToken{}});
+    writer_.queueAfter(last, {ContextualBreakingEndToken{}});
     IfConfigDecl config = postfixIf.config();
     for (Node* clause : config.clauses()->children())
-      queueBefore(IfConfigClause(clause).poundKeyword(), {layout::lineBreak(BreakKind::contextual(), 0)});
-    queueBefore(config.poundEndif(), {layout::lineBreak(BreakKind::contextual(), 0)});
-    queueAfter(config.poundEndif(), {layout::lineBreak(BreakKind::same(), 0)});
+      writer_.queueBefore(IfConfigClause(clause).poundKeyword(),
+                          {layout::lineBreak(BreakKind::contextual(), 0)});
+    writer_.queueBefore(config.poundEndif(), {layout::lineBreak(BreakKind::contextual(), 0)});
+    writer_.queueAfter(config.poundEndif(), {layout::lineBreak(BreakKind::same(), 0)});
     return insertChainBreaks(postfixIf.base(), false);
   }
 
@@ -194,19 +195,19 @@ TokenStreamCreator::ChainWalkResult TokenStreamCreator::insertChainBreaks(Node* 
                        config_.lineBreakAroundMultilineExpressionChainComponents;
     auto queueComponent = [&](syntax::Token* start) {
       if (shouldGroup) {
-        queueBefore(start, {ContextualBreakingStartToken{}, layout::open()});
-        queueAfter(last, {ContextualBreakingEndToken{}, layout::close()});
+        writer_.queueBefore(start, {ContextualBreakingStartToken{}, layout::open()});
+        writer_.queueAfter(last, {ContextualBreakingEndToken{}, layout::close()});
       } else {
-        queueBefore(start, {ContextualBreakingStartToken{}});
-        queueAfter(last, {ContextualBreakingEndToken{}});
+        writer_.queueBefore(start, {ContextualBreakingStartToken{}});
+        writer_.queueAfter(last, {ContextualBreakingEndToken{}});
       }
     };
     if (auto member = viewOf<MemberAccessExpr>(called)) {
       queueChainComponentBreak(member);
       queueComponent(member.period());
       if (isTopLevel) {
-        queueBefore(first(), {ContextualBreakingStartToken{}});
-        queueAfter(last, {ContextualBreakingEndToken{}});
+        writer_.queueBefore(first(), {ContextualBreakingStartToken{}});
+        writer_.queueAfter(last, {ContextualBreakingEndToken{}});
       }
     } else {
       queueComponent(first());
@@ -214,8 +215,8 @@ TokenStreamCreator::ChainWalkResult TokenStreamCreator::insertChainBreaks(Node* 
     return {true, hasMemberAccess};
   }
 
-  queueBefore(first(), {ContextualBreakingStartToken{}});
-  queueAfter(last, {ContextualBreakingEndToken{}});
+  writer_.queueBefore(first(), {ContextualBreakingStartToken{}});
+  writer_.queueAfter(last, {ContextualBreakingEndToken{}});
   return {!DeclReferenceExpr::matches(expression), false};
 }
 

@@ -21,10 +21,11 @@ syntax::VisitAction TokenStreamCreator::visit(ClosureExpr node) {
   NewlineBehavior bodyNewlines =
       forced || node.statements().size() > 1 ? NewlineBehavior::soft() : NewlineBehavior::elective();
   if (ClosureSignature signature = node.signature()) {
-    queueAfter(node.leftBrace(), {layout::lineBreak(BreakKind::open())});
-    queueAfter(signature.inKeyword(),
-               {layout::lineBreak(BreakKind::same(), node.statements().empty() ? 0 : 1, bodyNewlines)});
-    queueBefore(node.rightBrace(), {layout::lineBreak(BreakKind::close())});
+    writer_.queueAfter(node.leftBrace(), {layout::lineBreak(BreakKind::open())});
+    writer_.queueAfter(
+        signature.inKeyword(),
+        {layout::lineBreak(BreakKind::same(), node.statements().empty() ? 0 : 1, bodyNewlines)});
+    writer_.queueBefore(node.rightBrace(), {layout::lineBreak(BreakKind::close())});
   } else {
     // The enclosing construct supplies the break before `{`.
     layoutBraces(node.leftBrace(), node.rightBrace(), node.statements().empty(), false, bodyNewlines);
@@ -33,63 +34,64 @@ syntax::VisitAction TokenStreamCreator::visit(ClosureExpr node) {
 }
 
 syntax::VisitAction TokenStreamCreator::visit(ClosureSignature node) {
-  queueBefore(node->firstPresentToken(), {layout::open()});
+  writer_.queueBefore(node->firstPresentToken(), {layout::open()});
   syntax::Node* parameters = node.parameterClause();
   layoutAttributes(node.attributes(), !parameters && !node.capture());
   if (parameters) {
     if (ClosureCaptureClause capture = node.capture())
-      queueAfter(capture.rightSquare(), {layout::lineBreak(BreakKind::same())});
+      writer_.queueAfter(capture.rightSquare(), {layout::lineBreak(BreakKind::same())});
     if (auto clause = viewOf<ClosureParameterClause>(parameters)) {
       // Keeping the output together groups `)` through the output's last token; the clause opens the group
       // before `)`. Closing it after that token, not before `in`, keeps a newline in front of `in` out of it.
       if (!clause.parameters().empty() && config_.prioritizeKeepingFunctionOutputTogether) {
-        queueAfter(node.inKeyword()->previousToken(), {layout::close()});
+        writer_.queueAfter(node.inKeyword()->previousToken(), {layout::close()});
       } else {
-        queueBefore(clause.leftParen(), {layout::open()});
-        queueAfter(clause.rightParen(), {layout::close()});
+        writer_.queueBefore(clause.leftParen(), {layout::open()});
+        writer_.queueAfter(clause.rightParen(), {layout::close()});
       }
       layoutParameterClause(clause, true);
     } else if (auto shorthand = viewOf<ClosureShorthandParameterList>(parameters);
                shorthand && !shorthand.empty()) {
-      queueBefore(shorthand->firstPresentToken(), {openArgumentsGroup()});
-      queueAfter(shorthand->lastPresentToken(), {layout::close()});
+      writer_.queueBefore(shorthand->firstPresentToken(), {openArgumentsGroup()});
+      writer_.queueAfter(shorthand->lastPresentToken(), {layout::close()});
     }
   }
   layoutEffectSpecifiers(node.effectSpecifiers());
-  if (auto returnClause = node.returnClause()) queueBefore(returnClause.arrow(), {layout::lineBreak()});
-  queueAfter(node->lastPresentToken(), {layout::close()});
-  queueBefore(node.inKeyword(), {layout::lineBreak(BreakKind::same())});
+  if (auto returnClause = node.returnClause())
+    writer_.queueBefore(returnClause.arrow(), {layout::lineBreak()});
+  writer_.queueAfter(node->lastPresentToken(), {layout::close()});
+  writer_.queueBefore(node.inKeyword(), {layout::lineBreak(BreakKind::same())});
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(ClosureParameterClause node) {
   if (!node.parameters().empty() && config_.prioritizeKeepingFunctionOutputTogether)
-    queueBefore(node.rightParen(), {layout::open()});
+    writer_.queueBefore(node.rightParen(), {layout::open()});
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(ClosureParameter node) {
-  queueBefore(node->firstPresentToken(), {layout::open()});
+  writer_.queueBefore(node->firstPresentToken(), {layout::open()});
   layoutAttributes(node.attributes());
-  queueBefore(node.secondName(),
-              {layout::lineBreak(BreakKind::continue_(), NewlineBehavior::elective(true))});
-  queueAfter(node.colon(), {layout::lineBreak()});
+  writer_.queueBefore(node.secondName(),
+                      {layout::lineBreak(BreakKind::continue_(), NewlineBehavior::elective(true))});
+  writer_.queueAfter(node.colon(), {layout::lineBreak()});
   if (syntax::Token* comma = node.trailingComma()) {
-    queueAfter(comma, {layout::close(), layout::lineBreak(BreakKind::same())});
+    writer_.queueAfter(comma, {layout::close(), layout::lineBreak(BreakKind::same())});
   } else {
-    queueAfter(node->lastPresentToken(), {layout::close()});
+    writer_.queueAfter(node->lastPresentToken(), {layout::close()});
   }
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(ClosureShorthandParameter node) {
-  queueAfter(node.trailingComma(), {layout::lineBreak(BreakKind::same())});
+  writer_.queueAfter(node.trailingComma(), {layout::lineBreak(BreakKind::same())});
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(ClosureCaptureClause node) {
-  queueAfter(node.leftSquare(), {layout::lineBreak(BreakKind::open(), 0), layout::open()});
-  queueBefore(node.rightSquare(), {layout::lineBreak(BreakKind::close(), 0), layout::close()});
+  writer_.queueAfter(node.leftSquare(), {layout::lineBreak(BreakKind::open(), 0), layout::open()});
+  writer_.queueBefore(node.rightSquare(), {layout::lineBreak(BreakKind::close(), 0), layout::close()});
   return visitChildren;
 }
 
@@ -99,13 +101,14 @@ syntax::VisitAction TokenStreamCreator::visit(ClosureCaptureList node) {
 }
 
 syntax::VisitAction TokenStreamCreator::visit(ClosureCapture node) {
-  queueBefore(node->firstPresentToken(), {layout::open()});
-  if (auto specifier = node.specifier()) queueAfter(specifier->lastPresentToken(), {layout::lineBreak()});
+  writer_.queueBefore(node->firstPresentToken(), {layout::open()});
+  if (auto specifier = node.specifier())
+    writer_.queueAfter(specifier->lastPresentToken(), {layout::lineBreak()});
   if (syntax::Token* comma = node.trailingComma()) {
-    queueBefore(comma, {layout::close()});
-    queueAfter(comma, {layout::lineBreak(BreakKind::same())});
+    writer_.queueBefore(comma, {layout::close()});
+    writer_.queueAfter(comma, {layout::lineBreak(BreakKind::same())});
   } else {
-    queueAfter(node->lastPresentToken(), {layout::close()});
+    writer_.queueAfter(node->lastPresentToken(), {layout::close()});
   }
   return visitChildren;
 }

@@ -48,24 +48,24 @@ syntax::Token* trailingCommaOf(Node* element) {
 syntax::VisitAction TokenStreamCreator::visit(TupleExpr node) {
   auto elements = node.elements();
   if (elements.size() == 1) {
-    queueAfter(node.leftParen(), {layout::open()});
-    queueBefore(node.rightParen(), {layout::close()});
+    writer_.queueAfter(node.leftParen(), {layout::open()});
+    writer_.queueBefore(node.rightParen(), {layout::close()});
     closingDelimiterTokens_.insert(node.rightParen());
     // A comment that ends the line of `(` may stay there.
     syntax::Token* next = node.leftParen()->nextToken();
     if (containsLineComment(node.leftParen()->trailingTrivia()) ||
         (next && containsLineComment(next->leadingTrivia())))
-      queueAfter(node.leftParen(), {layout::lineBreak(BreakKind::continue_(), 0)});
+      writer_.queueAfter(node.leftParen(), {layout::lineBreak(BreakKind::continue_(), 0)});
   } else if (elements.size() > 1) {
-    queueAfter(node.leftParen(), {layout::lineBreak(BreakKind::open(), 0), layout::open()});
-    queueBefore(node.rightParen(), {layout::lineBreak(BreakKind::close(), 0), layout::close()});
+    writer_.queueAfter(node.leftParen(), {layout::lineBreak(BreakKind::open(), 0), layout::open()});
+    writer_.queueBefore(node.rightParen(), {layout::lineBreak(BreakKind::close(), 0), layout::close()});
     // Registered before the elements' closes, so each element's group closes ahead of the break.
-    queueBetweenElements(elements, {layout::lineBreak(BreakKind::same())});
+    writer_.queueBetweenElements(elements, {layout::lineBreak(BreakKind::same())});
     for (std::uint32_t i = 0; i < elements.size(); ++i) {
       LabeledExpr element = elements[i];
-      queueBefore(element->firstPresentToken(), {layout::open()});
-      queueAfter(element.colon(), {layout::lineBreak()});
-      queueAfter(element->lastPresentToken(), {layout::close()});
+      writer_.queueBefore(element->firstPresentToken(), {layout::open()});
+      writer_.queueAfter(element.colon(), {layout::lineBreak()});
+      writer_.queueAfter(element->lastPresentToken(), {layout::close()});
       if (syntax::Token* comma = element.trailingComma()) closingDelimiterTokens_.insert(comma);
     }
   }
@@ -75,15 +75,15 @@ syntax::VisitAction TokenStreamCreator::visit(TupleExpr node) {
 // ---- Arrays and dictionaries ------------------------------------------------------------------------------
 
 void TokenStreamCreator::layoutBracketedContents(syntax::Token* leftSquare, syntax::Token* rightSquare) {
-  queueAfter(leftSquare, {layout::lineBreak(BreakKind::open(), 0), layout::open()});
-  queueBefore(rightSquare, {layout::lineBreak(BreakKind::close(), 0), layout::close()});
+  writer_.queueAfter(leftSquare, {layout::lineBreak(BreakKind::open(), 0), layout::open()});
+  writer_.queueBefore(rightSquare, {layout::lineBreak(BreakKind::close(), 0), layout::close()});
 }
 
 void TokenStreamCreator::layoutCollectionElements(Node* elements) {
-  queueBetweenElements(elements, {layout::lineBreak(BreakKind::same())});
+  writer_.queueBetweenElements(elements, {layout::lineBreak(BreakKind::same())});
   for (Node* element : elements->children()) {
-    queueBefore(element->firstPresentToken(), {layout::open()});
-    queueAfter(element->lastPresentToken(), {layout::close()});
+    writer_.queueBefore(element->firstPresentToken(), {layout::open()});
+    writer_.queueAfter(element->lastPresentToken(), {layout::close()});
     if (syntax::Token* comma = trailingCommaOf(element)) closingDelimiterTokens_.insert(comma);
   }
   markCommaRegion(elements, true);
@@ -112,7 +112,7 @@ syntax::VisitAction TokenStreamCreator::visit(DictionaryExpr node) {
 
 syntax::VisitAction TokenStreamCreator::visit(DictionaryElementList node) {
   for (Node* element : node->children())
-    queueAfter(DictionaryElement(element).colon(), {layout::lineBreak()});
+    writer_.queueAfter(DictionaryElement(element).colon(), {layout::lineBreak()});
   layoutCollectionElements(node);
   return visitChildren;
 }
@@ -120,8 +120,8 @@ syntax::VisitAction TokenStreamCreator::visit(DictionaryElementList node) {
 // ---- Key paths --------------------------------------------------------------------------------------------
 
 syntax::VisitAction TokenStreamCreator::visit(KeyPathExpr node) {
-  queueBefore(node.backslash(), {layout::open()});
-  queueAfter(node->lastPresentToken(), {layout::close()});
+  writer_.queueBefore(node.backslash(), {layout::open()});
+  writer_.queueAfter(node->lastPresentToken(), {layout::close()});
   return visitChildren;
 }
 
@@ -129,7 +129,7 @@ syntax::VisitAction TokenStreamCreator::visit(KeyPathExpr node) {
 syntax::VisitAction TokenStreamCreator::visit(KeyPathComponent node) {
   auto keyPath = viewOf<KeyPathExpr>(node->parent()->parent());
   bool leadsRootlessPath = node->indexInParent() == 0 && keyPath && !keyPath.root();
-  if (!leadsRootlessPath) queueBefore(node.period(), {layout::lineBreak(BreakKind::continue_(), 0)});
+  if (!leadsRootlessPath) writer_.queueBefore(node.period(), {layout::lineBreak(BreakKind::continue_(), 0)});
   return visitChildren;
 }
 

@@ -44,10 +44,10 @@ syntax::VisitAction TokenStreamCreator::visit(InfixOperatorExpr node) {
   if (!operatorNeedsSpaces(operatorNode)) {
     // A line break on either side of an operator written without spaces would make it lex as a prefix or
     // postfix operator, so the breaks that enclosing constructs place there must not fire.
-    queueAfter(node.leftOperand()->lastToken(),
-               {PrinterControlToken{PrinterControlKind::disableBreaking(false)}});
-    queueBefore(node.rightOperand()->firstToken(),
-                {PrinterControlToken{PrinterControlKind::enableBreaking()}});
+    writer_.queueAfter(node.leftOperand()->lastToken(),
+                       {PrinterControlToken{PrinterControlKind::disableBreaking(false)}});
+    writer_.queueBefore(node.rightOperand()->firstToken(),
+                        {PrinterControlToken{PrinterControlKind::enableBreaking()}});
     return visitChildren;
   }
   if (isAssigningOperator(operatorNode)) {
@@ -62,8 +62,8 @@ void TokenStreamCreator::groupSubexpression(Node* rightOperand, Node* operatorNo
   bool grouped = MemberAccessExpr::matches(rightOperand) || SubscriptCallExpr::matches(rightOperand) ||
                  (FunctionCallExpr::matches(rightOperand) && !isAssigningOperator(operatorNode));
   if (!grouped) return;
-  queueBefore(rightOperand->firstPresentToken(), {layout::open()});
-  queueAfter(rightOperand->lastPresentToken(), {layout::close()});
+  writer_.queueBefore(rightOperand->firstPresentToken(), {layout::open()});
+  writer_.queueAfter(rightOperand->lastPresentToken(), {layout::close()});
 }
 
 // Removing the spaces around a range operator must not change how its neighbours lex. A force unwrap `!` or an
@@ -90,30 +90,30 @@ void TokenStreamCreator::layoutAssignment(Node* operatorNode, Node* rightOperand
   Token afterBreak =
       stacking ? layout::lineBreak(BreakKind::open(stacking->openBreakKind)) : layout::lineBreak();
   if (groupsStacking && groupsCompound) {
-    queueAfter(operatorToken, {afterBreak, layout::open(), layout::open()});
+    writer_.queueAfter(operatorToken, {afterBreak, layout::open(), layout::open()});
   } else if (groupsStacking || groupsCompound) {
-    queueAfter(operatorToken, {afterBreak, layout::open()});
+    writer_.queueAfter(operatorToken, {afterBreak, layout::open()});
   } else {
-    queueAfter(operatorToken, {afterBreak});
+    writer_.queueAfter(operatorToken, {afterBreak});
   }
   if (stacking) queueStackingEnd(stacking->unindentingNode->lastToken(), false, groupsStacking);
-  if (groupsCompound) queueAfter(rightOperand->lastToken(), {layout::close()});
-  queueBefore(operatorNode->firstToken(), {layout::space()});
+  if (groupsCompound) writer_.queueAfter(rightOperand->lastToken(), {layout::close()});
+  writer_.queueBefore(operatorNode->firstToken(), {layout::space()});
 }
 
 void TokenStreamCreator::layoutInfixOperator(Node* operatorNode, Node* rightOperand) {
   if (auto stacking = rhsStacking(operatorNode, rightOperand)) {
     Token openBreak = layout::lineBreak(BreakKind::open(stacking->openBreakKind));
     if (stacking->shouldGroup) {
-      queueBefore(operatorNode->firstToken(), {openBreak, layout::open()});
+      writer_.queueBefore(operatorNode->firstToken(), {openBreak, layout::open()});
     } else {
-      queueBefore(operatorNode->firstToken(), {openBreak});
+      writer_.queueBefore(operatorNode->firstToken(), {openBreak});
     }
     queueStackingEnd(stacking->unindentingNode->lastToken(), stacking->shouldReset, stacking->shouldGroup);
   } else {
-    queueBefore(operatorNode->firstToken(), {layout::lineBreak()});
+    writer_.queueBefore(operatorNode->firstToken(), {layout::lineBreak()});
   }
-  queueAfter(operatorNode->lastToken(), {layout::space()});
+  writer_.queueAfter(operatorNode->lastToken(), {layout::space()});
 }
 
 // The tokens that end a stacked right-hand side, after its unindenting node.
@@ -121,20 +121,20 @@ void TokenStreamCreator::queueStackingEnd(syntax::Token* token, bool reset, bool
   Token closeBreak = layout::lineBreak(BreakKind::close(false), 0);
   Token resetBreak = layout::lineBreak(BreakKind::reset(), 0);
   if (reset && group) {
-    queueAfter(token, {resetBreak, closeBreak, layout::close()});
+    writer_.queueAfter(token, {resetBreak, closeBreak, layout::close()});
   } else if (reset) {
-    queueAfter(token, {resetBreak, closeBreak});
+    writer_.queueAfter(token, {resetBreak, closeBreak});
   } else if (group) {
-    queueAfter(token, {closeBreak, layout::close()});
+    writer_.queueAfter(token, {closeBreak, layout::close()});
   } else {
-    queueAfter(token, {closeBreak});
+    writer_.queueAfter(token, {closeBreak});
   }
 }
 
 // The arrow of a function type written as an expression, `(A) -> B`.
 syntax::VisitAction TokenStreamCreator::visit(ArrowExpr node) {
-  queueBefore(node.arrow(), {layout::lineBreak()});
-  queueAfter(node.arrow(), {layout::space()});
+  writer_.queueBefore(node.arrow(), {layout::lineBreak()});
+  writer_.queueAfter(node.arrow(), {layout::space()});
   return visitChildren;
 }
 
@@ -143,27 +143,27 @@ syntax::VisitAction TokenStreamCreator::visit(ArrowExpr node) {
 syntax::VisitAction TokenStreamCreator::visit(TernaryExpr node) {
   Token openBreak = layout::lineBreak(BreakKind::open(OpenBreakKind::continuation));
   Token closeBreak = layout::lineBreak(BreakKind::close(false), 0);
-  queueBefore(node.questionMark(), {openBreak, layout::open()});
-  queueAfter(node.questionMark(), {layout::space()});
-  queueBefore(node.colon(), {closeBreak, openBreak, layout::open()});
-  queueAfter(node.colon(), {layout::space()});
+  writer_.queueBefore(node.questionMark(), {openBreak, layout::open()});
+  writer_.queueAfter(node.questionMark(), {layout::space()});
+  writer_.queueBefore(node.colon(), {closeBreak, openBreak, layout::open()});
+  writer_.queueAfter(node.colon(), {layout::space()});
   Node* enclosing = enclosingParenNode(node.elseExpression());
   Node* end = enclosing ? enclosing : node.elseExpression().node();
-  queueAfter(end->lastToken(), {closeBreak, layout::close(), layout::close()});
+  writer_.queueAfter(end->lastToken(), {closeBreak, layout::close(), layout::close()});
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(AsExpr node) {
-  queueBefore(node.asKeyword(), {layout::lineBreak(), layout::open()});
-  queueBefore(node.type()->firstPresentToken(), {layout::space()});
-  queueAfter(node->lastPresentToken(), {layout::close()});
+  writer_.queueBefore(node.asKeyword(), {layout::lineBreak(), layout::open()});
+  writer_.queueBefore(node.type()->firstPresentToken(), {layout::space()});
+  writer_.queueAfter(node->lastPresentToken(), {layout::close()});
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(IsExpr node) {
-  queueBefore(node.isKeyword(), {layout::lineBreak(), layout::open()});
-  queueBefore(node.type()->firstPresentToken(), {layout::space()});
-  queueAfter(node->lastPresentToken(), {layout::close()});
+  writer_.queueBefore(node.isKeyword(), {layout::lineBreak(), layout::open()});
+  writer_.queueBefore(node.type()->firstPresentToken(), {layout::space()});
+  writer_.queueAfter(node->lastPresentToken(), {layout::close()});
   return visitChildren;
 }
 
@@ -189,11 +189,11 @@ void TokenStreamCreator::layoutEffectKeyword(Node* expression, syntax::Token* ke
   Token beforeOperand = UnsafeExpr::matches(expression)
                             ? layout::space()
                             : layout::lineBreak(BreakKind::continue_(), NewlineBehavior::elective(true));
-  queueBefore(operand->firstPresentToken(), {beforeOperand});
+  writer_.queueBefore(operand->firstPresentToken(), {beforeOperand});
   if (effectOperand(expression->parent())) return;
   if (syntax::Token* anchor = keywordAnchorToken(operand)) {
-    queueBefore(keyword, {layout::open()});
-    queueAfter(anchor, {layout::close()});
+    writer_.queueBefore(keyword, {layout::open()});
+    writer_.queueAfter(anchor, {layout::close()});
   }
 }
 
@@ -219,27 +219,27 @@ syntax::Token* TokenStreamCreator::keywordAnchorToken(Node* operand) {
 // ---- Small keyword expressions ----------------------------------------------------------------------------
 
 syntax::VisitAction TokenStreamCreator::visit(ConsumeExpr node) {
-  queueAfter(node.consumeKeyword(), {layout::space()});
+  writer_.queueAfter(node.consumeKeyword(), {layout::space()});
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(CopyExpr node) {
-  queueAfter(node.copyKeyword(), {layout::space()});
+  writer_.queueAfter(node.copyKeyword(), {layout::space()});
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(BorrowExpr node) {
-  queueAfter(node.borrowKeyword(), {layout::space()});
+  writer_.queueAfter(node.borrowKeyword(), {layout::space()});
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(PackElementExpr node) {
-  queueAfter(node.eachKeyword(), {layout::space()});
+  writer_.queueAfter(node.eachKeyword(), {layout::space()});
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(PackExpansionExpr node) {
-  queueAfter(node.repeatKeyword(), {layout::lineBreak()});
+  writer_.queueAfter(node.repeatKeyword(), {layout::lineBreak()});
   return visitChildren;
 }
 

@@ -84,15 +84,16 @@ bool endsWithLineContinuation(std::string_view line) {
 
 syntax::VisitAction TokenStreamCreator::visit(StringLiteralExpr node) {
   if (!isMultiline(node)) return visitChildren;
-  if (hasIgnoreDirective(node, false)) {
-    emitIgnoredNode(node);
+  if (writer_.isIgnored(node)) {
+    writer_.emitIgnoredNode(node);
     return skipChildren;
   }
   MultilineStringShape shape = shapeOf(node);
   if (!shape.wellFormed) return visitChildren;
   BreakKind kind = multilineStringBreakKind(node);
-  queueAfter(node.openingQuote(), {layout::lineBreak(kind, 0, NewlineBehavior::hard())});
-  if (shape.hasContent) queueBefore(node.closingQuote(), {layout::lineBreak(kind, NewlineBehavior::hard())});
+  writer_.queueAfter(node.openingQuote(), {layout::lineBreak(kind, 0, NewlineBehavior::hard())});
+  if (shape.hasContent)
+    writer_.queueBefore(node.closingQuote(), {layout::lineBreak(kind, NewlineBehavior::hard())});
   return visitChildren;
 }
 
@@ -103,22 +104,22 @@ BreakKind TokenStreamCreator::multilineStringBreakKind(Node* literal) const {
 
 syntax::VisitAction TokenStreamCreator::visit(StringSegment node) {
   syntax::Token* content = node.content();
-  emitQueuedBefore(content);
+  writer_.emitQueuedBefore(content);
   emitSegmentText(node);
   // Groups that enclosing constructs anchored on the segment (in incomplete literals) must still close.
-  emitAfterGroupsAndEndOfLineComment(content, false);
+  writer_.emitQueuedAfter(content, LayoutTokenWriter::EndOfLineComment::leftOut);
   return skipChildren;
 }
 
 void TokenStreamCreator::emitSegmentText(StringSegment node) {
   syntax::Token* content = node.content();
   std::string_view text = content->tokenText();
-  enterSelectionIfNeeded(content->textPosition(), content->textEndPosition());
+  writer_.enterSelectionIfNeeded(content->textPosition(), content->textEndPosition());
   auto literal = viewOf<StringLiteralExpr>(node->parent()->parent());
   MultilineStringShape shape = literal && isMultiline(literal) ? shapeOf(literal) : MultilineStringShape{};
   if (!shape.wellFormed) {
-    if (!text.empty()) emit(SyntaxToken{text});
-    leaveSelectionIfNeeded(content->textEndPosition());
+    if (!text.empty()) writer_.emit(SyntaxToken{text});
+    writer_.leaveSelectionIfNeeded(content->textEndPosition());
     return;
   }
 
@@ -149,18 +150,18 @@ void TokenStreamCreator::emitSegmentText(StringSegment node) {
       bool joinsNextLine = config_.reflowMultilineStringLiterals == MultilineStringReflowBehavior::always;
       emitStringWords(line.substr(0, line.size() - 1), kind, joinsNextLine);
       if (joinsNextLine) {
-        leaveSelectionIfNeeded(content->textEndPosition());
+        writer_.leaveSelectionIfNeeded(content->textEndPosition());
         return;
       }
-      emit(SyntaxToken{backslash});
+      writer_.emit(SyntaxToken{backslash});
     } else if (reflowable) {
       emitStringWords(line, kind, !endsLine);
     } else if (!line.empty()) {
-      emit(SyntaxToken{line});
+      writer_.emit(SyntaxToken{line});
     }
-    if (endsLine && !endsLastLine) emit(layout::lineBreak(kind, NewlineBehavior::hard()));
+    if (endsLine && !endsLastLine) writer_.emit(layout::lineBreak(kind, NewlineBehavior::hard()));
   }
-  leaveSelectionIfNeeded(content->textEndPosition());
+  writer_.leaveSelectionIfNeeded(content->textEndPosition());
 }
 
 // Whitespace at the end of a line that goes on with a line break of its own gets no escaped break: breaking
@@ -171,9 +172,9 @@ void TokenStreamCreator::emitStringWords(std::string_view text, BreakKind kind,
   bool inWhitespace = false;
   auto finishRun = [&](std::size_t end) {
     if (end == runStart) return;
-    emit(SyntaxToken{text.substr(runStart, end - runStart)});
+    writer_.emit(SyntaxToken{text.substr(runStart, end - runStart)});
     if (inWhitespace && (end < text.size() || breaksAfterLastWhitespace))
-      emit(layout::lineBreak(kind, 0, NewlineBehavior::escaped()));
+      writer_.emit(layout::lineBreak(kind, 0, NewlineBehavior::escaped()));
     runStart = end;
   };
   for (std::size_t position = 0; position < text.size();) {
@@ -194,14 +195,14 @@ syntax::VisitAction TokenStreamCreator::visit(ExpressionSegment node) {
   syntax::Token* first = node->firstPresentToken();
   syntax::Token* last = node->lastPresentToken();
   if (!first) return skipChildren;
-  emitQueuedBefore(first);
-  enterSelectionIfNeeded(first->textPosition(), last->textEndPosition());
+  writer_.emitQueuedBefore(first);
+  writer_.enterSelectionIfNeeded(first->textPosition(), last->textEndPosition());
   for (syntax::Token* token = first;; token = token->nextToken(true)) {
-    emit(SyntaxToken{token == first ? token->tokenText() : token->fullText()});
+    writer_.emit(SyntaxToken{token == first ? token->tokenText() : token->fullText()});
     if (token == last) break;
   }
-  leaveSelectionIfNeeded(last->textEndPosition());
-  emitAfterGroupsAndEndOfLineComment(last);
+  writer_.leaveSelectionIfNeeded(last->textEndPosition());
+  writer_.emitQueuedAfter(last);
   return skipChildren;
 }
 

@@ -30,9 +30,9 @@ void TokenStreamCreator::layoutCodeBlock(syntax::CodeBlock block, bool resetBefo
 
 void TokenStreamCreator::layoutContinuedTypeAnnotation(syntax::TypeAnnotation annotation) {
   if (!annotation) return;
-  queueAfter(annotation.colon(),
-             {lineBreak(BreakKind::open(OpenBreakKind::continuation), NewlineBehavior::elective(true))});
-  queueAfter(annotation->lastToken(), {lineBreak(BreakKind::close(false), 0)});
+  writer_.queueAfter(annotation.colon(), {lineBreak(BreakKind::open(OpenBreakKind::continuation),
+                                                    NewlineBehavior::elective(true))});
+  writer_.queueAfter(annotation->lastToken(), {lineBreak(BreakKind::close(false), 0)});
 }
 
 // ---- Conditions -------------------------------------------------------------------------------------------
@@ -46,64 +46,66 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::ConditionElementList node)
     layoutListElement(element, comma);
     if (comma) closingDelimiterTokens_.insert(comma);
     if (index > 0) {
-      queueBefore(element->firstToken(), {lineBreak(BreakKind::open(OpenBreakKind::continuation), 0)});
-      queueAfter(element->lastToken(), {lineBreak(BreakKind::close(false), 0)});
+      writer_.queueBefore(element->firstToken(),
+                          {lineBreak(BreakKind::open(OpenBreakKind::continuation), 0)});
+      writer_.queueAfter(element->lastToken(), {lineBreak(BreakKind::close(false), 0)});
     }
   }
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::OptionalBindingCondition node) {
-  queueAfter(node.bindingSpecifier(), {lineBreak()});
+  writer_.queueAfter(node.bindingSpecifier(), {lineBreak()});
   layoutContinuedTypeAnnotation(node.typeAnnotation());
   if (syntax::InitializerClause initializer = node.initializer()) layoutInitializerValue(initializer);
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::MatchingPatternCondition node) {
-  queueBefore(node->firstToken(), {open()});
-  queueAfter(node.caseKeyword(), {lineBreak()});
-  queueAfter(node->lastToken(), {close()});
+  writer_.queueBefore(node->firstToken(), {open()});
+  writer_.queueAfter(node.caseKeyword(), {lineBreak()});
+  writer_.queueAfter(node->lastToken(), {close()});
   return visitChildren;
 }
 
 // ---- Branches and loops -----------------------------------------------------------------------------------
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::IfExpr node) {
-  queueAfter(node.ifKeyword(), {space()});
+  writer_.queueAfter(node.ifKeyword(), {space()});
   // One group around the conditions, so a multi-line if does not force breaks inside them.
-  queueBefore(node.conditions()->firstToken(), {open()});
-  queueAfter(node.conditions()->lastToken(), {close()});
+  writer_.queueBefore(node.conditions()->firstToken(), {open()});
+  writer_.queueAfter(node.conditions()->lastToken(), {close()});
   layoutCodeBlock(node.body());
 
   syntax::Token* elseKeyword = node.elseKeyword();
   if (!elseKeyword) return visitChildren;
   if (config_.lineBreakBeforeControlFlowKeywords) {
-    queueBefore(elseKeyword, {lineBreak(BreakKind::same(), NewlineBehavior::soft())});
+    writer_.queueBefore(elseKeyword, {lineBreak(BreakKind::same(), NewlineBehavior::soft())});
   } else {
-    queueBefore(elseKeyword, {lineCommentPrecedes(elseKeyword) ? lineBreak(BreakKind::same()) : space()});
+    writer_.queueBefore(elseKeyword,
+                        {lineCommentPrecedes(elseKeyword) ? lineBreak(BreakKind::same()) : space()});
   }
   syntax::Node* elseBody = node.elseBody();
   if (lineCommentPrecedes(elseKeyword->nextToken(true))) {
-    queueAfter(elseKeyword, {lineBreak(BreakKind::same())});
+    writer_.queueAfter(elseKeyword, {lineBreak(BreakKind::same())});
   } else if (syntax::IfExpr::matches(elseBody)) {
-    queueAfter(elseKeyword, {space()});
+    writer_.queueAfter(elseKeyword, {space()});
   }
   layoutCodeBlock(syntax::viewOf<syntax::CodeBlock>(elseBody));
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::GuardStmt node) {
-  queueAfter(node.guardKeyword(), {space()});
-  queueBefore(node.elseKeyword(), {lineBreak(BreakKind::reset()), open()});
-  queueAfter(node.elseKeyword(), {space()});
-  if (syntax::CodeBlock body = node.body()) queueBefore(body.leftBrace(), {close()});
+  writer_.queueAfter(node.guardKeyword(), {space()});
+  writer_.queueBefore(node.elseKeyword(), {lineBreak(BreakKind::reset()), open()});
+  writer_.queueAfter(node.elseKeyword(), {space()});
+  if (syntax::CodeBlock body = node.body()) writer_.queueBefore(body.leftBrace(), {close()});
   layoutCodeBlock(node.body(), false);
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::WhileStmt node) {
-  queueAfter(node.whileKeyword(), {space()});
+  writer_.queueAfter(node.whileKeyword(), {space()});
   layoutCodeBlock(node.body());
   return visitChildren;
 }
@@ -112,39 +114,39 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::RepeatStmt node) {
   syntax::CodeBlock body = node.body();
   layoutCodeBlock(body);
   if (config_.lineBreakBeforeControlFlowKeywords) {
-    queueBefore(node.whileKeyword(), {lineBreak(BreakKind::same()), open()});
+    writer_.queueBefore(node.whileKeyword(), {lineBreak(BreakKind::same()), open()});
   } else {
     // The closing brace, `while` and the condition form one group: a long condition moves to lines of its
     // own rather than separating `} while`.
-    queueBefore(node.whileKeyword(), {space()});
-    queueBefore(body.rightBrace(), {open()});
+    writer_.queueBefore(node.whileKeyword(), {space()});
+    writer_.queueBefore(body.rightBrace(), {open()});
   }
   // After the condition's last token even when the source lacks it, so the group closes after `while`.
-  queueAfter(node->lastToken(), {close()});
-  queueAfter(node.whileKeyword(), {space()});
+  writer_.queueAfter(node->lastToken(), {close()});
+  writer_.queueAfter(node.whileKeyword(), {space()});
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::ForStmt node) {
   syntax::Token* tryKeyword = node.tryKeyword();
   if (syntax::Token* awaitKeyword = node.awaitKeyword()) {
-    queueAfter(node.forKeyword(), {lineBreak()});
+    writer_.queueAfter(node.forKeyword(), {lineBreak()});
     if (tryKeyword) {
       // `try await` stays together.
-      queueBefore(tryKeyword, {open()});
-      queueAfter(tryKeyword, {lineBreak()});
-      queueAfter(awaitKeyword, {close(), lineBreak()});
+      writer_.queueBefore(tryKeyword, {open()});
+      writer_.queueAfter(tryKeyword, {lineBreak()});
+      writer_.queueAfter(awaitKeyword, {close(), lineBreak()});
     } else {
-      queueAfter(awaitKeyword, {lineBreak()});
+      writer_.queueAfter(awaitKeyword, {lineBreak()});
     }
   } else {
-    queueAfter(node.forKeyword(), {space()});
+    writer_.queueAfter(node.forKeyword(), {space()});
     // `for try x in` is not Swift, but its words must stay apart.
-    queueAfter(tryKeyword, {space()});
+    writer_.queueAfter(tryKeyword, {space()});
   }
-  queueAfter(node.caseKeyword(), {space()});
-  queueBefore(node.inKeyword(), {lineBreak()});
-  queueAfter(node.inKeyword(), {space()});
+  writer_.queueAfter(node.caseKeyword(), {space()});
+  writer_.queueBefore(node.inKeyword(), {lineBreak()});
+  writer_.queueAfter(node.inKeyword(), {space()});
   layoutContinuedTypeAnnotation(node.typeAnnotation());
   layoutCodeBlock(node.body());
   return visitChildren;
@@ -156,20 +158,20 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::WhereClause node) {
   auto catchItem = syntax::viewOf<syntax::CatchItem>(node->parent());
   if (catchItem && !catchItem.pattern()) {
     // `catch where …`: the catch clause already separates the keywords.
-    queueBefore(whereKeyword, {open()});
+    writer_.queueBefore(whereKeyword, {open()});
   } else {
     bool continues = catchItem && !config_.lineBreakBeforeControlFlowKeywords;
-    queueBefore(whereKeyword, {continues ? lineBreak() : lineBreak(BreakKind::same()), open()});
+    writer_.queueBefore(whereKeyword, {continues ? lineBreak() : lineBreak(BreakKind::same()), open()});
   }
-  queueAfter(whereKeyword, {lineBreak()});
-  queueAfter(node->lastToken(), {close()});
+  writer_.queueAfter(whereKeyword, {lineBreak()});
+  writer_.queueAfter(node->lastToken(), {close()});
   return visitChildren;
 }
 
 // ---- do / catch, defer ------------------------------------------------------------------------------------
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::DoStmt node) {
-  if (node.throwsClause()) queueAfter(node.doKeyword(), {lineBreak(BreakKind::same())});
+  if (node.throwsClause()) writer_.queueAfter(node.doKeyword(), {lineBreak(BreakKind::same())});
   layoutCodeBlock(node.body());
   return visitChildren;
 }
@@ -180,16 +182,17 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::DoExpr node) {
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::CatchClause node) {
-  queueBefore(node.catchKeyword(), {config_.lineBreakBeforeControlFlowKeywords
-                                        ? lineBreak(BreakKind::same(), NewlineBehavior::soft())
-                                        : space()});
+  writer_.queueBefore(node.catchKeyword(), {config_.lineBreakBeforeControlFlowKeywords
+                                                ? lineBreak(BreakKind::same(), NewlineBehavior::soft())
+                                                : space()});
   syntax::CatchItemList items = node.catchItems();
   if (items.size() == 1) {
-    queueBefore(items[0]->firstPresentToken(), {space()});
+    writer_.queueBefore(items[0]->firstPresentToken(), {space()});
   } else {
     for (std::uint32_t index = 0; index < items.size(); ++index) {
-      queueBefore(items[index]->firstToken(), {lineBreak(BreakKind::open(OpenBreakKind::continuation))});
-      queueAfter(items[index]->lastToken(), {lineBreak(BreakKind::close(false), 0)});
+      writer_.queueBefore(items[index]->firstToken(),
+                          {lineBreak(BreakKind::open(OpenBreakKind::continuation))});
+      writer_.queueAfter(items[index]->lastToken(), {lineBreak(BreakKind::close(false), 0)});
     }
   }
   layoutCodeBlock(node.body());
@@ -208,16 +211,16 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::ReturnStmt node) {
   if (!expression) return visitChildren;
   if (leftmostMultilineString(expression)) {
     // The string's lines are indented under `return`.
-    queueBefore(expression->firstToken(), {lineBreak(BreakKind::open())});
-    queueAfter(expression->lastToken(), {lineBreak(BreakKind::close(false))});
+    writer_.queueBefore(expression->firstToken(), {lineBreak(BreakKind::open())});
+    writer_.queueAfter(expression->lastToken(), {lineBreak(BreakKind::close(false))});
   } else {
-    queueBefore(expression->firstPresentToken(), {lineBreak()});
+    writer_.queueBefore(expression->firstPresentToken(), {lineBreak()});
   }
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::ThrowStmt node) {
-  queueBefore(node.expression()->firstPresentToken(), {lineBreak()});
+  writer_.queueBefore(node.expression()->firstPresentToken(), {lineBreak()});
   return visitChildren;
 }
 
@@ -225,32 +228,32 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::ThrowStmt node) {
 // their own.
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::ThenStmt node) {
-  queueAfter(node.thenKeyword(), {space()});
+  writer_.queueAfter(node.thenKeyword(), {space()});
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::BreakStmt node) {
-  queueBefore(node.label(), {space()});
+  writer_.queueBefore(node.label(), {space()});
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::ContinueStmt node) {
-  queueBefore(node.label(), {space()});
+  writer_.queueBefore(node.label(), {space()});
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::YieldStmt node) {
-  queueAfter(node.yieldKeyword(), {space()});
+  writer_.queueAfter(node.yieldKeyword(), {space()});
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::DiscardStmt node) {
-  queueAfter(node.discardKeyword(), {space()});
+  writer_.queueAfter(node.discardKeyword(), {space()});
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::LabeledStmt node) {
-  queueAfter(node.colon(), {space()});
+  writer_.queueAfter(node.colon(), {space()});
   return visitChildren;
 }
 

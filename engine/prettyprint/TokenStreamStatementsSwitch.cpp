@@ -11,10 +11,10 @@ using namespace layout;
 // The braces of a switch open no scope of their own: each case indents its body, and with
 // indentSwitchCaseLabels also its label.
 syntax::VisitAction TokenStreamCreator::visit(syntax::SwitchExpr node) {
-  queueBefore(node.switchKeyword(), {open()});
-  queueAfter(node.switchKeyword(), {space()});
-  queueBefore(node.leftBrace(), {lineBreak(BreakKind::reset())});
-  queueAfter(node.leftBrace(), {close()});
+  writer_.queueBefore(node.switchKeyword(), {open()});
+  writer_.queueAfter(node.switchKeyword(), {space()});
+  writer_.queueBefore(node.leftBrace(), {lineBreak(BreakKind::reset())});
+  writer_.queueAfter(node.leftBrace(), {close()});
 
   // `#if` among the cases must start a line, as case labels do: after a body on its label's line it would
   // read as a postfix `#if` of the body's last expression.
@@ -23,16 +23,18 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::SwitchExpr node) {
     auto block = syntax::viewOf<syntax::IfConfigDecl>(cases[index]);
     if (!block) continue;
     if (config_.indentSwitchCaseLabels) {
-      queueBefore(block->firstToken(), {lineBreak(BreakKind::open(), NewlineBehavior::soft())});
-      queueAfter(block->lastToken(), {lineBreak(BreakKind::close(), 0)});
+      writer_.queueBefore(block->firstToken(), {lineBreak(BreakKind::open(), NewlineBehavior::soft())});
+      writer_.queueAfter(block->lastToken(), {lineBreak(BreakKind::close(), 0)});
     } else {
-      queueBefore(block->firstPresentToken(), {lineBreak(BreakKind::same(), NewlineBehavior::soft())});
+      writer_.queueBefore(block->firstPresentToken(),
+                          {lineBreak(BreakKind::same(), NewlineBehavior::soft())});
     }
   }
 
   bool empty = bracesAreEmpty(node.rightBrace(), cases.empty());
-  queueBefore(node.rightBrace(), {lineBreak(BreakKind::same(), 0,
-                                            empty ? NewlineBehavior::elective() : NewlineBehavior::soft())});
+  writer_.queueBefore(
+      node.rightBrace(),
+      {lineBreak(BreakKind::same(), 0, empty ? NewlineBehavior::elective() : NewlineBehavior::soft())});
   return visitChildren;
 }
 
@@ -46,20 +48,20 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::SwitchCase node) {
   bool indentLabel = config_.indentSwitchCaseLabels;
   // Every case label starts a line: a case's body may share its label's line, and with a following label
   // on that line the code would no longer parse.
-  queueBefore(node->firstPresentToken(),
-              {indentLabel ? lineBreak(BreakKind::open(), NewlineBehavior::soft())
-                           : lineBreak(BreakKind::same(), NewlineBehavior::soft())});
-  if (attribute) queueAfter(attribute->lastPresentToken(), {space()});
-  queueAfter(labelEnd, {lineBreak(BreakKind::reset(), 0), lineBreak(BreakKind::open()), open()});
+  writer_.queueBefore(node->firstPresentToken(),
+                      {indentLabel ? lineBreak(BreakKind::open(), NewlineBehavior::soft())
+                                   : lineBreak(BreakKind::same(), NewlineBehavior::soft())});
+  if (attribute) writer_.queueAfter(attribute->lastPresentToken(), {space()});
+  writer_.queueAfter(labelEnd, {lineBreak(BreakKind::reset(), 0), lineBreak(BreakKind::open()), open()});
 
   // A case without statements closes before the next token, so that comments inside the empty case stay in
   // its scope.
   bool hasStatements = node->lastPresentToken() != labelEnd;
   auto queueClosing = [&](LayoutTokens tokens) {
     if (hasStatements) {
-      queueAfter(node->lastToken(), tokens);
+      writer_.queueAfter(node->lastToken(), tokens);
     } else {
-      queueBefore(labelEnd->nextToken(), tokens);
+      writer_.queueBefore(labelEnd->nextToken(), tokens);
     }
   };
   if (indentLabel) {
@@ -71,28 +73,28 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::SwitchCase node) {
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::SwitchCaseLabel node) {
-  queueBefore(node.caseKeyword(), {open()});
-  queueAfter(node.caseKeyword(), {space()});
+  writer_.queueBefore(node.caseKeyword(), {open()});
+  writer_.queueAfter(node.caseKeyword(), {space()});
 
   syntax::SwitchCaseItemList items = node.caseItems();
   for (std::uint32_t index = 0; index < items.size(); ++index) {
     syntax::SwitchCaseItem item = items[index];
-    queueBefore(item->firstToken(), {open()});
+    writer_.queueBefore(item->firstToken(), {open()});
     syntax::Token* comma = item.trailingComma();
     if (!comma) {
-      queueAfter(item->lastToken(), {close()});
+      writer_.queueAfter(item->lastToken(), {close()});
       continue;
     }
     // An item followed by one with a `where` clause must end its line, or the clause reads as applying to
     // both.
     syntax::SwitchCaseItem next = index + 1 < items.size() ? items[index + 1] : syntax::SwitchCaseItem();
     bool nextStartsLine = !item.whereClause() && next && next.whereClause();
-    queueAfter(comma,
-               {close(), lineBreak(BreakKind::continue_(),
+    writer_.queueAfter(
+        comma, {close(), lineBreak(BreakKind::continue_(),
                                    nextStartsLine ? NewlineBehavior::soft() : NewlineBehavior::elective())});
   }
 
-  queueAfter(node.colon(), {close()});
+  writer_.queueAfter(node.colon(), {close()});
   closingDelimiterTokens_.insert(node.colon());
   return visitChildren;
 }

@@ -14,13 +14,14 @@ bool endsWithSemicolon(syntax::Node* item) {
 }  // namespace
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::SourceFile node) {
-  if (hasIgnoreDirective(node, true)) {
-    emit(VerbatimToken{std::make_shared<const Verbatim>(node->text(), Verbatim::IndentingBehavior::none)});
+  if (writer_.isIgnoredFile(node)) {
+    writer_.emit(
+        VerbatimToken{std::make_shared<const Verbatim>(node->text(), Verbatim::IndentingBehavior::none)});
     return skipChildren;
   }
   const Token lineEnd = BreakToken{BreakKind::same(), 1, NewlineBehavior::soft()};
-  queueAfter(node.shebang(), {lineEnd});
-  queueAfter(node.endOfFile(), {lineEnd});
+  writer_.queueAfter(node.shebang(), {lineEnd});
+  writer_.queueAfter(node.endOfFile(), {lineEnd});
   return visitChildren;
 }
 
@@ -39,7 +40,7 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::CodeBlockItem node) { retu
 syntax::VisitAction TokenStreamCreator::visit(syntax::MemberBlockItem node) { return visitItem(node); }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::UnexpectedNodes node) {
-  emitNodeVerbatim(node, Verbatim::IndentingBehavior::allLines);
+  writer_.emitNodeVerbatim(node, Verbatim::IndentingBehavior::allLines);
   return skipChildren;
 }
 
@@ -49,27 +50,29 @@ void TokenStreamCreator::layoutItemList(syntax::Node* list) {
   auto items = list->children();
   for (std::size_t i = 0; i < items.size(); ++i) {
     syntax::Node* item = items[i];
-    if (hasIgnoreDirective(item, false)) continue;
+    if (writer_.isIgnored(item)) continue;
     bool semicolon = endsWithSemicolon(item);
     bool isLast = i + 1 == items.size();
     NewlineBehavior newlines = isLast || (semicolon && config_.respectsExistingLineBreaks)
                                    ? NewlineBehavior::elective()
                                    : NewlineBehavior::soft();
-    queueBefore(item->firstPresentToken(), {OpenToken{GroupBreakStyle::inconsistent}});
-    queueAfter(item->lastPresentToken(), {CloseToken{}, BreakToken{BreakKind::reset(), semicolon ? 1 : 0, newlines}});
+    writer_.queueBefore(item->firstPresentToken(), {OpenToken{GroupBreakStyle::inconsistent}});
+    writer_.queueAfter(item->lastPresentToken(),
+                       {CloseToken{}, BreakToken{BreakKind::reset(), semicolon ? 1 : 0, newlines}});
   }
 }
 
 syntax::VisitAction TokenStreamCreator::visitItem(syntax::Node* item) {
-  if (hasIgnoreDirective(item, false)) {
-    emitIgnoredNode(item);
+  if (writer_.isIgnored(item)) {
+    writer_.emitIgnoredNode(item);
     return skipChildren;
   }
   // All branches of a statement-level if ... else if ... else break alike.
   if (auto statement = syntax::viewOf<syntax::ExpressionStmt>(item->child(0))) {
     if (auto ifExpression = syntax::viewOf<syntax::IfExpr>(statement.expression())) {
-      queueBefore(ifExpression.conditions()->firstPresentToken(), {OpenToken{GroupBreakStyle::consistent}});
-      queueAfter(ifExpression->lastPresentToken(), {CloseToken{}});
+      writer_.queueBefore(ifExpression.conditions()->firstPresentToken(),
+                          {OpenToken{GroupBreakStyle::consistent}});
+      writer_.queueAfter(ifExpression->lastPresentToken(), {CloseToken{}});
     }
   }
   return visitChildren;

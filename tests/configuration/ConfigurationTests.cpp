@@ -112,6 +112,12 @@ TEST(Configuration, ErrorsAndWarningsCarryTheLineAndColumnOfTheKey) {
                       }));
 }
 
+TEST(Configuration, TheWrittenDocumentReadsBackWithoutWarnings) {
+  std::vector<ConfigurationWarning> warnings;
+  Configuration::fromJson(Configuration().asJsonString(), &warnings);
+  EXPECT_TRUE(warnings.empty()) << warnings.front().message;
+}
+
 TEST(Configuration, ReportsWhatIsWrongAndWhere) {
   struct Case {
     const char* text;

@@ -4,10 +4,12 @@
 #include <string>
 
 #include "tresslo/Selection.h"
+#include "prettyprint/LayoutTokenWriter.h"
 #include "prettyprint/TokenStreamCreator.h"
 #include "syntax/OperatorFolder.h"
 #include "syntax/Parse.h"
 #include "tests/prettyprint/FormatTestSupport.h"
+#include "tests/prettyprint/TokenShorthand.h"
 
 namespace tresslo {
 namespace {
@@ -110,6 +112,37 @@ TEST(TokenStreamCore, IndentBlankLinesKeepsAWhitespaceOnlyLine) {
             "open \"x\" close break(reset,0,soft1) open \"y\" close break(reset,0,elective) \"\" break(same,1,soft1)");
   configuration.indentBlankLines = true;
   EXPECT_NE(streamOf("{\n  x\n  \n}\n", configuration).find("soft"), std::string::npos);
+}
+
+TEST(LayoutTokenWriter, EmitMergesWhatThePrinterReadsAsOne) {
+  using namespace shorthand;
+  const Token lineEnd = lineBreak(BreakKind::same(), 0, NewlineBehavior::soft());
+  struct Case {
+    const char* name;
+    std::vector<Token> emitted;
+    const char* stream;
+  };
+  const Case cases[] = {
+      {"a flexible space widens into its neighbour", {space(1), space(2, true)}, "space(2,f)"},
+      {"fixed spaces stay apart", {space(1), space(1)}, "space(1) space(1)"},
+      {"line comments one to a line join, the break between them dropped",
+       {comment(Comment::Kind::line, "// a", false), lineEnd, comment(Comment::Kind::line, "// b", false), lineEnd,
+        comment(Comment::Kind::line, "// c", false)},
+       "comment( a| b| c)"},
+      {"an end-of-line comment starts no run",
+       {comment(Comment::Kind::line, "// a", true), lineEnd, comment(Comment::Kind::line, "// b", false)},
+       "comment( a,eol) break(same,0,soft1) comment( b)"},
+      {"a doc line does not join a plain line",
+       {comment(Comment::Kind::line, "// a", false), lineEnd, comment(Comment::Kind::docLine, "/// b", false)},
+       "comment( a) break(same,0,soft1) comment( b)"},
+  };
+  const Configuration configuration = layoutConfiguration();
+  const Selection everything = Selection::infinite();
+  for (const auto& c : cases) {
+    LayoutTokenWriter writer(configuration, everything, "", 0);
+    for (const Token& token : c.emitted) writer.emit(token);
+    EXPECT_EQ(describe(writer.finish()), c.stream) << c.name;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,567 @@
+#include "prettyprint/LayoutTokenWriter.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/IgnoreDirectives.h"
+#include "core/InternalError.h"
+
+namespace tresslo {
+
+using syntax::TriviaKind;
+using syntax::TriviaPiece;
+
+namespace {
+
+bool isBreak(const Token& token) { return std::holds_alternative<BreakToken>(token); }
+
+bool isEscapedBreak(const Token& token) {
+  const auto* lineBreak = std::get_if<BreakToken>(&token);
+  return lineBreak && lineBreak->newlines.kind == NewlineBehavior::Case::escaped;
+}
+
+// A break that separates list elements rather than opening or closing an indentation scope.
+bool isSeparatingBreak(const Token& token) {
+  const auto* lineBreak = std::get_if<BreakToken>(&token);
+  return lineBreak && lineBreak->kind.kind != BreakKind::Case::open &&
+         lineBreak->kind.kind != BreakKind::Case::close;
+}
+
+// Tokens that print nothing, so that newlines met after them still merge into the break before them.
+bool isInvisibleToNewlineMerging(const Token& token) {
+  return std::holds_alternative<OpenToken>(token) || std::holds_alternative<PrinterControlToken>(token) ||
+         std::holds_alternative<EnableFormattingToken>(token) ||
+         std::holds_alternative<DisableFormattingToken>(token) ||
+         std::holds_alternative<ContextualBreakingStartToken>(token);
+}
+
+// Whether `token` is the comma after the last element of a list.
+bool isTrailingCommaOfList(const syntax::Token* token) {
+  if (token->tokenKind() != syntax::TokenKind::comma) return false;
+  const syntax::Node* element = token->parent();
+  const syntax::Node* list = element ? element->parent() : nullptr;
+  return list && syntax::isCollection(list->kind()) && token->indexInParent() + 1 == element->childCount() &&
+         element->indexInParent() + 1 == list->childCount();
+}
+
+bool isSpaceOrTab(const TriviaPiece& piece) {
+  return piece.kind == TriviaKind::spaces || piece.kind == TriviaKind::tabs;
+}
+
+// Most trailing trivia is a few spaces or nothing: no comment, no stray text, nothing to split.
+bool isSpacesAndTabsOnly(syntax::Trivia trivia) {
+  for (char c : trivia.text())
+    if (c != ' ' && c != '\t') return false;
+  return true;
+}
+
+// Fills `pieces` (reused between tokens, so the hot path does not allocate) with the pieces of `trivia`.
+void collectPieces(syntax::Trivia trivia, std::vector<TriviaPiece>& pieces) {
+  pieces.clear();
+  for (TriviaPiece piece : trivia) pieces.push_back(piece);
+}
+
+// Trailing trivia splits at its first piece that is not a space, tab or unexpected text: the part before
+// belongs to the token, the part from there on (comments) is scanned with the next token.
+std::size_t trailingSplitIndex(const std::vector<TriviaPiece>& pieces) {
+  std::size_t index = 0;
+  while (index < pieces.size() && (isSpaceOrTab(pieces[index]) || pieces[index].kind == TriviaKind::unexpectedText))
+    ++index;
+  return index;
+}
+
+// Whether the pieces from `index` on are a line's indentation followed by a comment. Such a comment keeps the
+// line break before it: pulled up behind code it would touch that code, or read as its end-of-line comment,
+// which the next formatting pass lays out differently.
+bool startsCommentLine(const std::vector<TriviaPiece>& pieces, std::size_t index) {
+  while (index < pieces.size() && isSpaceOrTab(pieces[index])) ++index;
+  return index < pieces.size() && pieces[index].isComment();
+}
+
+Comment::Kind commentKind(TriviaKind kind) {
+  switch (kind) {
+    case TriviaKind::docLineComment: return Comment::Kind::docLine;
+    case TriviaKind::blockComment: return Comment::Kind::block;
+    case TriviaKind::docBlockComment: return Comment::Kind::docBlock;
+    default: return Comment::Kind::line;
+  }
+}
+
+// The kind of a break added after `lastBreak` that keeps that break's indentation: a continuation line stays
+// indented as one.
+BreakKind kindContinuing(const BreakToken* lastBreak) {
+  if (lastBreak && lastBreak->kind.kind == BreakKind::Case::continue_) return BreakKind::continue_();
+  if (lastBreak && lastBreak->kind.kind == BreakKind::Case::contextual) return BreakKind::contextual();
+  return BreakKind::same();
+}
+
+NewlineBehavior combine(NewlineBehavior existing, NewlineBehavior added) {
+  using Case = NewlineBehavior::Case;
+  switch (existing.kind) {
+    case Case::elective:
+    case Case::escaped:
+      return existing.kind == Case::elective && added.kind == Case::elective ? existing : added;
+    case Case::soft:
+      switch (added.kind) {
+        case Case::elective:
+        case Case::escaped: return existing;
+        case Case::hard: return NewlineBehavior::hard(std::max(existing.count, added.count));
+        case Case::soft:
+          if (existing.flag && added.flag) return NewlineBehavior::soft(existing.count + added.count, true);
+          if (existing.flag) return NewlineBehavior::soft(existing.count, true);
+          if (added.flag) return NewlineBehavior::soft(added.count, true);
+          return NewlineBehavior::soft(std::max(existing.count, added.count), false);
+      }
+      break;
+    case Case::hard:
+      switch (added.kind) {
+        case Case::elective:
+        case Case::escaped: return existing;
+        case Case::soft: return NewlineBehavior::hard(std::max(existing.count, added.count));
+        case Case::hard: return NewlineBehavior::hard(existing.count + added.count);
+      }
+      break;
+  }
+  return existing;
+}
+
+// Groups and line-opening breaks queued before a token come before its leading trivia, so that comments there
+// are inside them.
+bool isOpeningPrefixToken(const Token& token) {
+  if (std::holds_alternative<OpenToken>(token)) return true;
+  if (const auto* lineBreak = std::get_if<BreakToken>(&token)) {
+    auto kind = lineBreak->kind.kind;
+    return kind == BreakKind::Case::open || kind == BreakKind::Case::continue_ || kind == BreakKind::Case::same ||
+           kind == BreakKind::Case::contextual;
+  }
+  return false;
+}
+
+}  // namespace
+
+LayoutTokenWriter::LayoutTokenWriter(const Configuration& configuration, const Selection& selection,
+                                     std::string_view source, std::size_t syntaxTokenCount)
+    : config_(configuration), selection_(selection), mayHoldIgnoreDirectives_(mayHoldIgnoreDirective(source)) {
+  // Real code has up to about three layout tokens per syntax token; reserving that at once saves copying the
+  // stream as it grows.
+  tokens_.reserve(3 * syntaxTokenCount + 64);
+  if (!selection_.isInfinite()) {
+    emit(DisableFormattingToken{0});
+    isInsideSelection_ = false;
+  }
+}
+
+TokenStream LayoutTokenWriter::finish() {
+  if (!selection_.isInfinite()) emit(EnableFormattingToken{std::nullopt});
+  return std::move(tokens_);
+}
+
+// ---- Queueing ---------------------------------------------------------------------------------------------
+
+void LayoutTokenWriter::queueBefore(syntax::Token* token, LayoutTokens tokens) {
+  if (token) queued_.addBefore(token, std::span(tokens.begin(), tokens.size()));
+}
+
+void LayoutTokenWriter::queueAfter(syntax::Token* token, LayoutTokens tokens) {
+  if (token) queued_.addAfter(token, std::span(tokens.begin(), tokens.size()));
+}
+
+void LayoutTokenWriter::queueBetweenElements(syntax::Node* list, LayoutTokens tokens) {
+  auto elements = list->children();
+  for (std::size_t i = 0; i + 1 < elements.size(); ++i) queueAfter(elements[i]->lastPresentToken(), tokens);
+}
+
+void LayoutTokenWriter::leaveOutText(const syntax::Token* token) { leftOutTexts_.insert(token); }
+
+// ---- Writing a syntax token -------------------------------------------------------------------------------
+
+void LayoutTokenWriter::write(syntax::Token* token) {
+  emitQueuedBeforeWithLeadingTrivia(token);
+  enterSelectionIfNeeded(token->textPosition(), token->textEndPosition());
+  // A left-out token is forgotten once written, so the set stays small however long the file.
+  if (leftOutTexts_.empty() || !leftOutTexts_.erase(token)) emit(SyntaxToken{token->tokenText()});
+  leaveSelectionIfNeeded(token->textEndPosition());
+  if (!isSpacesAndTabsOnly(token->trailingTrivia())) emitTrailingStrayText(token);
+  emitQueuedAfter(token);
+}
+
+void LayoutTokenWriter::emitQueuedBefore(syntax::Token* token) {
+  queued_.takeBefore(token, takenBefore_);
+  for (const Token& layoutToken : takenBefore_) emit(layoutToken);
+}
+
+void LayoutTokenWriter::emitQueuedBeforeWithLeadingTrivia(syntax::Token* token) {
+  queued_.takeBefore(token, takenBefore_);
+  auto restStart = std::find_if_not(takenBefore_.begin(), takenBefore_.end(), isOpeningPrefixToken);
+  for (auto it = takenBefore_.begin(); it != restStart; ++it) emit(*it);
+  std::span<const Token> rest(restStart, takenBefore_.end());
+  convertLeadingTrivia(token, rest);
+  for (const Token& queued : rest) emit(queued);
+}
+
+void LayoutTokenWriter::emitQueuedAfter(syntax::Token* token, EndOfLineComment comment) {
+  std::optional<EndOfLineCommentPiece> endOfLine = findEndOfLineComment(token);
+  if (comment == EndOfLineComment::leftOut) endOfLine.reset();
+  std::vector<Token> commentTokens;
+  bool isLineComment = endOfLine && endOfLine->piece.kind == TriviaKind::lineComment;
+  if (isLineComment) {
+    commentTokens.push_back(SpaceToken{static_cast<std::int32_t>(config_.spacesBeforeEndOfLineComments), true});
+    commentTokens.push_back(CommentToken{
+        std::make_shared<const Comment>(Comment::Kind::line, std::nullopt, endOfLine->piece.text, textWidth_),
+        true});
+  } else if (endOfLine) {
+    commentTokens.push_back(SpaceToken{1, true});
+    commentTokens.push_back(CommentToken{
+        std::make_shared<const Comment>(Comment::Kind::block, std::nullopt, endOfLine->piece.text, textWidth_),
+        false});
+    commentTokens.push_back(BreakToken{BreakKind::same(), 0, NewlineBehavior::elective()});
+  }
+
+  queued_.takeAfter(token, takenAfter_);
+
+  auto emitCommentTokens = [&] {
+    if (commentTokens.empty()) return;
+    std::size_t end = endOfLine->position + endOfLine->piece.length();
+    enterSelectionIfNeeded(endOfLine->position, end);
+    for (const Token& commentToken : commentTokens) emit(commentToken);
+    leaveSelectionIfNeeded(end);
+    commentTokens.clear();
+  };
+  // A block comment stays right after the token; a line comment goes before the first queued token that ends
+  // the line, so that the groups closing here still hold it.
+  if (!isLineComment) emitCommentTokens();
+  // A list's trailing comma is followed by the closing delimiter: a separating break queued after it would
+  // leave a space there.
+  bool endsList = isTrailingCommaOfList(token);
+  // A region end stands for the comma right after the list's last element, so it goes inside the element's
+  // group, where a written comma is: the comma's width counts wherever the source has one or not.
+  for (const Token& queued : takenAfter_)
+    if (std::holds_alternative<CommaDelimitedRegionEndToken>(queued)) emit(queued);
+  for (const Token& queued : takenAfter_) {
+    if (std::holds_alternative<CommaDelimitedRegionEndToken>(queued)) continue;
+    if (endsList && isSeparatingBreak(queued)) continue;
+    if (isLineComment && !commentTokens.empty()) {
+      const auto* lineBreak = std::get_if<BreakToken>(&queued);
+      bool endsTheLine =
+          (lineBreak && !(lineBreak->kind.kind == BreakKind::Case::close && !lineBreak->kind.mustBreak)) ||
+          std::holds_alternative<PrinterControlToken>(queued);
+      if (endsTheLine) emitCommentTokens();
+    }
+    emit(queued);
+  }
+  emitCommentTokens();
+}
+
+// ---- Emission and merging ---------------------------------------------------------------------------------
+
+// A token is appended unless it merges into the tokens before it.
+void LayoutTokenWriter::emit(Token token) {
+  const auto* comment = std::get_if<CommentToken>(&token);
+  if (touchesEscapedBreak(token)) {
+    noteAppendedApart();
+  } else if ((comment && joinLineCommentRun(*comment)) || mergeFlexibleSpace(token)) {
+    return;
+  } else {
+    noteAppended(token);
+  }
+  tokens_.push_back(std::move(token));
+}
+
+// An escaped break (a place where a reflowed string may break) merges with nothing on either side.
+bool LayoutTokenWriter::touchesEscapedBreak(const Token& token) const {
+  return !tokens_.empty() && (isEscapedBreak(tokens_.back()) || isEscapedBreak(token));
+}
+
+void LayoutTokenWriter::noteAppendedApart() {
+  lastBreakIndex_ = tokens_.size();
+  canMergeNewlinesIntoLastBreak_ = false;
+}
+
+// Consecutive line comments of the same kind, one to a line, become one comment.
+bool LayoutTokenWriter::joinLineCommentRun(const CommentToken& added) {
+  if (tokens_.size() < 2 ||
+      (added.comment->kind != Comment::Kind::line && added.comment->kind != Comment::Kind::docLine))
+    return false;
+  const auto* lastBreak = std::get_if<BreakToken>(&tokens_.back());
+  if (!lastBreak) return false;
+  auto kind = lastBreak->kind.kind;
+  bool joinableBreak = (kind == BreakKind::Case::continue_ || kind == BreakKind::Case::same ||
+                        kind == BreakKind::Case::contextual) &&
+                       lastBreak->newlines.kind == NewlineBehavior::Case::soft && lastBreak->newlines.count == 1;
+  auto* previous = std::get_if<CommentToken>(&tokens_[tokens_.size() - 2]);
+  if (!joinableBreak || !previous || previous->comment->kind != added.comment->kind ||
+      previous->wasEndOfLine)
+    return false;
+
+  if (previous->comment != joinedComment_) joinedComment_ = std::make_shared<Comment>(*previous->comment);
+  Comment* joined = joinedComment_.get();
+  std::int64_t markerLength = joined->kind == Comment::Kind::line ? 2 : 3;
+  for (const auto& line : added.comment->text) {
+    joined->text.push_back(line);
+    joined->length += textWidth_.of(line) + markerLength + 1;
+  }
+  tokens_.pop_back();
+  tokens_.back() = CommentToken{joinedComment_, false};
+  lastBreakIndex_.reset();
+  for (std::size_t i = tokens_.size(); i-- > 0;) {
+    if (isBreak(tokens_[i])) {
+      lastBreakIndex_ = i;
+      break;
+    }
+  }
+  canMergeNewlinesIntoLastBreak_ = false;
+  return true;
+}
+
+// Two spaces of which one may widen become one space, as wide as the wider.
+bool LayoutTokenWriter::mergeFlexibleSpace(const Token& token) {
+  const auto* newSpace = std::get_if<SpaceToken>(&token);
+  const auto* lastSpace = newSpace && !tokens_.empty() ? std::get_if<SpaceToken>(&tokens_.back()) : nullptr;
+  if (!lastSpace || !(lastSpace->flexible || newSpace->flexible)) return false;
+  tokens_.back() = SpaceToken{std::max(lastSpace->size, newSpace->size), true};
+  return true;
+}
+
+// Notes where the newlines met later merge, before `token` is appended.
+void LayoutTokenWriter::noteAppended(const Token& token) {
+  if (isBreak(token)) {
+    lastBreakIndex_ = tokens_.size();
+    canMergeNewlinesIntoLastBreak_ = true;
+  } else if (!isInvisibleToNewlineMerging(token)) {
+    canMergeNewlinesIntoLastBreak_ = false;
+  }
+}
+
+void LayoutTokenWriter::mergeNewlines(NewlineBehavior newlines) {
+  if (!lastBreakIndex_) {
+    emit(BreakToken{BreakKind::same(), 0, newlines});
+    return;
+  }
+  auto* lastBreak = std::get_if<BreakToken>(&tokens_[*lastBreakIndex_]);
+  if (!lastBreak) internalError("the last break index of the layout token stream holds no break");
+  if (canMergeNewlinesIntoLastBreak_) {
+    lastBreak->newlines = combine(lastBreak->newlines, newlines);
+    return;
+  }
+  emit(BreakToken{kindContinuing(lastBreak), 0, newlines});
+}
+
+// ---- Trivia -----------------------------------------------------------------------------------------------
+
+void LayoutTokenWriter::emitComment(Comment::Kind kind, std::optional<Indent> leadingIndent, std::string_view text,
+                                    std::size_t position, bool wasEndOfLine) {
+  enterSelectionIfNeeded(position, position + text.size());
+  emit(CommentToken{std::make_shared<const Comment>(kind, leadingIndent, text, textWidth_), wasEndOfLine});
+  leaveSelectionIfNeeded(position + text.size());
+}
+
+// The pieces before a token are the comments left in the trailing trivia of the token before it, then its own
+// leading trivia.
+LayoutTokenWriter::LeadingPiecesStart LayoutTokenWriter::collectLeadingPieces(syntax::Token* token) {
+  std::vector<TriviaPiece>& pieces = leadingPieces_;
+  pieces.clear();
+  std::size_t position = token->position();
+  // The walk usually arrives from the token it looked past last; other tokens are found in the tree.
+  syntax::Token* previous = token == tokenAfterLastEmitted_ ? lastEmittedToken_ : token->previousToken();
+  if (previous) {
+    std::vector<TriviaPiece>& trailing = trailingPieces_;
+    if (isSpacesAndTabsOnly(previous->trailingTrivia())) {
+      trailing.clear();
+    } else {
+      collectPieces(previous->trailingTrivia(), trailing);
+    }
+    for (std::size_t i = trailingSplitIndex(trailing); i < trailing.size(); ++i) {
+      pieces.push_back(trailing[i]);
+      position -= trailing[i].length();
+    }
+  }
+  for (TriviaPiece piece : token->leadingTrivia()) pieces.push_back(piece);
+  if (token->tokenKind() == syntax::TokenKind::endOfFile) {
+    // The printer ends the file; trailing line breaks are not carried.
+    while (!pieces.empty() && pieces.back().isNewline()) pieces.pop_back();
+  }
+  return {position, previous == nullptr};
+}
+
+void LayoutTokenWriter::convertLeadingTrivia(syntax::Token* token, std::span<const Token> pendingBefore) {
+  auto [position, isStartOfFile] = collectLeadingPieces(token);
+  const std::vector<TriviaPiece>& pieces = leadingPieces_;
+  bool requiresNextNewline = false;
+  // A `;` ends the statement before it and stays on that statement's line, wherever it was written.
+  bool keepsUserNewlines = token->tokenKind() != syntax::TokenKind::semicolon;
+  // Newlines left out since the last piece that was not whitespace: a line holding only spaces between two of
+  // them is still a blank line.
+  std::int32_t droppedNewlines = 0;
+  std::optional<Indent> leadingIndent;
+  for (std::size_t index = 0; index < pieces.size(); ++index) {
+    const TriviaPiece& piece = pieces[index];
+    switch (piece.kind) {
+      case TriviaKind::lineComment:
+      case TriviaKind::blockComment:
+      case TriviaKind::docLineComment:
+      case TriviaKind::docBlockComment: {
+        Comment::Kind kind = commentKind(piece.kind);
+        // A line or block comment that comes first ends the line of the token before, which wrote it.
+        bool writtenWithPreviousToken =
+            index == 0 && !isStartOfFile && (kind == Comment::Kind::line || kind == Comment::Kind::block);
+        if (!writtenWithPreviousToken) {
+          emitComment(kind, leadingIndent, piece.text, position, false);
+          if (kind == Comment::Kind::block) {
+            // A line break after it may be dropped; the space it leaves keeps the comment off the next token.
+            bool whitespaceFollows =
+                index + 1 < pieces.size() && (isSpaceOrTab(pieces[index + 1]) || pieces[index + 1].isNewline());
+            const BreakToken* lastBreak =
+                lastBreakIndex_ ? std::get_if<BreakToken>(&tokens_[*lastBreakIndex_]) : nullptr;
+            emit(BreakToken{kindContinuing(lastBreak), whitespaceFollows ? 1 : 0, NewlineBehavior::elective()});
+          } else {
+            mergeNewlines(NewlineBehavior::soft());
+          }
+          isStartOfFile = false;
+        }
+        requiresNextNewline = kind == Comment::Kind::line || kind == Comment::Kind::docLine;
+        break;
+      }
+      case TriviaKind::newlines:
+      case TriviaKind::carriageReturns:
+      case TriviaKind::carriageReturnLineFeeds: {
+        if (config_.indentBlankLines && leadingIndent && leadingIndent->count > 0) requiresNextNewline = true;
+        leadingIndent = Indent::spaces(0);
+        if (isStartOfFile) break;
+        auto count = static_cast<std::int32_t>(piece.count()) + droppedNewlines;
+        droppedNewlines = 0;
+        // Blank lines are the user's to keep; a single line break only where the layout takes one.
+        bool keepsLineBreak =
+            requiresNextNewline || startsCommentLine(pieces, index + 1) ||
+            (keepsUserNewlines &&
+             (count > 1 || (config_.respectsExistingLineBreaks && acceptsUserNewline(pendingBefore))));
+        if (keepsLineBreak) {
+          mergeNewlines(NewlineBehavior::soft(count, true));
+        } else {
+          droppedNewlines = count;
+        }
+        break;
+      }
+      case TriviaKind::unexpectedText:
+        emit(VerbatimToken{std::make_shared<const Verbatim>(piece.text, Verbatim::IndentingBehavior::none)});
+        if (piece.text == "\xEF\xBB\xBF") {
+          requiresNextNewline = false;
+        } else {
+          requiresNextNewline = true;
+          isStartOfFile = false;
+        }
+        break;
+      case TriviaKind::spaces:
+        if (leadingIndent == Indent::spaces(0)) leadingIndent = Indent::spaces(piece.count());
+        break;
+      case TriviaKind::tabs:
+        if (leadingIndent == Indent::spaces(0)) leadingIndent = Indent::tabs(piece.count());
+        break;
+      case TriviaKind::backslashes:
+      case TriviaKind::pounds:
+      case TriviaKind::formFeeds:
+      case TriviaKind::verticalTabs:
+        break;
+    }
+    if (!isSpaceOrTab(piece) && !piece.isNewline()) {
+      leadingIndent.reset();
+      droppedNewlines = 0;
+    }
+    position += piece.length();
+  }
+}
+
+bool LayoutTokenWriter::acceptsUserNewline(std::span<const Token> pendingBefore) const {
+  // Some answer in a list, or nothing when only skipped tokens are there.
+  auto answer = [](std::span<const Token> list) -> std::optional<bool> {
+    for (auto it = list.rbegin(); it != list.rend(); ++it) {
+      if (const auto* lineBreak = std::get_if<BreakToken>(&*it))
+        return !(lineBreak->newlines.kind == NewlineBehavior::Case::elective && lineBreak->newlines.flag);
+      if (std::holds_alternative<CommentToken>(*it) || std::holds_alternative<SpaceToken>(*it) ||
+          std::holds_alternative<SyntaxToken>(*it) || std::holds_alternative<VerbatimToken>(*it))
+        return false;
+    }
+    return std::nullopt;
+  };
+  if (auto result = answer(pendingBefore)) return *result;
+  return answer(tokens_).value_or(true);
+}
+
+void LayoutTokenWriter::emitTrailingStrayText(syntax::Token* token) {
+  std::vector<TriviaPiece>& pieces = trailingPieces_;
+  collectPieces(token->trailingTrivia(), pieces);
+  std::size_t split = trailingSplitIndex(pieces);
+  std::size_t lastUnexpected = split;
+  for (std::size_t i = 0; i < split; ++i)
+    if (pieces[i].kind == TriviaKind::unexpectedText) lastUnexpected = i;
+  if (lastUnexpected == split) return;
+  std::string text;
+  for (std::size_t i = 0; i <= lastUnexpected; ++i) text += pieces[i].text;
+  emit(VerbatimToken{std::make_shared<const Verbatim>(text, Verbatim::IndentingBehavior::none)});
+}
+
+// The comment that ends `token`'s line: the first piece after the token's own trailing trivia, or else the
+// first piece of the next token's leading trivia, when that piece is a line or block comment. Remembers the
+// token as the last whose line end was emitted, and the next token when it looked there.
+std::optional<LayoutTokenWriter::EndOfLineCommentPiece> LayoutTokenWriter::findEndOfLineComment(
+    syntax::Token* token) {
+  std::size_t position = token->textEndPosition();
+  std::vector<TriviaPiece>& trailing = trailingPieces_;
+  if (isSpacesAndTabsOnly(token->trailingTrivia())) {
+    trailing.clear();
+    position += token->trailingTrivia().text().size();
+  } else {
+    collectPieces(token->trailingTrivia(), trailing);
+  }
+  std::size_t split = trailingSplitIndex(trailing);
+  for (std::size_t i = 0; i < split; ++i) position += trailing[i].length();
+  lastEmittedToken_ = token;
+  tokenAfterLastEmitted_ = nullptr;
+  std::optional<EndOfLineCommentPiece> first;
+  if (split < trailing.size()) {
+    first = EndOfLineCommentPiece{trailing[split], position};
+  } else if (syntax::Token* next = tokenAfterLastEmitted_ = token->nextToken()) {
+    if (syntax::Trivia leading = next->leadingTrivia(); !leading.empty())
+      first = EndOfLineCommentPiece{*leading.begin(), next->position()};
+  }
+  if (first && first->piece.kind != TriviaKind::lineComment && first->piece.kind != TriviaKind::blockComment)
+    first.reset();
+  return first;
+}
+
+// ---- Nodes left as written --------------------------------------------------------------------------------
+
+bool LayoutTokenWriter::isIgnored(syntax::Node* node) const {
+  return mayHoldIgnoreDirectives_ && hasFormatterIgnoreDirective(*node, false);
+}
+
+bool LayoutTokenWriter::isIgnoredFile(syntax::Node* sourceFile) const {
+  return mayHoldIgnoreDirectives_ && hasFormatterIgnoreDirective(*sourceFile, true);
+}
+
+void LayoutTokenWriter::emitIgnoredNode(syntax::Node* node) {
+  std::string text = node->text();
+  syntax::Token* first = node->firstToken();
+  syntax::Token* last = node->lastToken();
+  if (first) {
+    emitQueuedBeforeWithLeadingTrivia(first);
+    text.erase(0, first->leadingTrivia().length());
+  }
+  if (syntax::Token* next = last ? last->nextToken() : nullptr) {
+    for (TriviaPiece piece : next->leadingTrivia()) {
+      if (piece.kind == TriviaKind::lineComment || piece.kind == TriviaKind::blockComment) text += piece.text;
+      break;
+    }
+  }
+  emit(VerbatimToken{std::make_shared<const Verbatim>(text, Verbatim::IndentingBehavior::firstLine)});
+  emit(BreakToken{BreakKind::same(), 0, NewlineBehavior::elective()});
+  // Keep the stream balanced when an enclosing construct queued tokens after the node's last token.
+  if (last) emitQueuedAfter(last, EndOfLineComment::leftOut);
+}
+
+void LayoutTokenWriter::emitNodeVerbatim(syntax::Node* node, Verbatim::IndentingBehavior behavior) {
+  emitQueuedBefore(node->firstToken());
+  emit(VerbatimToken{std::make_shared<const Verbatim>(node->text(), behavior)});
+  if (syntax::Token* last = node->lastToken()) emitQueuedAfter(last);
+}
+
+}  // namespace tresslo

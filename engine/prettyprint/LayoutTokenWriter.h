@@ -1,0 +1,144 @@
+#pragma once
+
+#include <cstddef>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+#include "tresslo/Configuration.h"
+#include "tresslo/Selection.h"
+#include "prettyprint/Comment.h"
+#include "prettyprint/QueuedLayoutTokens.h"
+#include "prettyprint/TextWidth.h"
+#include "prettyprint/Token.h"
+#include "prettyprint/Verbatim.h"
+#include "syntax/Node.h"
+#include "syntax/Trivia.h"
+
+namespace tresslo {
+
+// Writes the layout token stream, knowing nothing of the constructs it writes. Layout policy queues layout
+// tokens before and after syntax tokens; when the walk reaches a syntax token, the writer emits what was
+// queued there together with the token's text and its trivia (comments, the user's line breaks), merges what
+// the printer reads as one (newlines into the last break, a run of line comments into one comment, flexible
+// spaces into one space), and marks where the selection starts and ends.
+class LayoutTokenWriter {
+ public:
+  using LayoutTokens = std::initializer_list<Token>;
+
+  // Whether a token's end-of-line comment is written with the tokens queued after it.
+  enum class EndOfLineComment : bool { written, leftOut };
+
+  // `source` is the file's whole text; `syntaxTokenCount` sizes the stream.
+  LayoutTokenWriter(const Configuration& configuration, const Selection& selection, std::string_view source,
+                    std::size_t syntaxTokenCount);
+
+  // The stream, closed; the writer is spent.
+  TokenStream finish();
+
+  // Queueing. A null token (an absent part of a construct) queues nothing.
+  void queueBefore(syntax::Token* token, LayoutTokens tokens);
+  // Tokens queued after one syntax token come out latest queue first, so inner constructs close first.
+  void queueAfter(syntax::Token* token, LayoutTokens tokens);
+  void queueBetweenElements(syntax::Node* list, LayoutTokens tokens);
+  // Leaves the token's text out of the stream, for a token that a layout token stands for; its queued tokens
+  // and trivia are still written.
+  void leaveOutText(const syntax::Token* token);
+
+  // Writes one syntax token: the tokens queued before it, its leading trivia, its text, stray text after it,
+  // the tokens queued after it and the comment that ends its line.
+  void write(syntax::Token* token);
+
+  // For handlers that print a token's text themselves: the pieces `write` is made of.
+  void emit(Token token);
+  void emitQueuedBefore(syntax::Token* token);
+  // Leave the end-of-line comment out when the token's text, trailing trivia included, was emitted verbatim.
+  void emitQueuedAfter(syntax::Token* token, EndOfLineComment comment = EndOfLineComment::written);
+  // Around text emitted without `write`: a selection that starts or ends inside it.
+  void enterSelectionIfNeeded(std::size_t start, std::size_t end);
+  void leaveSelectionIfNeeded(std::size_t position);
+
+  // Nodes left as written: those after an ignore directive, and text the parser could not place.
+  bool isIgnored(syntax::Node* node) const;
+  bool isIgnoredFile(syntax::Node* sourceFile) const;
+  void emitIgnoredNode(syntax::Node* node);
+  void emitNodeVerbatim(syntax::Node* node, Verbatim::IndentingBehavior behavior);
+
+ private:
+  // The steps of `emit`.
+  bool touchesEscapedBreak(const Token& token) const;
+  void noteAppendedApart();
+  bool joinLineCommentRun(const CommentToken& added);
+  bool mergeFlexibleSpace(const Token& token);
+  void noteAppended(const Token& token);
+
+  void emitQueuedBeforeWithLeadingTrivia(syntax::Token* token);
+  void mergeNewlines(NewlineBehavior newlines);
+
+  // Trivia.
+  // Where the pieces that `token`'s leading trivia stands for begin, and whether they start the file.
+  struct LeadingPiecesStart {
+    std::size_t position;
+    bool isStartOfFile;
+  };
+  LeadingPiecesStart collectLeadingPieces(syntax::Token* token);
+  // `pendingBefore` holds the tokens queued before `token` that are emitted after its trivia.
+  void convertLeadingTrivia(syntax::Token* token, std::span<const Token> pendingBefore);
+  bool acceptsUserNewline(std::span<const Token> pendingBefore) const;
+  // Unexpected text in the token's trailing trivia, when that trivia is more than spaces and tabs.
+  void emitTrailingStrayText(syntax::Token* token);
+  struct EndOfLineCommentPiece {
+    syntax::TriviaPiece piece;
+    std::size_t position;
+  };
+  std::optional<EndOfLineCommentPiece> findEndOfLineComment(syntax::Token* token);
+  void emitComment(Comment::Kind kind, std::optional<Indent> leadingIndent, std::string_view text,
+                   std::size_t position, bool wasEndOfLine);
+
+  const Configuration& config_;
+  const Selection& selection_;
+  TextWidth textWidth_;
+
+  TokenStream tokens_;
+  QueuedLayoutTokens queued_;
+  // The lists taken from `queued_` while their tokens are emitted; kept to reuse their storage.
+  std::vector<Token> takenBefore_;
+  std::vector<Token> takenAfter_;
+  std::unordered_set<const syntax::Token*> leftOutTexts_;
+  std::optional<std::size_t> lastBreakIndex_;
+  bool canMergeNewlinesIntoLastBreak_ = false;
+  // The comment that the last join of line comments made; the next line of the run is appended to it in
+  // place, so a run of n lines costs O(n), not O(n^2).
+  std::shared_ptr<Comment> joinedComment_;
+  bool isInsideSelection_ = true;
+  bool mayHoldIgnoreDirectives_;
+  // The token whose line end was emitted last and the token after it, when that was looked up.
+  syntax::Token* lastEmittedToken_ = nullptr;
+  syntax::Token* tokenAfterLastEmitted_ = nullptr;
+  // Scratch buffers for splitting trivia into pieces, kept to avoid an allocation per token.
+  std::vector<syntax::TriviaPiece> leadingPieces_;
+  std::vector<syntax::TriviaPiece> trailingPieces_;
+};
+
+// Inline: called around every syntax token, and almost always a formatting of the whole file.
+inline void LayoutTokenWriter::enterSelectionIfNeeded(std::size_t start, std::size_t end) {
+  if (isInsideSelection_ || selection_.isInfinite()) return;
+  if (selection_.overlapsOrTouches({start, end})) {
+    emit(EnableFormattingToken{start});
+    isInsideSelection_ = true;
+  }
+}
+
+inline void LayoutTokenWriter::leaveSelectionIfNeeded(std::size_t position) {
+  if (!isInsideSelection_ || selection_.isInfinite()) return;
+  if (!selection_.contains(position)) {
+    emit(DisableFormattingToken{position});
+    isInsideSelection_ = false;
+  }
+}
+
+}  // namespace tresslo
