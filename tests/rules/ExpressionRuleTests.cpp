@@ -94,5 +94,22 @@ TEST(OmitExplicitReturns, DropsTheReturnOfASingleExpressionBody) {
                unchanged, {}}});
 }
 
+TEST(NoAssignmentInExpressions, ReportsAssignmentsUsedAsValuesAndSplitsReturns) {
+  constexpr auto message = ": move this assignment expression into its own statement";
+  auto at = [&](std::string_view position) { return std::string(position) + message; };
+  expectRows("NoAssignmentInExpressions",
+             {{"if (x = y) {}\nx = y\ntry x = f()\nlet a = (b += 1)\n", unchanged, {at("1:5"), at("4:10")}},
+              {"XCTAssertNoThrow(x = try f())\nobj.XCTAssertNoThrow(x = 1)\nf(g { x = 1 })\n", unchanged,
+               {at("2:22")}},
+              {"func f() {\n  return x = 1\n}\n", "func f() {\n  x = 1\nreturn\n}\n", {at("2:10")}},
+              {"func f() {\n  // set\n  return /* c */ x += 1; g() // done\n}\n",
+               "func f() {\n  // set\n  /* c */ x += 1\nreturn; g() // done\n}\n", {at("3:18")}},
+              {"let c = { return x = 1 // c\n}\n", "let c = { x = 1\nreturn // c\n}\n", {at("1:18")}}});
+  Configuration configuration;
+  configuration.noAssignmentInExpressions.allowedFunctions = {"check", "a.b"};
+  expectRows("NoAssignmentInExpressions",
+             {{"check(x = 1)\na.b(f(x = 1))\nXCTAssertNoThrow(x = 1)\n", unchanged, {at("3:18")}}}, configuration);
+}
+
 }  // namespace
 }  // namespace tresslo
