@@ -111,5 +111,21 @@ TEST(NoAssignmentInExpressions, ReportsAssignmentsUsedAsValuesAndSplitsReturns) 
              {{"check(x = 1)\na.b(f(x = 1))\nXCTAssertNoThrow(x = 1)\n", unchanged, {at("3:18")}}}, configuration);
 }
 
+TEST(AlwaysUseLiteralForEmptyCollectionInit, WritesEmptyLiteralsWithTheTypeAnnotated) {
+  expectRows("AlwaysUseLiteralForEmptyCollectionInit",
+             {{"let x = [Int]()\n", "let x: [Int] = []\n", {"1:9: replace '[Int]()' with ': [Int] = []'"}},
+              {"let d = [String: Int]() // c\n", "let d: [String: Int] = [:] // c\n",
+               {"1:9: replace '[String: Int]()' with ': [String: Int] = [:]'"}},
+              {"var d: [String: Int]? = [String: Int]()\n", "var d: [String: Int]? = [:]\n",
+               {"1:25: replace '[String: Int]()' with '[:]'"}},
+              {"func f(x: [Int] = [Int](), y: Array<Int> = [Int]()) {}\n", "func f(x: [Int] = [], y: Array<Int> = []) {}\n",
+               {"1:19: replace '[Int]()' with '[]'", "1:44: replace '[Int]()' with '[]'"}},
+              {"let x /* c */ = [[Int]]()\n", "let x: [[Int]] /* c */ = []\n",
+               {"1:17: replace '[[Int]]()' with ': [[Int]] = []'"}},
+              {"let a = Array<Int>(), b = [Int](repeating: 0, count: 2), c = Set<Int>(), d = [1]()\n"
+               "let e: Any = [Int](), f = [Int](/* c */), g = [a, b](), h = [Int]() { }\n",
+               unchanged, {}}});
+}
+
 }  // namespace
 }  // namespace tresslo
