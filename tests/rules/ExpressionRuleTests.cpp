@@ -127,5 +127,36 @@ TEST(AlwaysUseLiteralForEmptyCollectionInit, WritesEmptyLiteralsWithTheTypeAnnot
                unchanged, {}}});
 }
 
+TEST(UseShorthandTypeNames, ShortensLongFormsWhereTheShorthandReadsTheSame) {
+  auto use = [](std::string_view position, std::string_view name) {
+    return std::string(position) + ": use shorthand syntax for this '" + std::string(name) + "' type";
+  };
+  expectRows(
+      "UseShorthandTypeNames",
+      {{"let a: Array<Int> = []\n", "let a: [Int] = []\n", {use("1:8", "Array")}},
+       {"let o: Optional<Int> = nil\nfunc f(x: Optional<Int>) {}\n", "let o: Int? = nil\nfunc f(x: Int?) {}\n",
+        {use("1:8", "Optional"), use("2:11", "Optional")}},
+       {"var d: Dictionary<String , Array<Int>> = [:]\n", "var d: [String : [Int]] = [:]\n",
+        {use("1:28", "Array"), use("1:8", "Dictionary")}},
+       {"let f: Optional<() -> Void> = nil\nlet p: Optional<any P>\nlet q: Optional<A & B>\n",
+        "let f: (() -> Void)? = nil\nlet p: (any P)?\nlet q: (A & B)?\n",
+        {use("1:8", "Optional"), use("2:8", "Optional"), use("3:8", "Optional")}},
+       {"let x = Array<Int>()\nlet y = Dictionary<String, Optional<Int>>(minimumCapacity: 2)\n",
+        "let x = [Int]()\nlet y = [String: Int?](minimumCapacity: 2)\n",
+        {use("1:9", "Array"), use("2:28", "Optional"), use("2:9", "Dictionary")}},
+       {"let a: Array<Int /* c */> = b\n", "let a: [Int /* c */] = b\n", {use("1:8", "Array")}},
+       {"var x: Optional<Int> { didSet {} }\nvar y: Optional<Int> { nil }\n",
+        "var x: Optional<Int> { didSet {} }\nvar y: Int? { nil }\n", {use("2:8", "Optional")}}});
+  // The places where the shorthand would read differently, or would drop a comment.
+  expectRows("UseShorthandTypeNames",
+             {{"var o: Optional<Int>\nstruct S { var p: Optional<Int>, q: Optional<Int> }\n", unchanged, {}},
+              {"let a: Swift.Array<Int>\nlet i: Array<Int>.Index\nlet t = Array<Int>.self\nlet k = \\Optional<Int>.some\n",
+               unchanged, {}},
+              {"let a = Array<A & B>()\nlet b = Array<Int.Type>()\nlet c = Optional<Int>(5)\nlet d = f(Array<Int>)\n",
+               unchanged, {}},
+              {"let a: Array</* c */ Int>\nlet b: Optional<Int /* c */>\nlet c: Dictionary<A, B,>\nlet d: any Optional<P>\n",
+               unchanged, {}}});
+}
+
 }  // namespace
 }  // namespace tresslo
