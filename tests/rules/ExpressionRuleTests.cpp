@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "RuleTestSupport.h"
+#include "tests/cli/CliRunner.h"
 #include "rules/RuleSet.h"
 
 namespace tresslo {
@@ -156,6 +157,14 @@ TEST(UseShorthandTypeNames, ShortensLongFormsWhereTheShorthandReadsTheSame) {
                unchanged, {}},
               {"let a: Array</* c */ Int>\nlet b: Optional<Int /* c */>\nlet c: Dictionary<A, B,>\nlet d: any Optional<P>\n",
                unchanged, {}}});
+}
+
+TEST(ExpressionRulesEndToEnd, StatementsTheRulesMakePrintOnLinesOfTheirOwn) {
+  auto result = cli::runCli(
+      {"format", "--configuration", R"({"rules": {"NoAssignmentInExpressions": true, "OmitExplicitReturns": true}})"},
+      "func f() -> Int {\n  return // c\n    1\n}\nfunc g() { return x = 1 }\n");
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(result.out, "func f() -> Int {\n  // c\n  1\n}\nfunc g() {\n  x = 1\n  return\n}\n");
 }
 
 }  // namespace
