@@ -32,6 +32,22 @@ bool isStandalone(Node* assignment) {
   return node->parent() && node->parent()->is(NodeKind::ExpressionStmt);
 }
 
+// The assignment a `return` hands back, also when written in parentheses that hold no comment.
+Node* returnedAssignment(Node* expression) {
+  while (auto tuple = viewOf<TupleExpr>(expression)) {
+    auto elements = tuple.elements();
+    if (elements.size() != 1 || elements[0].label()) return nullptr;
+    Node* inner = elements[0].expression();
+    if (tuple.leftParen()->trailingTrivia().containsComment() ||
+        inner->firstPresentToken()->leadingTrivia().containsComment() ||
+        inner->lastPresentToken()->trailingTrivia().containsComment() ||
+        tuple.rightParen()->leadingTrivia().containsComment())
+      return nullptr;
+    expression = inner;
+  }
+  return isAssignment(expression) ? expression : nullptr;
+}
+
 }  // namespace
 
 bool NoAssignmentInExpressions::isInAllowedFunction(Node* assignment) const {
@@ -54,15 +70,17 @@ Node* NoAssignmentInExpressions::visit(CodeBlockItemList node) {
   bool split = false;
   for (auto item : node) {
     auto returnStatement = viewOf<ReturnStmt>(item.item());
-    Node* assignment = returnStatement ? returnStatement.expression().node() : nullptr;
-    if (!isAssignment(assignment) || !ruleApplies(*item.node())) {
+    Node* returned = returnStatement ? returnStatement.expression().node() : nullptr;
+    Node* assignment = returned ? returnedAssignment(returned) : nullptr;
+    if (!assignment || !ruleApplies(*item.node())) {
       items.push_back(item);
       continue;
     }
-    // `return x = 1` becomes `x = 1` and a bare `return` on the next line, which ends as the statement did.
+    // `return x = 1` or `return (x = 1)` becomes `x = 1` and a bare `return` on the next line, which ends as
+    // the statement did.
     Token* keyword = returnStatement.returnKeyword();
-    std::string trailing(assignment->lastPresentToken()->trailingTrivia().text());
-    assignment = withLeadingTrivia(tree(), assignment, leadingTriviaReplacingKeyword(keyword, assignment));
+    std::string trailing(returned->lastPresentToken()->trailingTrivia().text());
+    assignment = withLeadingTrivia(tree(), assignment, leadingTriviaReplacingKeyword(keyword, returned));
     assignment = withTrailingTrivia(tree(), assignment, "");
     items.push_back(tree().makeNode(NodeKind::CodeBlockItem,
                                     {tree().makeNode(NodeKind::ExpressionStmt, {assignment}), nullptr}));

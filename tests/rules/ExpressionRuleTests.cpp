@@ -105,7 +105,9 @@ TEST(NoAssignmentInExpressions, ReportsAssignmentsUsedAsValuesAndSplitsReturns) 
               {"func f() {\n  return x = 1\n}\n", "func f() {\n  x = 1\nreturn\n}\n", {at("2:10")}},
               {"func f() {\n  // set\n  return /* c */ x += 1; g() // done\n}\n",
                "func f() {\n  // set\n  /* c */ x += 1\nreturn; g() // done\n}\n", {at("3:18")}},
-              {"let c = { return x = 1 // c\n}\n", "let c = { x = 1\nreturn // c\n}\n", {at("1:18")}}});
+              {"let c = { return x = 1 // c\n}\n", "let c = { x = 1\nreturn // c\n}\n", {at("1:18")}},
+              {"func f() {\n  return ((x = 1))\n}\n", "func f() {\n  x = 1\nreturn\n}\n", {at("2:12")}},
+              {"func f() {\n  return (x = 1 /* c */)\n}\n", unchanged, {at("2:11")}}});
   Configuration configuration;
   configuration.noAssignmentInExpressions.allowedFunctions = {"check", "a.b"};
   expectRows("NoAssignmentInExpressions",
