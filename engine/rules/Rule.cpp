@@ -44,8 +44,24 @@ void Rule::diagnose(Finding::Message message, const syntax::Node* node, FindingA
 }
 
 syntax::VisitAction SyntaxFormatRule::handle(syntax::Node* node) {
-  // The lint pipeline wants the findings only; the replacement is dropped.
-  syntax::withView(node, [this](auto view) { visit(view); });
+  // The lint pipeline wants the findings only; the replacement is dropped. Building it made new nodes the
+  // parents of original ones, so the original subtree gets its links back before the walk goes on.
+  syntax::Node* parent = node->parent();
+  std::uint32_t index = node->indexInParent();
+  syntax::Node* replacement = syntax::withView(node, [this](auto view) { return visit(view); });
+  if (replacement == node) return syntax::VisitAction::visitChildren;
+  if (parent) tree().replaceChildInPlace(parent, index, node);
+  std::vector<syntax::Node*> pending{node};
+  while (!pending.empty()) {
+    syntax::Node* current = pending.back();
+    pending.pop_back();
+    auto children = current->children();
+    for (std::uint32_t slot = 0; slot < children.size(); ++slot) {
+      if (!children[slot]) continue;
+      tree().replaceChildInPlace(current, slot, children[slot]);
+      pending.push_back(children[slot]);
+    }
+  }
   return syntax::VisitAction::visitChildren;
 }
 

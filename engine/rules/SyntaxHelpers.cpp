@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "syntax/OperatorFolder.h"
+#include "syntax/Parse.h"
 #include "syntax/SyntaxVisitor.h"
 #include "syntax/Unicode.h"
 
@@ -117,6 +119,74 @@ void setImportsXCTest(Context& context, Node* sourceFile) {
   XCTestImportFinder(context.importsXCTest).walk(sourceFile);
   if (context.importsXCTest == XCTestImportState::notDetermined)
     context.importsXCTest = XCTestImportState::doesNotImportXCTest;
+}
+
+}  // namespace tresslo::rules
+
+namespace tresslo::rules {
+
+namespace {
+
+// Rebuilds the path from `node` down to its first (or last) present token, whose trivia `retrivia` replaces.
+template <class Retrivia>
+Node* withEdgeToken(Tree& tree, Node* node, bool first, const Retrivia& retrivia) {
+  if (auto* token = asToken(node)) return retrivia(token);
+  auto children = node->children();
+  for (std::size_t step = 0; step < children.size(); ++step) {
+    auto index = static_cast<std::uint32_t>(first ? step : children.size() - 1 - step);
+    Node* child = children[index];
+    if (!child || !(first ? child->firstPresentToken() : child->lastPresentToken())) continue;
+    return tree.withChild(node, index, withEdgeToken(tree, child, first, retrivia));
+  }
+  return node;
+}
+
+}  // namespace
+
+Node* withLeadingTrivia(Tree& tree, Node* node, std::string_view trivia) {
+  return withEdgeToken(tree, node, true, [&](Token* token) {
+    return tree.withTrivia(token, trivia, token->trailingTrivia().text());
+  });
+}
+
+Node* withTrailingTrivia(Tree& tree, Node* node, std::string_view trivia) {
+  return withEdgeToken(tree, node, false, [&](Token* token) {
+    return tree.withTrivia(token, token->leadingTrivia().text(), trivia);
+  });
+}
+
+std::string leadingTriviaReplacingKeyword(const Token* keyword, Node* successor) {
+  std::string trivia(keyword->leadingTrivia().text());
+  std::string_view after = keyword->trailingTrivia().text();
+  trivia += after.substr(std::min(after.find_first_not_of(" \t"), after.size()));
+  Token* first = successor->firstPresentToken();
+  if (first) trivia += first->leadingTrivia().text();
+  return trivia;
+}
+
+std::optional<Tree> parseCleanly(std::string_view source) {
+  Tree tree = parse(source);
+  bool folded = true;
+  foldOperators(tree, OperatorTable::standard(), [&](const FoldError&) { folded = false; });
+  if (!folded || !tree.diagnostics().empty()) return std::nullopt;
+  return tree;
+}
+
+Node* onlyStatement(const Tree& tree) {
+  auto statements = tree.sourceFile().statements();
+  return statements.size() == 1 ? statements[0].item() : nullptr;
+}
+
+Node* copyInto(Tree& tree, Node* node) {
+  if (!node) return nullptr;
+  if (auto* token = asToken(node))
+    return token->isMissing() ? tree.makeMissingToken(token->tokenKind())
+                              : tree.makeToken(token->tokenKind(), token->leadingTrivia().text(),
+                                               token->tokenText(), token->trailingTrivia().text());
+  std::vector<Node*> children;
+  children.reserve(node->childCount());
+  for (Node* child : node->children()) children.push_back(copyInto(tree, child));
+  return tree.makeNode(node->kind(), children);
 }
 
 }  // namespace tresslo::rules

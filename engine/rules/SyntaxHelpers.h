@@ -1,11 +1,13 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/Context.h"
 #include "syntax/NodeViews.h"
+#include "syntax/Tree.h"
 
 // Syntax questions that several rules ask.
 namespace tresslo::rules {
@@ -43,5 +45,30 @@ bool isSilencedForTests(const Context& context, syntax::Node* node);
 // Decides once per run whether the file imports XCTest (`import XCTest` or a submodule of it, anywhere in the
 // file); does nothing when the context already knows.
 void setImportsXCTest(Context& context, syntax::Node* sourceFile);
+
+}  // namespace tresslo::rules
+
+namespace tresslo::rules {
+
+// A copy of `node` whose first present token has the leading trivia `trivia`.
+syntax::Node* withLeadingTrivia(syntax::Tree& tree, syntax::Node* node, std::string_view trivia);
+
+// A copy of `node` whose last present token has the trailing trivia `trivia`.
+syntax::Node* withTrailingTrivia(syntax::Tree& tree, syntax::Node* node, std::string_view trivia);
+
+// The leading trivia for `successor` when the keyword in front of it goes: the keyword's leading trivia, its
+// trailing trivia without the spaces and tabs it starts with (so a comment after the keyword stays), then the
+// successor's own leading trivia.
+std::string leadingTriviaReplacingKeyword(const syntax::Token* keyword, syntax::Node* successor);
+
+// The tree of `source` parsed on its own, operators folded with the standard table, when it parses without a
+// diagnostic; the rules use it to learn how a piece of text they would write reads.
+std::optional<syntax::Tree> parseCleanly(std::string_view source);
+
+// The only statement of a tree, or null.
+syntax::Node* onlyStatement(const syntax::Tree& tree);
+
+// A copy of `node`, which may belong to another tree, built in `tree`.
+syntax::Node* copyInto(syntax::Tree& tree, syntax::Node* node);
 
 }  // namespace tresslo::rules

@@ -42,7 +42,9 @@ Node* SyntaxRewriter::rewrite(Node* root) {
     auto newChildren = std::span<Node* const>(results).subspan(frame.firstResult);
     auto oldChildren = node->children();
     if (!std::equal(newChildren.begin(), newChildren.end(), oldChildren.begin(), oldChildren.end())) {
+      Node* original = node;
       node = tree_.makeNode(node->kind(), newChildren);
+      tree_.linkToParentOf(node, original);
     }
     results.resize(frame.firstResult);
     stack.pop_back();

@@ -9,7 +9,9 @@ namespace tresslo::syntax {
 // returns a node, that node replaces the original as is and the original's
 // children are not visited. Otherwise the children are rewritten, the node is
 // rebuilt in the tree's arena if any child changed, and the `visit` overload
-// for its kind returns the replacement (by default the node itself).
+// for its kind returns the replacement (by default the node itself). A rebuilt
+// node keeps its original's parent link until its parent is rebuilt, so a
+// handler sees the node's ancestors as they were.
 //
 // rewrite() returns the new root of the rewritten subtree; give a rewritten
 // root to Tree::setRoot to refresh positions. Nodes kept from the old tree

@@ -97,6 +97,11 @@ Token* Tree::withTrivia(Token* token, std::string_view leadingTrivia, std::strin
   return makeToken(token->tokenKind(), leadingTrivia, token->tokenText(), trailingTrivia);
 }
 
+void Tree::linkToParentOf(Node* rebuilt, const Node* original) {
+  rebuilt->parent_ = original->parent_;
+  rebuilt->indexInParent_ = original->indexInParent_;
+}
+
 void Tree::replaceChildInPlace(Node* parent, std::uint32_t index, Node* newChild) {
   static_cast<InteriorNode*>(parent)->slots()[index] = newChild;
   if (newChild) {

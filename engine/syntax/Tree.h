@@ -53,6 +53,9 @@ class Tree {
   }
   // A copy of `token` with other trivia.
   Token* withTrivia(Token* token, std::string_view leadingTrivia, std::string_view trailingTrivia);
+  // Gives `rebuilt` the parent link of `original` without entering it in the parent's slots: a rewriter's
+  // handler can then look at the ancestors of a node whose children were replaced.
+  void linkToParentOf(Node* rebuilt, const Node* original);
   // Replaces a child in place, keeping the parent's identity. The new child
   // must have the same text as the old one, so every position stays valid.
   void replaceChildInPlace(Node* parent, std::uint32_t index, Node* newChild);

@@ -34,12 +34,10 @@ inline std::string describe(const Finding& finding) {
 
 enum class Pipeline { format, lint };
 
-inline RuleRun runRules(Pipeline pipeline, std::string_view source, const RuleSet& rules,
-                        RuleEnablements enablements, const Selection& selection = Selection::infinite(),
+inline RuleRun runRulesWithConfiguration(Pipeline pipeline, std::string_view source, const RuleSet& rules,
+                        const Configuration& configuration, const Selection& selection = Selection::infinite(),
                         bool withConsumer = true) {
   RuleRun run;
-  Configuration configuration;
-  configuration.rules = std::move(enablements);
   FindingConsumer consumer;
   if (withConsumer) consumer = [&](const Finding& finding) { run.findings.push_back(describe(finding)); };
   syntax::Tree tree = frontend::parse(source, {}, std::nullopt, {});
@@ -51,6 +49,14 @@ inline RuleRun runRules(Pipeline pipeline, std::string_view source, const RuleSe
     run.text = tree.root()->text();
   }
   return run;
+}
+
+inline RuleRun runRules(Pipeline pipeline, std::string_view source, const RuleSet& rules,
+                        RuleEnablements enablements, const Selection& selection = Selection::infinite(),
+                        bool withConsumer = true) {
+  Configuration configuration;
+  configuration.rules = std::move(enablements);
+  return runRulesWithConfiguration(pipeline, source, rules, configuration, selection, withConsumer);
 }
 
 struct LintCase {

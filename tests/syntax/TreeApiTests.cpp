@@ -146,6 +146,24 @@ TEST(TreeApiTest, RewritesIntoTheSameArena) {
   EXPECT_EQ(print->parent()->parent()->parent()->parent()->parent()->parent(), tree.root());
 }
 
+// Records the kind of each call's parent after the call's arguments were rewritten.
+struct CallParentRecorder : Renamer {
+  using Renamer::Renamer;
+  std::vector<NodeKind> parents;
+  Node* visit(FunctionCallExpr call) override {
+    parents.push_back(call->parent() ? call->parent()->kind() : NodeKind::Token);
+    return call;
+  }
+};
+
+TEST(TreeApiTest, RebuiltNodeStillSeesItsAncestors) {
+  Tree tree = parse("x = f(a)\n");
+  CallParentRecorder recorder(tree);
+  tree.setRoot(recorder.rewrite(tree.root()));
+  EXPECT_EQ(tree.root()->text(), "x /* set */ = f(bb)\n");
+  EXPECT_EQ(recorder.parents, std::vector<NodeKind>{NodeKind::ExprList});
+}
+
 TEST(TreeApiTest, DumpsKindsChildNamesTokensAndTrivia) {
   Tree tree = parse("f(x // c\n");
   std::ostringstream out;
