@@ -52,6 +52,14 @@ class Context {
     return entry != configuration.rules.end() && entry->second;
   }
 
+  // Whether ruleApplies holds for every node of the file, so that a walk need not ask node by node: the rule is
+  // on, the selection is the whole file and no directive switches the rule off.
+  bool ruleAppliesEverywhere(std::string_view ruleName) const {
+    if (!selection.isInfinite() || ruleMask.disablesAnywhere(ruleName)) return false;
+    auto entry = configuration.rules.find(ruleName);
+    return entry != configuration.rules.end() && entry->second;
+  }
+
   const Configuration configuration;
   const Selection selection;
   const FindingEmitter findingEmitter;

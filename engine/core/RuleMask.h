@@ -37,6 +37,10 @@ class RuleMask {
 
   // `disabled` when a directive switches `rule` off at `location`, `default_` when the configuration decides.
   RuleState ruleState(std::string_view rule, const syntax::SourceLocation& location) const;
+  // Whether some directive switches `rule` off somewhere in the file.
+  bool disablesAnywhere(std::string_view rule) const {
+    return !allRulesIgnoredRanges_.empty() || ruleMap_.find(rule) != ruleMap_.end();
+  }
 
  private:
   struct NameHash {

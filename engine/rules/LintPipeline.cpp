@@ -23,12 +23,15 @@ LintPipeline::LintPipeline(Context& context, syntax::Tree& tree, const RuleSet& 
       rules_(rules),
       ruleCache_(rules.types().size()),
       shouldSkipChildren_(rules.types().size()),
+      appliesEverywhere_(rules.types().size()),
       firstHandler_(nodeKindCount + 1) {
   // Counted per kind first, then filled in rule order, so each kind's handlers stay in name order.
   std::vector<std::uint16_t> configured;
-  for (std::size_t index = 0; index < rules.types().size(); ++index)
+  for (std::size_t index = 0; index < rules.types().size(); ++index) {
     if (isConfiguredOn(context.configuration, rules.types()[index]->name))
       configured.push_back(static_cast<std::uint16_t>(index));
+    appliesEverywhere_[index] = context.ruleAppliesEverywhere(rules.types()[index]->name);
+  }
   for (auto index : configured)
     for (auto kind : rules.types()[index]->handledKinds) ++firstHandler_[static_cast<std::size_t>(kind) + 1];
   for (std::size_t kind = 0; kind < nodeKindCount; ++kind) firstHandler_[kind + 1] += firstHandler_[kind];
@@ -60,7 +63,8 @@ syntax::VisitAction LintPipeline::dispatchVisit(syntax::Node* node) {
   if (auto* token = syntax::asToken(node); token && token->isMissing())
     return syntax::VisitAction::skipChildren;
   for (auto index : handlers) {
-    if (shouldSkipChildren_[index] || !context_.ruleApplies(rules_.types()[index]->name, *node)) continue;
+    if (shouldSkipChildren_[index]) continue;
+    if (!appliesEverywhere_[index] && !context_.ruleApplies(rules_.types()[index]->name, *node)) continue;
     if (rule(index).handle(node) == syntax::VisitAction::skipChildren) shouldSkipChildren_[index] = node;
   }
   // The walk itself always goes on into the children: other rules may want them.

@@ -28,6 +28,8 @@ class LintPipeline final : private syntax::SyntaxVisitor {
   std::vector<std::unique_ptr<Rule>> ruleCache_;
   // By rule index: the node whose children the rule asked to skip, until the walk leaves it.
   std::vector<const syntax::Node*> shouldSkipChildren_;
+  // Per rule, whether it may act on every node (decided once, see Context::ruleAppliesEverywhere).
+  std::vector<bool> appliesEverywhere_;
   // The handlers of kind k are handlers_[firstHandler_[k] .. firstHandler_[k + 1]).
   std::vector<std::uint32_t> firstHandler_;
   std::vector<std::uint16_t> handlers_;

@@ -96,9 +96,17 @@ class SyntaxFormatRule : public Rule, public syntax::SyntaxRewriter {
 
  protected:
   SyntaxFormatRule(Context& context, syntax::Tree& tree, const RuleType& type)
-      : Rule(context, type), syntax::SyntaxRewriter(tree) {}
+      : Rule(context, type),
+        syntax::SyntaxRewriter(tree),
+        appliesEverywhere_(context.ruleAppliesEverywhere(type.name)) {}
 
-  syntax::Node* visitAny(syntax::Node* node) override { return ruleApplies(*node) ? nullptr : node; }
+  syntax::Node* visitAny(syntax::Node* node) override {
+    return appliesEverywhere_ || ruleApplies(*node) ? nullptr : node;
+  }
+
+ private:
+  // Decided once per run: asking node by node cost more than most rules' own work.
+  const bool appliesEverywhere_;
 };
 
 // A rule that only reports. It is a walker too, for rules that look into a subtree themselves.
