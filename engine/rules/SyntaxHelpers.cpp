@@ -234,7 +234,7 @@ std::string joinTrivia(std::string_view kept, std::string_view leading) {
   bool leadingStartsLine = indent != std::string_view::npos && isLineBreak(leading[indent]);
   if (leadingStartsLine) {
     while (!joined.empty() && isLineBreak(joined.back())) joined.pop_back();
-  } else if (!joined.empty() && !isLineBreak(joined.back()) && (leading.empty() || indent == 0)) {
+  } else if (joined.ends_with("*/") && (leading.empty() || indent == 0)) {
     // A block comment keeps a space between it and the token.
     joined += ' ';
   }
