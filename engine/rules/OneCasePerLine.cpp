@@ -12,8 +12,9 @@ Node* OneCasePerLine::visit(EnumDecl node) {
   std::vector<Node*> newMembers;
   bool changed = false;
   for (MemberBlockItem item : members) {
+    // The enum is handled as a whole, so a declaration the rule may not change is passed over here.
     auto decl = viewOf<EnumCaseDecl>(item.decl());
-    std::vector<Node*> declarations = decl ? splitCases(decl) : std::vector<Node*>();
+    std::vector<Node*> declarations = decl && ruleApplies(*decl) ? splitCases(decl) : std::vector<Node*>();
     if (declarations.empty()) {
       newMembers.push_back(item);
       continue;

@@ -12,7 +12,8 @@ Node* OneVariableDeclarationPerLine::visit(CodeBlockItemList node) {
   bool changed = false;
   for (CodeBlockItem item : node) {
     auto decl = viewOf<VariableDecl>(item.item());
-    if (!decl || decl.bindings().size() < 2) {
+    // The list is handled as a whole, so a statement the rule may not change is passed over here.
+    if (!decl || decl.bindings().size() < 2 || !ruleApplies(*decl)) {
       items.push_back(item);
       continue;
     }

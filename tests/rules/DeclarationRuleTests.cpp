@@ -129,7 +129,8 @@ TEST(OneCasePerLine, SplitsCasesWithValuesIntoTheirOwnDeclarations) {
        {"enum E {\n  case a(Int), // one\n    // two\n    b /* three */, /* four */ c(Int)\n}\n",
         "enum E {\n  case a(Int)// one\n    // two\n    case b /* three */\n/* four */ case c(Int)\n}\n",
         {"2:8: move 'a' to its own 'case' declaration", "4:31: move 'c' to its own 'case' declaration"}},
-       {"enum E { case a, b\n case c(Int) }\n", "enum E { case a, b\n case c(Int) }\n", {}}});
+       {"enum E { case a, b\n case c(Int)\n // tresslo-ignore: OneCasePerLine\n case d(Int), e }\n",
+        "enum E { case a, b\n case c(Int)\n // tresslo-ignore: OneCasePerLine\n case d(Int), e }\n", {}}});
 }
 
 TEST(OneVariableDeclarationPerLine, SplitsDeclarationsInStatementLists) {
@@ -144,7 +145,8 @@ TEST(OneVariableDeclarationPerLine, SplitsDeclarationsInStatementLists) {
        {"let x = { let a = 1, // one\n  b = 2; return a + b }\n",
         "let x = { let a = 1// one\n  let b = 2; return a + b }\n",
         {"1:11: split this variable declaration to introduce only one variable per 'let'"}},
-       {"struct S { var a = 1, b = 2 }\nvar c = 1\n", "struct S { var a = 1, b = 2 }\nvar c = 1\n", {}}});
+       {"struct S { var a = 1, b = 2 }\nvar c = 1\n// tresslo-ignore: OneVariableDeclarationPerLine\nvar d = 1, e = 2\n",
+        "struct S { var a = 1, b = 2 }\nvar c = 1\n// tresslo-ignore: OneVariableDeclarationPerLine\nvar d = 1, e = 2\n", {}}});
 }
 
 TEST(UseSingleLinePropertyGetter, UnwrapsALonePlainGetter) {
