@@ -20,7 +20,8 @@ constexpr NodeKind fileScopedKinds[] = {NodeKind::ClassDecl,    NodeKind::EnumDe
 
 Node* FileScopedDeclarationPrivacy::visit(SourceFile node) {
   Node* statements = rewriteStatements(node.statements());
-  return statements == node.statements() ? node : tree().withChild(node, SourceFile::Slot::statements, statements);
+  return statements == node.statements() ? node
+                                         : tree().withChild(node, SourceFile::Slot::statements, statements);
 }
 
 Node* FileScopedDeclarationPrivacy::rewriteStatements(CodeBlockItemList statements) {
@@ -30,7 +31,8 @@ Node* FileScopedDeclarationPrivacy::rewriteStatements(CodeBlockItemList statemen
     Node* decl = CodeBlockItem(item).item();
     Node* rewritten = decl;
     if (auto conditional = viewOf<IfConfigDecl>(decl)) {
-      std::vector<Node*> clauses(conditional.clauses()->children().begin(), conditional.clauses()->children().end());
+      std::vector<Node*> clauses(conditional.clauses()->children().begin(),
+                                 conditional.clauses()->children().end());
       for (Node*& clause : clauses) {
         auto elements = viewOf<CodeBlockItemList>(IfConfigClause(clause).elements());
         if (Node* newElements = elements ? rewriteStatements(elements) : nullptr; newElements != elements)
@@ -39,7 +41,8 @@ Node* FileScopedDeclarationPrivacy::rewriteStatements(CodeBlockItemList statemen
       if (!std::ranges::equal(clauses, conditional.clauses()->children()))
         rewritten = tree().withChild(conditional, IfConfigDecl::Slot::clauses,
                                      tree().makeNode(NodeKind::IfConfigClauseList, clauses));
-    } else if (std::ranges::find(fileScopedKinds, decl->kind()) != std::end(fileScopedKinds) && ruleApplies(*decl)) {
+    } else if (std::ranges::find(fileScopedKinds, decl->kind()) != std::end(fileScopedKinds) &&
+               ruleApplies(*decl)) {
       rewritten = rewriteDeclaration(decl);
     }
     if (rewritten == decl) continue;
@@ -71,7 +74,8 @@ Node* FileScopedDeclarationPrivacy::rewriteDeclaration(Node* decl) {
     }
   }
   if (!changed) return decl;
-  return tree().withChild(decl, modifiersSlot(decl), tree().makeNode(NodeKind::DeclModifierList, newModifiers));
+  return tree().withChild(decl, modifiersSlot(decl),
+                          tree().makeNode(NodeKind::DeclModifierList, newModifiers));
 }
 
 }  // namespace tresslo::rules

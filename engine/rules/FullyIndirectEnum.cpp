@@ -40,7 +40,8 @@ Node* FullyIndirectEnum::visit(EnumDecl node) {
   for (auto [member, modifier] : cases) {
     MemberBlockItem item = members[member];
     Node* indirect = EnumCaseDecl(item.decl()).modifiers()[modifier];
-    notes.push_back({{"remove 'indirect' here"}, context.location(indirect->positionAfterSkippingLeadingTrivia())});
+    notes.push_back(
+        {{"remove 'indirect' here"}, context.location(indirect->positionAfterSkippingLeadingTrivia())});
     newMembers[member] =
         tree().withChild(item, MemberBlockItem::Slot::decl, withoutModifier(tree(), item.decl(), modifier));
   }

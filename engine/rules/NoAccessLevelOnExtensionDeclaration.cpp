@@ -13,9 +13,10 @@ using namespace syntax;
 
 namespace {
 
-constexpr NodeKind memberKinds[] = {NodeKind::ActorDecl,     NodeKind::ClassDecl,     NodeKind::EnumDecl,
-                                    NodeKind::FunctionDecl,  NodeKind::InitializerDecl, NodeKind::StructDecl,
-                                    NodeKind::SubscriptDecl, NodeKind::TypeAliasDecl, NodeKind::VariableDecl};
+constexpr NodeKind memberKinds[] = {
+    NodeKind::ActorDecl,     NodeKind::ClassDecl,       NodeKind::EnumDecl,
+    NodeKind::FunctionDecl,  NodeKind::InitializerDecl, NodeKind::StructDecl,
+    NodeKind::SubscriptDecl, NodeKind::TypeAliasDecl,   NodeKind::VariableDecl};
 
 // Whether the member declaration gets the extension's access level: it is of a kind that has one and does
 // not state its own. `open` counts as its own, and a setter-only level such as `private(set)` does not: the
@@ -47,7 +48,8 @@ Node* NoAccessLevelOnExtensionDeclaration::visit(ExtensionDecl node) {
   DeclModifier modifier = accessLevelModifier(node.modifiers());
   if (!modifier) return node;
   auto modifierIndex = static_cast<std::uint32_t>(
-      std::distance(node.modifiers()->children().begin(), std::ranges::find(node.modifiers()->children(), modifier.node())));
+      std::distance(node.modifiers()->children().begin(),
+                    std::ranges::find(node.modifiers()->children(), modifier.node())));
   TokenKind keyword = modifier.name()->tokenKind();
   if (keyword == TokenKind::kw_internal) {
     diagnose({"remove this redundant 'internal' access modifier from this extension"}, modifier);
@@ -56,13 +58,15 @@ Node* NoAccessLevelOnExtensionDeclaration::visit(ExtensionDecl node) {
 
   std::string keywordText(Lexer::keywordText(keyword));
   TokenKind toAdd = keyword == TokenKind::kw_private ? TokenKind::kw_fileprivate : keyword;
-  std::string message = keyword == TokenKind::kw_private
-                            ? "remove this '" + keywordText +
-                                  "' access modifier and declare each member inside this extension as 'fileprivate'"
-                            : "move this '" + keywordText + "' access modifier to precede each member inside this extension";
+  std::string message =
+      keyword == TokenKind::kw_private
+          ? "remove this '" + keywordText +
+                "' access modifier and declare each member inside this extension as 'fileprivate'"
+          : "move this '" + keywordText + "' access modifier to precede each member inside this extension";
   // Dropping the extension's access level would change a member the rule must leave alone.
   bool blocked = false;
-  forEachMember(node.memberBlock().members(), [&](Node* decl) { blocked |= needsKeyword(decl) && !ruleApplies(*decl); });
+  forEachMember(node.memberBlock().members(),
+                [&](Node* decl) { blocked |= needsKeyword(decl) && !ruleApplies(*decl); });
   if (blocked) return node;
 
   notesFromRewrittenMembers.clear();
@@ -70,8 +74,9 @@ Node* NoAccessLevelOnExtensionDeclaration::visit(ExtensionDecl node) {
   Node* members = rewriteMembers(node.memberBlock().members());
   state = {};
   diagnose({message}, modifier, FindingAnchor::start(), std::move(notesFromRewrittenMembers));
-  Node* rewritten = tree().withChild(node, ExtensionDecl::Slot::memberBlock,
-                                     tree().withChild(node.memberBlock(), MemberBlock::Slot::members, members));
+  Node* rewritten =
+      tree().withChild(node, ExtensionDecl::Slot::memberBlock,
+                       tree().withChild(node.memberBlock(), MemberBlock::Slot::members, members));
   return withoutModifier(tree(), rewritten, modifierIndex);
 }
 
@@ -81,17 +86,20 @@ Node* NoAccessLevelOnExtensionDeclaration::rewriteMembers(MemberBlockItemList me
     Node* decl = MemberBlockItem(item).decl();
     Node* rewritten = decl;
     if (auto conditional = viewOf<IfConfigDecl>(decl)) {
-      std::vector<Node*> clauses(conditional.clauses()->children().begin(), conditional.clauses()->children().end());
+      std::vector<Node*> clauses(conditional.clauses()->children().begin(),
+                                 conditional.clauses()->children().end());
       for (Node*& clause : clauses) {
         if (auto elements = viewOf<MemberBlockItemList>(IfConfigClause(clause).elements()))
-          clause = tree().withChild(IfConfigClause(clause), IfConfigClause::Slot::elements, rewriteMembers(elements));
+          clause = tree().withChild(IfConfigClause(clause), IfConfigClause::Slot::elements,
+                                    rewriteMembers(elements));
       }
       rewritten = tree().withChild(conditional, IfConfigDecl::Slot::clauses,
                                    tree().makeNode(NodeKind::IfConfigClauseList, clauses));
     } else if (needsKeyword(decl)) {
       rewritten = rewriteMember(decl);
     }
-    if (rewritten != decl) item = tree().withChild(MemberBlockItem(item), MemberBlockItem::Slot::decl, rewritten);
+    if (rewritten != decl)
+      item = tree().withChild(MemberBlockItem(item), MemberBlockItem::Slot::decl, rewritten);
   }
   return tree().makeNode(NodeKind::MemberBlockItemList, items);
 }

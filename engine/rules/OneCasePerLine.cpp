@@ -22,8 +22,9 @@ Node* OneCasePerLine::visit(EnumDecl node) {
     changed = true;
     // A semicolon after the declaration stays after the last one.
     for (Node* declaration : declarations)
-      newMembers.push_back(tree().makeNode(
-          NodeKind::MemberBlockItem, {declaration, declaration == declarations.back() ? item.semicolon() : nullptr}));
+      newMembers.push_back(
+          tree().makeNode(NodeKind::MemberBlockItem,
+                          {declaration, declaration == declarations.back() ? item.semicolon() : nullptr}));
   }
   if (!changed) return node;
   Node* memberBlock = tree().withChild(node.memberBlock(), MemberBlock::Slot::members,
@@ -38,15 +39,16 @@ std::vector<Node*> OneCasePerLine::splitCases(EnumCaseDecl decl) {
   for (EnumCaseElement element : decl.elements()) {
     bool isPlain = !element.parameterClause() && !element.rawValue();
     if (!isPlain)
-      diagnose({"move '" + std::string(element.name()->tokenText()) + "' to its own 'case' declaration"}, element);
+      diagnose({"move '" + std::string(element.name()->tokenText()) + "' to its own 'case' declaration"},
+               element);
     if (!isPlain || !lastIsPlain) groups.emplace_back();
     groups.back().push_back(element);
     lastIsPlain = isPlain;
   }
   if (groups.size() < 2) return {};
   return splitDeclaration(tree(), decl, static_cast<std::uint32_t>(EnumCaseDecl::Slot::elements),
-                          NodeKind::EnumCaseElementList, static_cast<std::uint32_t>(EnumCaseElement::Slot::trailingComma),
-                          groups);
+                          NodeKind::EnumCaseElementList,
+                          static_cast<std::uint32_t>(EnumCaseElement::Slot::trailingComma), groups);
 }
 
 }  // namespace tresslo::rules

@@ -24,8 +24,9 @@ Node* OneVariableDeclarationPerLine::visit(CodeBlockItemList node) {
     std::vector<Node*> declarations = splitBindings(decl);
     // A semicolon after the declaration stays after the last one.
     for (Node* declaration : declarations)
-      items.push_back(tree().makeNode(
-          NodeKind::CodeBlockItem, {declaration, declaration == declarations.back() ? item.semicolon() : nullptr}));
+      items.push_back(
+          tree().makeNode(NodeKind::CodeBlockItem,
+                          {declaration, declaration == declarations.back() ? item.semicolon() : nullptr}));
   }
   return changed ? tree().makeNode(NodeKind::CodeBlockItemList, items) : node.node();
 }
@@ -42,7 +43,8 @@ std::vector<Node*> OneVariableDeclarationPerLine::splitBindings(VariableDecl dec
       // `var a, b: Int`: every binding waiting for this annotation gets a copy of it.
       for (Node* waiting : queue) {
         if (waiting != binding.node())
-          waiting = tree().withChild(PatternBinding(waiting), PatternBinding::Slot::typeAnnotation, deepCopy(tree(), type));
+          waiting = tree().withChild(PatternBinding(waiting), PatternBinding::Slot::typeAnnotation,
+                                     copyInto(tree(), type));
         groups.push_back({waiting});
       }
       queue.clear();
@@ -50,8 +52,8 @@ std::vector<Node*> OneVariableDeclarationPerLine::splitBindings(VariableDecl dec
   }
   if (!queue.empty()) groups.push_back(std::move(queue));
   return splitDeclaration(tree(), decl, static_cast<std::uint32_t>(VariableDecl::Slot::bindings),
-                          NodeKind::PatternBindingList, static_cast<std::uint32_t>(PatternBinding::Slot::trailingComma),
-                          groups);
+                          NodeKind::PatternBindingList,
+                          static_cast<std::uint32_t>(PatternBinding::Slot::trailingComma), groups);
 }
 
 }  // namespace tresslo::rules

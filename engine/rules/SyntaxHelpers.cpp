@@ -267,7 +267,9 @@ std::uint32_t modifiersSlot(Node* decl) {
   return static_cast<std::uint32_t>(found - children.begin());
 }
 
-DeclModifierList modifiersOf(Node* decl) { return viewOf<DeclModifierList>(decl->child(modifiersSlot(decl))); }
+DeclModifierList modifiersOf(Node* decl) {
+  return viewOf<DeclModifierList>(decl->child(modifiersSlot(decl)));
+}
 
 Node* withoutModifier(Tree& tree, Node* decl, std::uint32_t index) {
   Node* list = decl->child(modifiersSlot(decl));
@@ -276,9 +278,11 @@ Node* withoutModifier(Tree& tree, Node* decl, std::uint32_t index) {
   modifiers.erase(modifiers.begin() + index);
   std::string_view removedLeading = removed->firstToken()->leadingTrivia().text();
   std::string trivia = triviaOf(removed);
-  std::string moved = std::string(removedLeading) + commentsOf(std::string_view(trivia).substr(removedLeading.size()));
+  std::string moved =
+      std::string(removedLeading) + commentsOf(std::string_view(trivia).substr(removedLeading.size()));
   Node* following = index < modifiers.size() ? modifiers[index] : decl->child(slotAfterModifiers(decl));
-  Node* moveTo = withLeadingTrivia(tree, following, joinTrivia(moved, following->firstToken()->leadingTrivia().text()));
+  Node* moveTo =
+      withLeadingTrivia(tree, following, joinTrivia(moved, following->firstToken()->leadingTrivia().text()));
   if (index < modifiers.size()) {
     modifiers[index] = moveTo;
     return withModifiers(tree, decl, modifiers, decl->child(slotAfterModifiers(decl)));
@@ -296,9 +300,9 @@ Node* withModifier(Tree& tree, Node* decl, std::uint32_t index, TokenKind keywor
   Node* stripped = withLeadingTrivia(tree, following, "");
   if (beforeModifier) modifiers[index] = stripped;
   modifiers.insert(modifiers.begin() + index, tree.makeNode(NodeKind::DeclModifier, {name, nullptr}));
-  return withModifiers(tree, decl, modifiers, beforeModifier ? decl->child(slotAfterModifiers(decl)) : stripped);
+  return withModifiers(tree, decl, modifiers,
+                       beforeModifier ? decl->child(slotAfterModifiers(decl)) : stripped);
 }
-
 
 std::vector<Node*> splitDeclaration(Tree& tree, Node* decl, std::uint32_t listSlot, NodeKind listKind,
                                     std::uint32_t commaSlot, const std::vector<std::vector<Node*>>& groups) {
@@ -308,7 +312,8 @@ std::vector<Node*> splitDeclaration(Tree& tree, Node* decl, std::uint32_t listSl
     std::vector<Node*> elements(group);
     std::vector<Node*> children(decl->children().begin(), decl->children().end());
     if (!declarations.empty()) {
-      std::string leading = joinTrivia(commentsOf(droppedCommaTrivia), elements[0]->firstToken()->leadingTrivia().text());
+      std::string leading =
+          joinTrivia(commentsOf(droppedCommaTrivia), elements[0]->firstToken()->leadingTrivia().text());
       if (!Trivia(leading).containsNewline()) leading = "\n" + leading;
       elements[0] = withLeadingTrivia(tree, elements[0], "");
       bool placed = false;

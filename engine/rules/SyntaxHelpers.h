@@ -80,8 +80,9 @@ namespace tresslo::rules {
 // All trivia of a subtree's tokens, in source order.
 std::string triviaOf(syntax::Node* node);
 
-// What must survive of trivia that a rewrite drops: everything up to the end of its last comment, then the line
-// break after that comment when it is a line comment with more trivia after it; empty when there is no comment.
+// What must survive of trivia that a rewrite drops: everything up to the end of its last comment, then the
+// line break after that comment when it is a line comment with more trivia after it; empty when there is no
+// comment.
 std::string commentsOf(std::string_view droppedTrivia);
 
 // `kept` (from commentsOf) put in front of a leading trivia, without doubling the line break between them and
@@ -98,13 +99,14 @@ syntax::Node* withoutModifier(syntax::Tree& tree, syntax::Node* decl, std::uint3
 
 // A declaration with the modifier `keyword`, followed by one space, inserted at `index` of its modifier list;
 // it takes over the leading trivia of the token it is put in front of.
-syntax::Node* withModifier(syntax::Tree& tree, syntax::Node* decl, std::uint32_t index, syntax::TokenKind keyword);
+syntax::Node* withModifier(syntax::Tree& tree, syntax::Node* decl, std::uint32_t index,
+                           syntax::TokenKind keyword);
 
-// The declarations that replace `decl` when the elements of its comma-separated list (the child at `listSlot`,
-// of kind `listKind`) are split into `groups`, each element possibly rewritten but still holding its trailing
-// comma at `commaSlot`. The first declaration keeps the tokens in front of the list; each later one gets copies
-// of them, starts on a line of its own and carries the comments around the comma dropped before it. The last
-// element of each group loses its comma.
+// The declarations that replace `decl` when the elements of its comma-separated list (the child at
+// `listSlot`, of kind `listKind`) are split into `groups`, each element possibly rewritten but still holding
+// its trailing comma at `commaSlot`. The first declaration keeps the tokens in front of the list; each later
+// one gets copies of them, starts on a line of its own and carries the comments around the comma dropped
+// before it. The last element of each group loses its comma.
 std::vector<syntax::Node*> splitDeclaration(syntax::Tree& tree, syntax::Node* decl, std::uint32_t listSlot,
                                             syntax::NodeKind listKind, std::uint32_t commaSlot,
                                             const std::vector<std::vector<syntax::Node*>>& groups);

@@ -27,21 +27,25 @@ Node* UseSingleLinePropertyGetter::visit(PatternBinding node) {
   AccessorBlock block = node.accessorBlock();
   AccessorDecl getter = block ? plainLoneGetter(block) : AccessorDecl();
   if (!getter) return node;
-  diagnose({"remove 'get {...}' around the accessor and move its body directly into the computed property"}, getter);
+  diagnose({"remove 'get {...}' around the accessor and move its body directly into the computed property"},
+           getter);
 
-  // The comments around `get {` go in front of the first statement, those around its `}` before the block's `}`.
+  // The comments around `get {` go in front of the first statement, those around its `}` before the block's
+  // `}`.
   CodeBlock body = getter.body();
   Node* statements = body.statements();
   std::string opening = triviaOf(getter.accessorSpecifier()) + triviaOf(body.leftBrace());
   std::string closing = commentsOf(triviaOf(body.rightBrace()));
   Token* rightBrace = block.rightBrace();
   if (statements->firstToken()) {
-    statements = withLeadingTrivia(
-        tree(), statements, joinTrivia(commentsOf(opening), statements->firstToken()->leadingTrivia().text()));
+    statements =
+        withLeadingTrivia(tree(), statements,
+                          joinTrivia(commentsOf(opening), statements->firstToken()->leadingTrivia().text()));
   } else {
     closing = commentsOf(opening + triviaOf(body.rightBrace()));
   }
-  Node* newRightBrace = withLeadingTrivia(tree(), rightBrace, joinTrivia(closing, rightBrace->leadingTrivia().text()));
+  Node* newRightBrace =
+      withLeadingTrivia(tree(), rightBrace, joinTrivia(closing, rightBrace->leadingTrivia().text()));
   Node* newBlock = tree().makeNode(NodeKind::AccessorBlock, {block.leftBrace(), statements, newRightBrace});
   return tree().withChild(node, PatternBinding::Slot::accessorBlock, newBlock);
 }
