@@ -37,6 +37,8 @@ class RuleMask {
 
   // `disabled` when a directive switches `rule` off at `location`, `default_` when the configuration decides.
   RuleState ruleState(std::string_view rule, const syntax::SourceLocation& location) const;
+  // Whether the file has no directive at all, so that no rule is switched off anywhere.
+  bool isEmpty() const { return allRulesIgnoredRanges_.empty() && ruleMap_.empty(); }
 
  private:
   struct NameHash {
