@@ -44,12 +44,13 @@ class Context {
 
   // Whether the rule may act on the node: inside the selection, not switched off there by an ignore directive,
   // and on in the configuration (a rule missing from it is off).
+  // The cheap tests come first; a rule no directive names skips the position lookup.
   bool ruleApplies(std::string_view ruleName, const syntax::Node& node) const {
-    if (!isInsideSelection(node)) return false;
-    auto start = sourceLocationConverter.location(node.positionAfterSkippingLeadingTrivia());
-    if (ruleMask.ruleState(ruleName, start) == RuleState::disabled) return false;
     auto entry = configuration.rules.find(ruleName);
-    return entry != configuration.rules.end() && entry->second;
+    if (entry == configuration.rules.end() || !entry->second || !isInsideSelection(node)) return false;
+    if (!ruleMask.disablesAnywhere(ruleName)) return true;
+    auto start = sourceLocationConverter.location(node.positionAfterSkippingLeadingTrivia());
+    return ruleMask.ruleState(ruleName, start) != RuleState::disabled;
   }
 
   // Whether ruleApplies holds for every node of the file, so that a walk need not ask node by node: the rule is

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "syntax/Lexer.h"
 #include "syntax/OperatorFolder.h"
 #include "syntax/Parse.h"
 #include "syntax/SyntaxVisitor.h"
@@ -187,6 +188,151 @@ Node* copyInto(Tree& tree, Node* node) {
   children.reserve(node->childCount());
   for (Node* child : node->children()) children.push_back(copyInto(tree, child));
   return tree.makeNode(node->kind(), children);
+}
+
+}  // namespace tresslo::rules
+
+namespace tresslo::rules {
+
+using namespace syntax;
+
+std::string triviaOf(Node* node) {
+  std::string trivia;
+  Token* last = node->lastToken();
+  for (Token* token = node->firstToken(); token; token = token == last ? nullptr : token->nextToken()) {
+    trivia += token->leadingTrivia().text();
+    trivia += token->trailingTrivia().text();
+  }
+  return trivia;
+}
+
+std::string commentsOf(std::string_view droppedTrivia) {
+  std::size_t end = 0;
+  std::size_t offset = 0;
+  bool endsWithLineComment = false;
+  std::string_view lineBreak;
+  for (TriviaPiece piece : Trivia(droppedTrivia)) {
+    offset += piece.length();
+    if (piece.isComment()) {
+      end = offset;
+      endsWithLineComment = piece.kind == TriviaKind::lineComment || piece.kind == TriviaKind::docLineComment;
+      lineBreak = {};
+    } else if (piece.isNewline() && end != 0 && lineBreak.empty() && offset - piece.length() == end) {
+      lineBreak = piece.text.substr(0, piece.text.size() / piece.count());
+    }
+  }
+  std::string kept(droppedTrivia.substr(0, end));
+  if (endsWithLineComment) kept += lineBreak;
+  return kept;
+}
+
+std::string joinTrivia(std::string_view kept, std::string_view leading) {
+  // A comment that opens the trivia is one that ends the previous token's line.
+  std::string joined(kept.substr(std::min(kept.size(), kept.find_first_not_of(" \t"))));
+  auto isLineBreak = [](char c) { return c == '\n' || c == '\r'; };
+  std::size_t indent = leading.find_first_not_of(" \t");
+  bool leadingStartsLine = indent != std::string_view::npos && isLineBreak(leading[indent]);
+  if (leadingStartsLine) {
+    while (!joined.empty() && isLineBreak(joined.back())) joined.pop_back();
+  } else if (joined.ends_with("*/") && (leading.empty() || indent == 0)) {
+    // A block comment keeps a space between it and the token.
+    joined += ' ';
+  }
+  joined += leading;
+  return joined;
+}
+
+namespace {
+
+// The slot after the modifier list that holds the declaration's next token.
+std::uint32_t slotAfterModifiers(Node* decl) {
+  std::uint32_t slot = modifiersSlot(decl) + 1;
+  while (slot < decl->childCount() && !(decl->child(slot) && decl->child(slot)->firstPresentToken())) ++slot;
+  return slot;
+}
+
+// The declaration with a new modifier list and the node that follows the list replaced.
+Node* withModifiers(Tree& tree, Node* decl, std::span<Node* const> modifiers, Node* following) {
+  std::vector<Node*> children(decl->children().begin(), decl->children().end());
+  children[modifiersSlot(decl)] = tree.makeNode(NodeKind::DeclModifierList, modifiers);
+  children[slotAfterModifiers(decl)] = following;
+  return tree.makeNode(decl->kind(), children);
+}
+
+}  // namespace
+
+std::uint32_t modifiersSlot(Node* decl) {
+  auto children = decl->children();
+  auto found = std::ranges::find_if(children, [](Node* child) { return viewOf<DeclModifierList>(child); });
+  return static_cast<std::uint32_t>(found - children.begin());
+}
+
+DeclModifierList modifiersOf(Node* decl) {
+  return viewOf<DeclModifierList>(decl->child(modifiersSlot(decl)));
+}
+
+Node* withoutModifier(Tree& tree, Node* decl, std::uint32_t index) {
+  Node* list = decl->child(modifiersSlot(decl));
+  std::vector<Node*> modifiers(list->children().begin(), list->children().end());
+  Node* removed = modifiers[index];
+  modifiers.erase(modifiers.begin() + index);
+  std::string_view removedLeading = removed->firstToken()->leadingTrivia().text();
+  std::string trivia = triviaOf(removed);
+  std::string moved =
+      std::string(removedLeading) + commentsOf(std::string_view(trivia).substr(removedLeading.size()));
+  Node* following = index < modifiers.size() ? modifiers[index] : decl->child(slotAfterModifiers(decl));
+  Node* moveTo =
+      withLeadingTrivia(tree, following, joinTrivia(moved, following->firstToken()->leadingTrivia().text()));
+  if (index < modifiers.size()) {
+    modifiers[index] = moveTo;
+    return withModifiers(tree, decl, modifiers, decl->child(slotAfterModifiers(decl)));
+  }
+  return withModifiers(tree, decl, modifiers, moveTo);
+}
+
+Node* withModifier(Tree& tree, Node* decl, std::uint32_t index, TokenKind keyword) {
+  Node* list = decl->child(modifiersSlot(decl));
+  std::vector<Node*> modifiers(list->children().begin(), list->children().end());
+  bool beforeModifier = index < modifiers.size();
+  Node* following = beforeModifier ? modifiers[index] : decl->child(slotAfterModifiers(decl));
+  Token* name = tree.makeToken(keyword, following->firstToken()->leadingTrivia().text(),
+                               Lexer::keywordText(keyword), " ");
+  Node* stripped = withLeadingTrivia(tree, following, "");
+  if (beforeModifier) modifiers[index] = stripped;
+  modifiers.insert(modifiers.begin() + index, tree.makeNode(NodeKind::DeclModifier, {name, nullptr}));
+  return withModifiers(tree, decl, modifiers,
+                       beforeModifier ? decl->child(slotAfterModifiers(decl)) : stripped);
+}
+
+std::vector<Node*> splitDeclaration(Tree& tree, Node* decl, std::uint32_t listSlot, NodeKind listKind,
+                                    std::uint32_t commaSlot, const std::vector<std::vector<Node*>>& groups) {
+  std::vector<Node*> declarations;
+  std::string droppedCommaTrivia;
+  for (const auto& group : groups) {
+    std::vector<Node*> elements(group);
+    std::vector<Node*> children(decl->children().begin(), decl->children().end());
+    if (!declarations.empty()) {
+      std::string leading =
+          joinTrivia(commentsOf(droppedCommaTrivia), elements[0]->firstToken()->leadingTrivia().text());
+      if (!Trivia(leading).containsNewline()) leading = "\n" + leading;
+      elements[0] = withLeadingTrivia(tree, elements[0], "");
+      bool placed = false;
+      for (std::uint32_t slot = 0; slot < listSlot; ++slot) {
+        Node* copy = copyInto(tree, children[slot]);
+        if (copy && !placed && copy->firstPresentToken()) {
+          copy = withLeadingTrivia(tree, copy, leading);
+          placed = true;
+        }
+        children[slot] = copy;
+      }
+    }
+    Node* comma = elements.back()->child(commaSlot);
+    droppedCommaTrivia = comma ? triviaOf(comma) : std::string();
+    if (comma) elements.back() = tree.withChild(elements.back(), commaSlot, nullptr);
+    children[listSlot] = tree.makeNode(listKind, elements);
+    declarations.push_back(tree.makeNode(decl->kind(), children));
+  }
+  return declarations;
 }
 
 }  // namespace tresslo::rules

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/Context.h"
 #include "syntax/NodeViews.h"
@@ -70,5 +72,43 @@ syntax::Node* onlyStatement(const syntax::Tree& tree);
 
 // A copy of `node`, which may belong to another tree, built in `tree`.
 syntax::Node* copyInto(syntax::Tree& tree, syntax::Node* node);
+
+}  // namespace tresslo::rules
+
+namespace tresslo::rules {
+
+// All trivia of a subtree's tokens, in source order.
+std::string triviaOf(syntax::Node* node);
+
+// What must survive of trivia that a rewrite drops: everything up to the end of its last comment, then the
+// line break after that comment when it is a line comment with more trivia after it; empty when there is no
+// comment.
+std::string commentsOf(std::string_view droppedTrivia);
+
+// `kept` (from commentsOf) put in front of a leading trivia, without doubling the line break between them and
+// with a space between a block comment and the token; spaces in front of the first comment are dropped.
+std::string joinTrivia(std::string_view kept, std::string_view leading);
+
+// The slot of a declaration's modifier list, and the list.
+std::uint32_t modifiersSlot(syntax::Node* decl);
+syntax::DeclModifierList modifiersOf(syntax::Node* decl);
+
+// A declaration without the modifier at `index` of its modifier list; the modifier's leading trivia and the
+// comments of its other trivia move in front of the token that followed it.
+syntax::Node* withoutModifier(syntax::Tree& tree, syntax::Node* decl, std::uint32_t index);
+
+// A declaration with the modifier `keyword`, followed by one space, inserted at `index` of its modifier list;
+// it takes over the leading trivia of the token it is put in front of.
+syntax::Node* withModifier(syntax::Tree& tree, syntax::Node* decl, std::uint32_t index,
+                           syntax::TokenKind keyword);
+
+// The declarations that replace `decl` when the elements of its comma-separated list (the child at
+// `listSlot`, of kind `listKind`) are split into `groups`, each element possibly rewritten but still holding
+// its trailing comma at `commaSlot`. The first declaration keeps the tokens in front of the list; each later
+// one gets copies of them, starts on a line of its own and carries the comments around the comma dropped
+// before it. The last element of each group loses its comma.
+std::vector<syntax::Node*> splitDeclaration(syntax::Tree& tree, syntax::Node* decl, std::uint32_t listSlot,
+                                            syntax::NodeKind listKind, std::uint32_t commaSlot,
+                                            const std::vector<std::vector<syntax::Node*>>& groups);
 
 }  // namespace tresslo::rules
