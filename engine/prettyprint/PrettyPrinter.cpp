@@ -154,12 +154,13 @@ void PrettyPrinter::print(const CloseToken&, std::size_t, std::int64_t) {
 void PrettyPrinter::print(const BreakToken& token, std::size_t index, std::int64_t length) {
   bool mustBreak = !forceBreakStack_.empty() && forceBreakStack_.back();
   bool isContinuationIfBreakFires = false;
+  bool restoresBlockIndent = false;
   switch (token.kind.kind) {
     case BreakKind::Case::open:
       openBreak(token.kind.openKind, index, length, mustBreak);
       break;
     case BreakKind::Case::close:
-      isContinuationIfBreakFires = closeBreak(token.kind.mustBreak, mustBreak);
+      isContinuationIfBreakFires = closeBreak(token.kind.mustBreak, mustBreak, restoresBlockIndent);
       break;
     case BreakKind::Case::continue_:
       isContinuationIfBreakFires = true;
@@ -189,6 +190,9 @@ void PrettyPrinter::print(const BreakToken& token, std::size_t index, std::int64
     case NewlineBehavior::Case::hard:
       break;
   }
+  // A scope closed by a break that fires spans two lines, as if the user had broken the line before the
+  // break; the scope it took the block indent from keeps it lost either way, so a second pass agrees.
+  if (restoresBlockIndent && !fires) setContributesBlockIndent(activeOpenBreaks_.back(), true);
 
   if (fires) {
     setCurrentLineIsContinuation(isContinuationIfBreakFires);
@@ -221,16 +225,15 @@ void PrettyPrinter::openBreak(OpenBreakKind kind, std::size_t index, std::int64_
   setCurrentLineIsContinuation(false);
 }
 
-bool PrettyPrinter::closeBreak(bool closeMustBreak, bool& mustBreak) {
+bool PrettyPrinter::closeBreak(bool closeMustBreak, bool& mustBreak, bool& restoresBlockIndent) {
   if (activeOpenBreaks_.empty()) internalError("Unmatched closing break");
   ActiveOpenBreak matching = popOpenBreak();
   bool openedOnDifferentLine = matching.lineNumber != compensatedLineNumber();
 
   // The scope that lost its block indent to this one on the same line gets it back.
-  if (matching.lineNumber == outputBuffer_.lineNumber() && matching.contributesBlockIndent &&
-      !activeOpenBreaks_.empty() && activeOpenBreaks_.back().kind == OpenBreakKind::block &&
-      !activeOpenBreaks_.back().contributesBlockIndent)
-    setContributesBlockIndent(activeOpenBreaks_.back(), true);
+  restoresBlockIndent = matching.lineNumber == outputBuffer_.lineNumber() && matching.contributesBlockIndent &&
+                        !activeOpenBreaks_.empty() && activeOpenBreaks_.back().kind == OpenBreakKind::block &&
+                        !activeOpenBreaks_.back().contributesBlockIndent;
 
   if (closeMustBreak) {
     mustBreak = openedOnDifferentLine;

@@ -158,6 +158,11 @@ TEST(TokenStreamExpressionTest, Closures) {
        "f { [a, b,] (x: Int, y: Int,) in x }\n", "f { [a, b,] (x: Int, y: Int,) in x }\n"},
       {"several statements start the body on a new line", layoutConfiguration(100), "f { a in b; c }\n",
        "f { a in\n  b; c\n}\n"},
+      {"a closing brace pushed off its closure's line lines up with the call, as a written break would",
+       layoutConfiguration(21), "f(a: { _ in fulfill() }) { b in\n  c\n}\n",
+       "f(a: { _ in fulfill()\n}) { b in\n  c\n}\n"},
+      {"the same with tabs", changed(21, [](Configuration& c) { c.indentation = Indent::tabs(1); }),
+       "f(a: { _ in fulfill() }) { b in\n  c\n}\n", "f(a: { _ in fulfill()\n}) { b in\n\tc\n}\n"},
   };
   verifyFormats(cases);
 }
