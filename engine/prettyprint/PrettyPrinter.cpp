@@ -190,6 +190,11 @@ void PrettyPrinter::print(const BreakToken& token, std::size_t index, std::int64
     case NewlineBehavior::Case::hard:
       break;
   }
+  // An end-of-line comment stays on the line it ended in the source: pushed onto a line of its own by the
+  // scopes that close before it, it would read as a comment on the next statement the next time.
+  if (fires && token.kind.kind == BreakKind::Case::close && !token.kind.mustBreak &&
+      closesBeforeEndOfLineComment(index))
+    fires = false;
   // A scope closed by a break that fires spans two lines, as if the user had broken the line before the
   // break; the scope it took the block indent from keeps it lost either way, so a second pass agrees.
   if (restoresBlockIndent && !fires) setContributesBlockIndent(activeOpenBreaks_.back(), true);
@@ -253,6 +258,18 @@ bool PrettyPrinter::closeBreak(bool closeMustBreak, bool& mustBreak, bool& resto
   bool isContinuationIfBreakFires = openedOnDifferentLine && matching.kind == OpenBreakKind::continuation;
   if (isContinuationIfBreakFires) setCurrentLineIsContinuation(true);
   return isContinuationIfBreakFires;
+}
+
+bool PrettyPrinter::closesBeforeEndOfLineComment(std::size_t index) const {
+  for (std::size_t next = index + 1; next < tokens_.size(); ++next) {
+    const Token& token = tokens_[next];
+    if (const auto* comment = std::get_if<CommentToken>(&token)) return comment->wasEndOfLine;
+    const auto* lineBreak = std::get_if<BreakToken>(&token);
+    bool closesScope = lineBreak && lineBreak->kind.kind == BreakKind::Case::close && !lineBreak->kind.mustBreak;
+    if (!closesScope && !std::holds_alternative<CloseToken>(token) && !std::holds_alternative<SpaceToken>(token))
+      return false;
+  }
+  return false;
 }
 
 bool PrettyPrinter::contextualBreak(std::int64_t length, bool& mustBreak) {

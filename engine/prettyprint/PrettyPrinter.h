@@ -72,6 +72,9 @@ class PrettyPrinter {
   bool closeBreak(bool closeMustBreak, bool& mustBreak, bool& restoresBlockIndent);
   bool contextualBreak(std::int64_t length, bool& mustBreak);
 
+  // Whether the scopes closing at `index` are all that stands before an end-of-line comment.
+  bool closesBeforeEndOfLineComment(std::size_t index) const;
+
   // Whether the printer handles the trailing comma of a list, rather than keeping it as written.
   bool managesTrailingComma(const CommaDelimitedRegionEndToken& token) const;
 
