@@ -236,8 +236,9 @@ bool PrettyPrinter::closeBreak(bool closeMustBreak, bool& mustBreak, bool& resto
   bool openedOnDifferentLine = matching.lineNumber != compensatedLineNumber();
 
   // The scope that lost its block indent to this one on the same line gets it back.
-  restoresBlockIndent = matching.lineNumber == outputBuffer_.lineNumber() && matching.contributesBlockIndent &&
-                        !activeOpenBreaks_.empty() && activeOpenBreaks_.back().kind == OpenBreakKind::block &&
+  restoresBlockIndent = matching.lineNumber == outputBuffer_.lineNumber() &&
+                        matching.contributesBlockIndent && !activeOpenBreaks_.empty() &&
+                        activeOpenBreaks_.back().kind == OpenBreakKind::block &&
                         !activeOpenBreaks_.back().contributesBlockIndent;
 
   if (closeMustBreak) {
@@ -265,8 +266,10 @@ bool PrettyPrinter::closesBeforeEndOfLineComment(std::size_t index) const {
     const Token& token = tokens_[next];
     if (const auto* comment = std::get_if<CommentToken>(&token)) return comment->wasEndOfLine;
     const auto* lineBreak = std::get_if<BreakToken>(&token);
-    bool closesScope = lineBreak && lineBreak->kind.kind == BreakKind::Case::close && !lineBreak->kind.mustBreak;
-    if (!closesScope && !std::holds_alternative<CloseToken>(token) && !std::holds_alternative<SpaceToken>(token))
+    bool closesScope =
+        lineBreak && lineBreak->kind.kind == BreakKind::Case::close && !lineBreak->kind.mustBreak;
+    if (!closesScope && !std::holds_alternative<CloseToken>(token) &&
+        !std::holds_alternative<SpaceToken>(token))
       return false;
   }
   return false;

@@ -76,7 +76,8 @@ void TokenStreamCreator::layoutAttributes(syntax::Node* attributes, bool suppres
   if (suppressFinalBreak)
     writer_.queueAfter(attributes->lastPresentToken(), {close()});
   else if (endsWithBlock)
-    writer_.queueAfter(attributes->lastPresentToken(), {close(), lineBreak(BreakKind::same(), NewlineBehavior::soft())});
+    writer_.queueAfter(attributes->lastPresentToken(),
+                       {close(), lineBreak(BreakKind::same(), NewlineBehavior::soft())});
   else
     writer_.queueAfter(attributes->lastPresentToken(), {close(), separator});
 }

@@ -247,7 +247,9 @@ TEST(TokenStreamExpressionTest, LayoutThatSwiftReads) {
        "let y = Dictionary<\n  SomeVeryLongKeyTypeName, AnotherValueTypeName\n>.init(c)\n"},
       {"a postfix operator, call or subscript keeps touching a parenthesized ternary", layoutConfiguration(1),
        "u[(a ? 1 : 0)...]\nx = (a ? b : c)!\ny = (a ? f : g)(z)\n",
-       "u[\n  (a\n    ? 1\n    : 0)...\n]\nx =\n  (a\n  ? b\n  : c)!\ny =\n  (a\n  ? f\n  : g)(\n    z\n  )\n"},
+       "u[\n  (a\n    ? 1\n    : 0)...\n]\n"
+       "x =\n  (a\n  ? b\n  : c)!\n"
+       "y =\n  (a\n  ? f\n  : g)(\n    z\n  )\n"},
       {"and a parenthesized condition", layoutConfiguration(1), "x = (a && b)...\n",
        "x =\n  (a\n  && b)...\n"},
       {"generic arguments break after < and before > in types", layoutConfiguration(50),
