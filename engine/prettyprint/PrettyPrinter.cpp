@@ -154,12 +154,13 @@ void PrettyPrinter::print(const CloseToken&, std::size_t, std::int64_t) {
 void PrettyPrinter::print(const BreakToken& token, std::size_t index, std::int64_t length) {
   bool mustBreak = !forceBreakStack_.empty() && forceBreakStack_.back();
   bool isContinuationIfBreakFires = false;
+  bool restoresBlockIndent = false;
   switch (token.kind.kind) {
     case BreakKind::Case::open:
       openBreak(token.kind.openKind, index, length, mustBreak);
       break;
     case BreakKind::Case::close:
-      isContinuationIfBreakFires = closeBreak(token.kind.mustBreak, mustBreak);
+      isContinuationIfBreakFires = closeBreak(token.kind.mustBreak, mustBreak, restoresBlockIndent);
       break;
     case BreakKind::Case::continue_:
       isContinuationIfBreakFires = true;
@@ -189,6 +190,14 @@ void PrettyPrinter::print(const BreakToken& token, std::size_t index, std::int64
     case NewlineBehavior::Case::hard:
       break;
   }
+  // An end-of-line comment stays on the line it ended in the source: pushed onto a line of its own by the
+  // scopes that close before it, it would read as a comment on the next statement the next time.
+  if (fires && token.kind.kind == BreakKind::Case::close && !token.kind.mustBreak &&
+      closesBeforeEndOfLineComment(index))
+    fires = false;
+  // A scope closed by a break that fires spans two lines, as if the user had broken the line before the
+  // break; the scope it took the block indent from keeps it lost either way, so a second pass agrees.
+  if (restoresBlockIndent && !fires) setContributesBlockIndent(activeOpenBreaks_.back(), true);
 
   if (fires) {
     setCurrentLineIsContinuation(isContinuationIfBreakFires);
@@ -221,16 +230,16 @@ void PrettyPrinter::openBreak(OpenBreakKind kind, std::size_t index, std::int64_
   setCurrentLineIsContinuation(false);
 }
 
-bool PrettyPrinter::closeBreak(bool closeMustBreak, bool& mustBreak) {
+bool PrettyPrinter::closeBreak(bool closeMustBreak, bool& mustBreak, bool& restoresBlockIndent) {
   if (activeOpenBreaks_.empty()) internalError("Unmatched closing break");
   ActiveOpenBreak matching = popOpenBreak();
   bool openedOnDifferentLine = matching.lineNumber != compensatedLineNumber();
 
   // The scope that lost its block indent to this one on the same line gets it back.
-  if (matching.lineNumber == outputBuffer_.lineNumber() && matching.contributesBlockIndent &&
-      !activeOpenBreaks_.empty() && activeOpenBreaks_.back().kind == OpenBreakKind::block &&
-      !activeOpenBreaks_.back().contributesBlockIndent)
-    setContributesBlockIndent(activeOpenBreaks_.back(), true);
+  restoresBlockIndent = matching.lineNumber == outputBuffer_.lineNumber() &&
+                        matching.contributesBlockIndent && !activeOpenBreaks_.empty() &&
+                        activeOpenBreaks_.back().kind == OpenBreakKind::block &&
+                        !activeOpenBreaks_.back().contributesBlockIndent;
 
   if (closeMustBreak) {
     mustBreak = openedOnDifferentLine;
@@ -250,6 +259,20 @@ bool PrettyPrinter::closeBreak(bool closeMustBreak, bool& mustBreak) {
   bool isContinuationIfBreakFires = openedOnDifferentLine && matching.kind == OpenBreakKind::continuation;
   if (isContinuationIfBreakFires) setCurrentLineIsContinuation(true);
   return isContinuationIfBreakFires;
+}
+
+bool PrettyPrinter::closesBeforeEndOfLineComment(std::size_t index) const {
+  for (std::size_t next = index + 1; next < tokens_.size(); ++next) {
+    const Token& token = tokens_[next];
+    if (const auto* comment = std::get_if<CommentToken>(&token)) return comment->wasEndOfLine;
+    const auto* lineBreak = std::get_if<BreakToken>(&token);
+    bool closesScope =
+        lineBreak && lineBreak->kind.kind == BreakKind::Case::close && !lineBreak->kind.mustBreak;
+    if (!closesScope && !std::holds_alternative<CloseToken>(token) &&
+        !std::holds_alternative<SpaceToken>(token))
+      return false;
+  }
+  return false;
 }
 
 bool PrettyPrinter::contextualBreak(std::int64_t length, bool& mustBreak) {

@@ -66,10 +66,14 @@ class PrettyPrinter {
   void print(const DisableFormattingToken& token, std::size_t index, std::int64_t length);
 
   // The parts of the break algorithm that depend on the break's kind. The close and contextual parts may
-  // change `mustBreak` and return whether the new line is a continuation line if the break fires.
+  // change `mustBreak` and return whether the new line is a continuation line if the break fires; the close
+  // part also tells whether the enclosing scope gets its block indent back should the break not fire.
   void openBreak(OpenBreakKind kind, std::size_t index, std::int64_t length, bool mustBreak);
-  bool closeBreak(bool closeMustBreak, bool& mustBreak);
+  bool closeBreak(bool closeMustBreak, bool& mustBreak, bool& restoresBlockIndent);
   bool contextualBreak(std::int64_t length, bool& mustBreak);
+
+  // Whether the scopes closing at `index` are all that stands before an end-of-line comment.
+  bool closesBeforeEndOfLineComment(std::size_t index) const;
 
   // Whether the printer handles the trailing comma of a list, rather than keeping it as written.
   bool managesTrailingComma(const CommaDelimitedRegionEndToken& token) const;

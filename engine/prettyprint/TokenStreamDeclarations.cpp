@@ -70,8 +70,14 @@ void TokenStreamCreator::layoutAttributes(syntax::Node* attributes, bool suppres
         writer_.queueAfter(elements[i]->lastPresentToken(), {separator});
     }
   }
+  // After a `#if` block the line must end, since code cannot follow `#endif` on its line, but the break after
+  // `#endif` may have ended it already: a hard break would add a blank line.
+  bool endsWithBlock = !elements.empty() && syntax::viewOf<syntax::IfConfigDecl>(elements.back());
   if (suppressFinalBreak)
     writer_.queueAfter(attributes->lastPresentToken(), {close()});
+  else if (endsWithBlock)
+    writer_.queueAfter(attributes->lastPresentToken(),
+                       {close(), lineBreak(BreakKind::same(), NewlineBehavior::soft())});
   else
     writer_.queueAfter(attributes->lastPresentToken(), {close(), separator});
 }

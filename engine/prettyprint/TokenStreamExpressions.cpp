@@ -92,6 +92,23 @@ Node* parenthesizedElement(Node* node) {
   return tuple.elements()[0].expression();
 }
 
+// The expression that applies a postfix operator, call or subscript to `node`, or null. They must touch
+// their operand, so no break may come between the two.
+Node* touchingPostfix(Node* node) {
+  Node* parent = node->parent();
+  if (!parent || node->indexInParent() != 0) return nullptr;
+  switch (parent->kind()) {
+    case NodeKind::PostfixOperatorExpr:
+    case NodeKind::ForceUnwrapExpr:
+    case NodeKind::OptionalChainingExpr:
+    case NodeKind::FunctionCallExpr:
+    case NodeKind::SubscriptCallExpr:
+      return parent;
+    default:
+      return nullptr;
+  }
+}
+
 }  // namespace
 
 std::string_view TokenStreamCreator::infixOperatorGroupName(Node* operatorNode) const {
@@ -173,8 +190,15 @@ Node* TokenStreamCreator::enclosingParenNode(Node* node) {
   syntax::Token* delimiter = closingDelimiterAfter(node);
   if (!delimiter) return nullptr;
   Node* current = delimiter->parent();
-  while (syntax::Token* next = closingDelimiterAfter(current)) current = next->parent();
-  return current;
+  for (;;) {
+    if (syntax::Token* next = closingDelimiterAfter(current)) {
+      current = next->parent();
+    } else if (Node* postfix = touchingPostfix(current)) {
+      current = postfix;
+    } else {
+      return current;
+    }
+  }
 }
 
 std::optional<TokenStreamCreator::StackingDecision> TokenStreamCreator::rhsStacking(Node* operatorExpression,

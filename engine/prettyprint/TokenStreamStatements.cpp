@@ -21,6 +21,20 @@ bool lineCommentPrecedes(syntax::Token* token) {
   return (previous && hasLineComment(previous->trailingTrivia())) || hasLineComment(token->leadingTrivia());
 }
 
+// A return value that starts with `if`, `switch` or `#` stays on the line of `return`: at the start of a line
+// it would begin a statement or declaration of its own, and `return` would return nothing.
+bool mustFollowReturnOnItsLine(const syntax::Token* first) {
+  if (!first) return false;
+  switch (first->tokenKind()) {
+    case syntax::TokenKind::kw_if:
+    case syntax::TokenKind::kw_switch:
+    case syntax::TokenKind::pound:
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 void TokenStreamCreator::layoutCodeBlock(syntax::CodeBlock block, bool resetBeforeLeftBrace) {
@@ -209,7 +223,9 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::DeferStmt node) {
 syntax::VisitAction TokenStreamCreator::visit(syntax::ReturnStmt node) {
   syntax::Node* expression = node.expression();
   if (!expression) return visitChildren;
-  if (leftmostMultilineString(expression)) {
+  if (mustFollowReturnOnItsLine(expression->firstPresentToken())) {
+    writer_.queueAfter(node.returnKeyword(), {space()});
+  } else if (leftmostMultilineString(expression)) {
     // The string's lines are indented under `return`.
     writer_.queueBefore(expression->firstToken(), {lineBreak(BreakKind::open())});
     writer_.queueAfter(expression->lastToken(), {lineBreak(BreakKind::close(false))});

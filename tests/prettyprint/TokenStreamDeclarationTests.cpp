@@ -205,6 +205,11 @@ TEST(TokenStreamDeclarations, ConditionalCompilation) {
        "#if os(macOS) || os(Linux)\n  let a =\n    b\n#endif\n", 10},
       // Attributes inside a `#if` keep their own lines.
       {"#if DEBUG\n@MainActor\n#endif\nfunc f() {}\n", "#if DEBUG\n  @MainActor\n#endif\nfunc f() {}\n"},
+      // `#endif` ends its line whatever the options, and a line break between attributes adds no blank line.
+      {"#if DEBUG\n@MainActor\n#endif\nfunc f() {}\n", "#if DEBUG\n  @MainActor\n#endif\nfunc f() {}\n", 100,
+       [](Configuration& configuration) { configuration.respectsExistingLineBreaks = false; }},
+      {"#if DEBUG\n@MainActor\n#endif\nfunc f() {}\n", "#if DEBUG\n  @MainActor\n#endif\nfunc\n  f()\n{\n}\n",
+       1, [](Configuration& configuration) { configuration.lineBreakBetweenDeclarationAttributes = true; }},
   });
 }
 

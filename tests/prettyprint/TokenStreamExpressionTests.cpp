@@ -158,6 +158,11 @@ TEST(TokenStreamExpressionTest, Closures) {
        "f { [a, b,] (x: Int, y: Int,) in x }\n", "f { [a, b,] (x: Int, y: Int,) in x }\n"},
       {"several statements start the body on a new line", layoutConfiguration(100), "f { a in b; c }\n",
        "f { a in\n  b; c\n}\n"},
+      {"a closing brace pushed off its closure's line lines up with the call, as a written break would",
+       layoutConfiguration(21), "f(a: { _ in fulfill() }) { b in\n  c\n}\n",
+       "f(a: { _ in fulfill()\n}) { b in\n  c\n}\n"},
+      {"the same with tabs", changed(21, [](Configuration& c) { c.indentation = Indent::tabs(1); }),
+       "f(a: { _ in fulfill() }) { b in\n  c\n}\n", "f(a: { _ in fulfill()\n}) { b in\n\tc\n}\n"},
   };
   verifyFormats(cases);
 }
@@ -240,6 +245,13 @@ TEST(TokenStreamExpressionTest, LayoutThatSwiftReads) {
        "let y = Dictionary<SomeVeryLongKeyTypeName, AnotherValueTypeName>.init(c)\n",
        "let x = Dictionary<\n  SomeVeryLongKeyTypeName, AnotherValueTypeName\n>(wrapping: c)\n"
        "let y = Dictionary<\n  SomeVeryLongKeyTypeName, AnotherValueTypeName\n>.init(c)\n"},
+      {"a postfix operator, call or subscript keeps touching a parenthesized ternary", layoutConfiguration(1),
+       "u[(a ? 1 : 0)...]\nx = (a ? b : c)!\ny = (a ? f : g)(z)\n",
+       "u[\n  (a\n    ? 1\n    : 0)...\n]\n"
+       "x =\n  (a\n  ? b\n  : c)!\n"
+       "y =\n  (a\n  ? f\n  : g)(\n    z\n  )\n"},
+      {"and a parenthesized condition", layoutConfiguration(1), "x = (a && b)...\n",
+       "x =\n  (a\n  && b)...\n"},
       {"generic arguments break after < and before > in types", layoutConfiguration(50),
        "let z: Dictionary<SomeVeryLongKeyTypeName, AnotherValueTypeName> = [:]\n",
        "let z:\n  Dictionary<\n    SomeVeryLongKeyTypeName, AnotherValueTypeName\n  > = [:]\n"},

@@ -42,5 +42,16 @@ TEST(TokenStreamTrivia, OwnLineCommentKeepsItsLine) {
   verifyFormats(cases);
 }
 
+// An end-of-line comment stays behind the code it followed, even on a line that is already full: on a line
+// of its own it would read as a comment before the next statement.
+TEST(TokenStreamTrivia, EndOfLineCommentKeepsItsLine) {
+  const FormatCase cases[] = {
+      {"after a broken binary expression that fills the line", layoutConfiguration(25),
+       "let days = count + (7 - relativeWeekday) // the day number\nvar x = 1\n",
+       "let days =\n  count\n  + (7 - relativeWeekday)  // the day number\nvar x = 1\n"},
+  };
+  verifyFormats(cases);
+}
+
 }  // namespace
 }  // namespace tresslo
