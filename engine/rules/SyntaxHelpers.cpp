@@ -122,6 +122,65 @@ void setImportsXCTest(Context& context, Node* sourceFile) {
     context.importsXCTest = XCTestImportState::doesNotImportXCTest;
 }
 
+std::vector<std::string_view> commentsIn(std::initializer_list<Trivia> trivia) {
+  std::vector<std::string_view> comments;
+  for (const Trivia& each : trivia)
+    for (auto piece : each)
+      if (piece.isComment()) comments.push_back(piece.text);
+  return comments;
+}
+
+Node* startingOnItsOwnLine(Tree& tree, Node* node, std::span<const std::string_view> comments) {
+  Token* token = node->firstPresentToken();
+  if (!token) return node;
+  std::string_view own = token->leadingTrivia().text();
+  auto first = own.find_first_not_of(" \t");
+  bool startsLine = first != std::string_view::npos && (own[first] == '\n' || own[first] == '\r');
+  if (startsLine && comments.empty()) return node;
+  std::string leading;
+  for (auto comment : comments) leading.append("\n").append(comment);
+  // A line comment must not swallow what follows it.
+  if (!startsLine) leading += '\n';
+  leading += own;
+  return withDescendantReplaced(tree, node, token,
+                                tree.withTrivia(token, leading, token->trailingTrivia().text()));
+}
+
+Node* withDescendantReplaced(Tree& tree, Node* ancestor, Node* descendant, Node* replacement) {
+  if (replacement == descendant) return ancestor;
+  Node* rebuilt = replacement;
+  for (Node* child = descendant; child != ancestor;) {
+    // Read before rebuilding: the copy adopts the old parent's other children.
+    Node* parent = child->parent();
+    rebuilt = tree.withChild(parent, child->indexInParent(), rebuilt);
+    child = parent;
+  }
+  return rebuilt;
+}
+
+bool opensBraceOutsideBrackets(Node* expression) {
+  int depth = 0;
+  Token* last = expression->lastToken();
+  for (Token* token = expression->firstToken(); token; token = token == last ? nullptr : token->nextToken()) {
+    switch (token->tokenKind()) {
+      case TokenKind::leftParen:
+      case TokenKind::leftSquare:
+        ++depth;
+        break;
+      case TokenKind::rightParen:
+      case TokenKind::rightSquare:
+        --depth;
+        break;
+      case TokenKind::leftBrace:
+        if (depth == 0) return true;
+        break;
+      default:
+        break;
+    }
+  }
+  return false;
+}
+
 }  // namespace tresslo::rules
 
 namespace tresslo::rules {

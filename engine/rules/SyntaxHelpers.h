@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,6 +48,22 @@ bool isSilencedForTests(const Context& context, syntax::Node* node);
 // Decides once per run whether the file imports XCTest (`import XCTest` or a submodule of it, anywhere in the
 // file); does nothing when the context already knows.
 void setImportsXCTest(Context& context, syntax::Node* sourceFile);
+
+// The comments held by trivia that a rewrite drops, in source order.
+std::vector<std::string_view> commentsIn(std::initializer_list<syntax::Trivia> trivia);
+
+// `node` starting a line of its own, after `comments`, each on a line of its own, and its own leading trivia.
+syntax::Node* startingOnItsOwnLine(syntax::Tree& tree, syntax::Node* node,
+                                   std::span<const std::string_view> comments = {});
+
+// A copy of `ancestor` in which `descendant`, a node below it, is replaced by `replacement`.
+syntax::Node* withDescendantReplaced(syntax::Tree& tree, syntax::Node* ancestor, syntax::Node* descendant,
+                                     syntax::Node* replacement);
+
+// Whether the expression, written bare in a statement's header (a condition, a `where` clause), would hand a
+// `{` to the statement as its body: a trailing closure or a closure anywhere outside parentheses and
+// brackets, as in `f { $0 }.isEmpty` or `{ true }()`.
+bool opensBraceOutsideBrackets(syntax::Node* expression);
 
 }  // namespace tresslo::rules
 

@@ -75,4 +75,27 @@ inline void expectFindings(std::string_view rule, const std::vector<LintCase>& c
   }
 }
 
+struct RewriteCase {
+  std::string_view source;
+  std::string_view formatted;         // the text after the rule; empty when the rule changes nothing
+  std::vector<std::string> expected;  // "line:column: message", the rule's name left out; lint's too
+};
+
+// Runs one engine rule alone over each case's source through the format pipeline, which must give the
+// formatted text and the findings, and the lint pipeline, which must give the same findings and change
+// nothing.
+inline void expectRewrites(std::string_view rule, const std::vector<RewriteCase>& cases) {
+  for (const auto& c : cases) {
+    RuleEnablements enablements{{std::string(rule), true}};
+    std::vector<std::string> expected;
+    for (const auto& finding : c.expected) expected.push_back(std::string(rule) + "@" + finding);
+    auto formatted = runRules(Pipeline::format, c.source, RuleSet::engine(), enablements);
+    EXPECT_EQ(formatted.text, c.formatted.empty() ? c.source : c.formatted) << c.source;
+    EXPECT_EQ(formatted.findings, expected) << c.source;
+    auto linted = runRules(Pipeline::lint, c.source, RuleSet::engine(), enablements);
+    EXPECT_EQ(linted.findings, expected) << "lint: " << c.source;
+    EXPECT_EQ(linted.text, c.source);
+  }
+}
+
 }  // namespace tresslo::testing
