@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "RuleTestSupport.h"
+#include "rules/RuleSet.h"
+
+namespace tresslo {
+namespace {
+
+using testing::Pipeline;
+using Findings = std::vector<std::string>;
+
+struct Case {
+  std::string_view source;
+  std::string_view formatted;  // the tree's text after the rule, before printing
+  Findings findings;           // "line:column: message", the rule's name left out
+  // The lint pipeline's findings where they differ from the format pipeline's.
+  std::optional<Findings> lintFindings = std::nullopt;
+};
+
+Findings named(std::string_view rule, const Findings& findings) {
+  Findings result;
+  for (const auto& finding : findings) result.push_back(std::string(rule) + "@" + finding);
+  return result;
+}
+
+// Runs one engine rule alone over each case, through both pipelines.
+void expectRewrites(std::string_view rule, const std::vector<Case>& cases) {
+  for (const auto& c : cases) {
+    RuleEnablements on{{std::string(rule), true}};
+    auto format = testing::runRules(Pipeline::format, c.source, RuleSet::engine(), on);
+    EXPECT_EQ(format.text, c.formatted) << c.source;
+    EXPECT_EQ(format.findings, named(rule, c.findings)) << c.source;
+    auto lint = testing::runRules(Pipeline::lint, c.source, RuleSet::engine(), on);
+    EXPECT_EQ(lint.text, c.source);
+    EXPECT_EQ(lint.findings, named(rule, c.lintFindings.value_or(c.findings))) << "lint: " << c.source;
+  }
+}
+
+TEST(DoNotUseSemicolons, RemovesSemicolonsAndSplitsLines) {
+  constexpr std::string_view move = "remove ';' and move the next statement to a new line";
+  constexpr std::string_view remove = "remove ';'";
+  auto at = [](std::string_view position, std::string_view message) { return std::string(position) + ": " + std::string(message); };
+  expectRewrites("DoNotUseSemicolons",
+                 {{"let a = 1; let b = 2\n", "let a = 1\nlet b = 2\n", {at("1:10", move)}},
+                  {"let a = 1;\nlet b = 2;\n", "let a = 1\nlet b = 2\n", {at("1:10", remove), at("2:10", remove)}},
+                  // A comment after the semicolon stays on its line, or moves along with the next statement.
+                  {"a(); // note\nb()\n", "a() // note\nb()\n", {at("1:4", remove)}},
+                  {"a() /* x */; /* c */ b()\n", "a() /* x */\n/* c */ b()\n", {at("1:12", move)}},
+                  {"func f() { a(); b() }\n", "func f() { a()\nb() }\n", {at("1:15", move)}},
+                  {"struct S { var a = 1; var b = 2; }\n", "struct S { var a = 1\nvar b = 2 }\n",
+                   {at("1:21", move), at("1:32", remove)}},
+                  // The token after a case's last statement decides the message.
+                  {"switch x {\ncase 1: a(); case 2: b();\n}\n", "switch x {\ncase 1: a() case 2: b()\n}\n",
+                   {at("2:12", move), at("2:25", remove)}},
+                  {"do { } ; while x { }\n", "do { } ; while x { }\n", {}},
+                  {"do { }; f()\n", "do { }\nf()\n", {at("1:7", move)}}});
+}
+
+}  // namespace
+}  // namespace tresslo
