@@ -58,5 +58,19 @@ TEST(DoNotUseSemicolons, RemovesSemicolonsAndSplitsLines) {
                   {"do { }; f()\n", "do { }\nf()\n", {at("1:7", move)}}});
 }
 
+TEST(GroupNumericLiterals, GroupsLongIntegerLiteralsFromTheRight) {
+  auto group = [](std::string_view position, int size, std::string_view radix) {
+    return std::string(position) + ": group every " + std::to_string(size) + " digits in this " + std::string(radix) +
+           " literal using a '_' separator";
+  };
+  expectRewrites("GroupNumericLiterals",
+                 {{"let a = 1234567 // n\n", "let a = 1_234_567 // n\n", {group("1:9", 3, "decimal")}},
+                  {"let a = -123456789, b = 123456\n", "let a = -123_456_789, b = 123456\n",
+                   {group("1:10", 3, "decimal")}},
+                  {"f(0x12345678, 0x1234567)\n", "f(0x1234_5678, 0x1234567)\n", {group("1:3", 4, "hexadecimal")}},
+                  {"f(0b1010101010, 0b101010101)\n", "f(0b10_10101010, 0b101010101)\n", {group("1:3", 8, "binary")}},
+                  {"f(0o12345670123, 1_0000000, 1.2345678)\n", "f(0o12345670123, 1_0000000, 1.2345678)\n", {}}});
+}
+
 }  // namespace
 }  // namespace tresslo
