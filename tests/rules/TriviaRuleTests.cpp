@@ -72,5 +72,26 @@ TEST(GroupNumericLiterals, GroupsLongIntegerLiteralsFromTheRight) {
                   {"f(0o12345670123, 1_0000000, 1.2345678)\n", "f(0o12345670123, 1_0000000, 1.2345678)\n", {}}});
 }
 
+TEST(NoEmptyLinesOpeningClosingBraces, RemovesBlankLinesInsideBracesKeepingComments) {
+  expectRewrites("NoEmptyLinesOpeningClosingBraces",
+                 {{"func f() {\n\n  a()\n\n}\n", "func f() {\n  a()\n}\n",
+                   {"1:11: remove empty line after '{'", "5:1: remove empty line before '}'"}},
+                  // Whitespace-only lines count as blank; a blank line between a comment and code stays.
+                  {"struct S {\n  \n\n  // c\n\n  var a = 1\n  // d\n  \n}\n",
+                   "struct S {\n  // c\n\n  var a = 1\n  // d\n}\n",
+                   {"1:11: remove empty lines after '{'", "9:1: remove empty line before '}'"}},
+                  {"var x: Int {\n\n  get { 1 }\n}\n", "var x: Int {\n  get { 1 }\n}\n",
+                   {"1:13: remove empty line after '{'"}},
+                  {"switch x {\n\ncase 1: break\n\n\n}\n", "switch x {\ncase 1: break\n}\n",
+                   {"1:11: remove empty line after '{'", "6:1: remove empty lines before '}'"}},
+                  {"precedencegroup P {\n\n  associativity: left\n}\n", "precedencegroup P {\n  associativity: left\n}\n",
+                   {"1:20: remove empty line after '{'"}},
+                  // Nested blocks are rewritten first, so the two pipelines report in a different order.
+                  {"let f = { x in\n\n  if x {\n\n    g()\n  }\n}\n", "let f = { x in\n  if x {\n    g()\n  }\n}\n",
+                   {"3:9: remove empty line after '{'", "1:15: remove empty line after '{'"},
+                   Findings{"1:15: remove empty line after '{'", "3:9: remove empty line after '{'"}},
+                  {"func f() {\n  a()\n}\n", "func f() {\n  a()\n}\n", {}}});
+}
+
 }  // namespace
 }  // namespace tresslo
