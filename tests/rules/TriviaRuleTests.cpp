@@ -93,5 +93,21 @@ TEST(NoEmptyLinesOpeningClosingBraces, RemovesBlankLinesInsideBracesKeepingComme
                   {"func f() {\n  a()\n}\n", "func f() {\n  a()\n}\n", {}}});
 }
 
+TEST(NoEmptyTrailingClosureParentheses, RemovesEmptyParenthesesBeforeTrailingClosures) {
+  expectRewrites("NoEmptyTrailingClosureParentheses",
+                 {{"f() { }\n", "f { }\n", {"1:1: remove the empty parentheses following 'f'"}},
+                  {"a.b(){ c() { } }\n", "a.b { c { } }\n",
+                   {"1:8: remove the empty parentheses following 'c'", "1:1: remove the empty parentheses following 'a.b'"},
+                   Findings{"1:1: remove the empty parentheses following 'a.b'", "1:8: remove the empty parentheses following 'c'"}},
+                  // The message quotes the called expression as the pipeline sees it: rewritten, or as written.
+                  {"x.map() { $0 }.filter() { $0 }\n", "x.map { $0 }.filter { $0 }\n",
+                   {"1:1: remove the empty parentheses following 'x.map'",
+                    "1:1: remove the empty parentheses following 'x.map { $0 }.filter'"},
+                   Findings{"1:1: remove the empty parentheses following 'x.map() { $0 }.filter'",
+                            "1:1: remove the empty parentheses following 'x.map'"}},
+                  {"f(1) { }\nf { }\nf()\ng(/* none */) { }\nh() /* c */ { }\n",
+                   "f(1) { }\nf { }\nf()\ng(/* none */) { }\nh() /* c */ { }\n", {}}});
+}
+
 }  // namespace
 }  // namespace tresslo
