@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "../cli/CliRunner.h"
 #include "RuleTestSupport.h"
 #include "rules/RuleSet.h"
 
@@ -107,6 +108,31 @@ TEST(NoEmptyTrailingClosureParentheses, RemovesEmptyParenthesesBeforeTrailingClo
                             "1:1: remove the empty parentheses following 'x.map'"}},
                   {"f(1) { }\nf { }\nf()\ng(/* none */) { }\nh() /* c */ { }\n",
                    "f(1) { }\nf { }\nf()\ng(/* none */) { }\nh() /* c */ { }\n", {}}});
+}
+
+TEST(UseTripleSlashForDocumentationComments, RewritesBlockDocumentationAsLines) {
+  constexpr std::string_view replace = ": replace documentation block comments with documentation line comments";
+  auto at = [&](std::string_view position) { return std::string(position) + std::string(replace); };
+  expectRewrites("UseTripleSlashForDocumentationComments",
+                 {{"/** Does things. */\nfunc f() {}\n", "/// Does things.\nfunc f() {}\n", {at("1:1")}},
+                  // The asterisks and the line of the closing marker go; blank lines and nested comments stay.
+                  {"// Header\nstruct S {\n  /**\n   * A.\n   *\n   * B /* x */.\n   */\n  var a = 1\n}\n",
+                   "// Header\nstruct S {\n  /// A.\n///\n/// B /* x */.\nvar a = 1\n}\n", {at("3:3")}},
+                  {"/// A.\n/** B. */\n@objc public init() {}\n", "/// A.\n/// B.\n@objc public init() {}\n",
+                   {at("1:1")}},
+                  {"/// A.\nfunc f() {}\n/** B. */\n\nfunc g() {}\n/* C. */\nfunc h() {}\n/** D. */\nactor A {}\n",
+                   "/// A.\nfunc f() {}\n/** B. */\n\nfunc g() {}\n/* C. */\nfunc h() {}\n/** D. */\nactor A {}\n", {}}});
+}
+
+// Through the real binary: what the rules moved onto lines of their own prints there, indented.
+TEST(TriviaRules, PrintTheirRewrittenLinesInPlace) {
+  const std::string configuration =
+      R"({"rules": {"DoNotUseSemicolons": true, "GroupNumericLiterals": true, "NoEmptyLinesOpeningClosingBraces": true,
+          "NoEmptyTrailingClosureParentheses": true, "UseTripleSlashForDocumentationComments": true}})";
+  auto result = cli::runCli({"format", "--configuration", configuration},
+                            "struct S {\n\n  /**\n   * A.\n   *\n   * B.\n   */\n  func f() { a(); g() { 1234567 } }\n\n}\n");
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(result.out, "struct S {\n  /// A.\n  ///\n  /// B.\n  func f() {\n    a()\n    g { 1_234_567 }\n  }\n}\n");
 }
 
 }  // namespace
