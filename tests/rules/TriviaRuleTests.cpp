@@ -1,43 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <optional>
-
 #include "../cli/CliRunner.h"
-#include "RuleTestSupport.h"
-#include "rules/RuleSet.h"
+#include "RewriteRuleCases.h"
 
 namespace tresslo {
 namespace {
 
-using testing::Pipeline;
+using testing::expectRewrites;
 using Findings = std::vector<std::string>;
-
-struct Case {
-  std::string_view source;
-  std::string_view formatted;  // the tree's text after the rule, before printing
-  Findings findings;           // "line:column: message", the rule's name left out
-  // The lint pipeline's findings where they differ from the format pipeline's.
-  std::optional<Findings> lintFindings = std::nullopt;
-};
-
-Findings named(std::string_view rule, const Findings& findings) {
-  Findings result;
-  for (const auto& finding : findings) result.push_back(std::string(rule) + "@" + finding);
-  return result;
-}
-
-// Runs one engine rule alone over each case, through both pipelines.
-void expectRewrites(std::string_view rule, const std::vector<Case>& cases) {
-  for (const auto& c : cases) {
-    RuleEnablements on{{std::string(rule), true}};
-    auto format = testing::runRules(Pipeline::format, c.source, RuleSet::engine(), on);
-    EXPECT_EQ(format.text, c.formatted) << c.source;
-    EXPECT_EQ(format.findings, named(rule, c.findings)) << c.source;
-    auto lint = testing::runRules(Pipeline::lint, c.source, RuleSet::engine(), on);
-    EXPECT_EQ(lint.text, c.source);
-    EXPECT_EQ(lint.findings, named(rule, c.lintFindings.value_or(c.findings))) << "lint: " << c.source;
-  }
-}
 
 TEST(DoNotUseSemicolons, RemovesSemicolonsAndSplitsLines) {
   constexpr std::string_view move = "remove ';' and move the next statement to a new line";
