@@ -14,7 +14,6 @@ namespace {
 constexpr std::uint32_t contentSlot = 0;
 constexpr std::uint32_t semicolonSlot = 1;
 
-
 std::string_view withoutLeadingSpaces(std::string_view text) {
   auto start = text.find_first_not_of(" \t");
   return start == std::string_view::npos ? std::string_view() : text.substr(start);
@@ -58,7 +57,8 @@ Node* DoNotUseSemicolons::withoutSemicolons(Node* list) {
     bool nextOnSameLine = following && following->tokenKind() != TokenKind::rightBrace &&
                           following->tokenKind() != TokenKind::endOfFile &&
                           !following->leadingTrivia().containsNewline();
-    diagnose({nextOnSameLine ? "remove ';' and move the next statement to a new line" : "remove ';'"}, semicolon);
+    diagnose({nextOnSameLine ? "remove ';' and move the next statement to a new line" : "remove ';'"},
+             semicolon);
 
     Trivia carried = semicolon->trailingTrivia();
     Node* item = tree().withChild(items[index], semicolonSlot, nullptr);

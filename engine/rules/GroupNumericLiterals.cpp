@@ -39,13 +39,13 @@ Node* GroupNumericLiterals::visit(IntegerLiteralExpr node) {
     if (!text.starts_with(radix.prefix)) continue;
     std::string_view digits = text.substr(radix.prefix.size());
     if (digits.size() <= radix.longestUngrouped) return node;
-    diagnose({"group every " + std::to_string(radix.groupSize) + " digits in this " + std::string(radix.name) +
-              " literal using a '_' separator"},
+    diagnose({"group every " + std::to_string(radix.groupSize) + " digits in this " +
+              std::string(radix.name) + " literal using a '_' separator"},
              node);
     std::string replacement = std::string(radix.prefix) + grouped(digits, radix.groupSize);
     return tree().withChild(node, IntegerLiteralExpr::Slot::literal,
-                            tree().makeToken(literal->tokenKind(), literal->leadingTrivia().text(), replacement,
-                                             literal->trailingTrivia().text()));
+                            tree().makeToken(literal->tokenKind(), literal->leadingTrivia().text(),
+                                             replacement, literal->trailingTrivia().text()));
   }
   return node;
 }

@@ -22,9 +22,9 @@ bool isWhitespace(TriviaKind kind) {
          kind == TriviaKind::verticalTabs;
 }
 
-// The trivia without blank lines: the first (or last) run of line breaks shrinks to one line break, a run that
-// follows a line break with only whitespace between is dropped with that whitespace. Comments, and the line
-// breaks after them, stay.
+// The trivia without blank lines: the first (or last) run of line breaks shrinks to one line break, a run
+// that follows a line break with only whitespace between is dropped with that whitespace. Comments, and the
+// line breaks after them, stay.
 TrimmedTrivia withoutBlankLines(const Trivia& trivia, bool shrinkLastRun) {
   std::vector<TriviaPiece> pieces;
   for (auto piece : trivia) pieces.push_back(piece);
@@ -61,7 +61,8 @@ TrimmedTrivia withoutBlankLines(const Trivia& trivia, bool shrinkLastRun) {
 }
 
 std::string message(std::uint32_t removedLineBreaks, std::string_view where) {
-  return std::string(removedLineBreaks == 1 ? "remove empty line " : "remove empty lines ") + std::string(where);
+  return std::string(removedLineBreaks == 1 ? "remove empty line " : "remove empty lines ") +
+         std::string(where);
 }
 
 }  // namespace
@@ -82,40 +83,11 @@ Node* NoEmptyLinesOpeningClosingBraces::withoutBlankLines(Node* node, std::uint3
   TrimmedTrivia trimmed = rules::withoutBlankLines(rightBrace->leadingTrivia(), true);
   if (trimmed.removedLineBreaks > 0) {
     diagnose({message(trimmed.removedLineBreaks, "before '}'")}, rightBrace);
-    result = tree().withChild(result, rightBraceSlot,
-                              tree().withTrivia(rightBrace, trimmed.text, rightBrace->trailingTrivia().text()));
+    result =
+        tree().withChild(result, rightBraceSlot,
+                         tree().withTrivia(rightBrace, trimmed.text, rightBrace->trailingTrivia().text()));
   }
   return result;
-}
-
-Node* NoEmptyLinesOpeningClosingBraces::visit(AccessorBlock node) {
-  return withoutBlankLines(node, static_cast<std::uint32_t>(AccessorBlock::Slot::accessors),
-                           static_cast<std::uint32_t>(AccessorBlock::Slot::rightBrace));
-}
-
-Node* NoEmptyLinesOpeningClosingBraces::visit(CodeBlock node) {
-  return withoutBlankLines(node, static_cast<std::uint32_t>(CodeBlock::Slot::statements),
-                           static_cast<std::uint32_t>(CodeBlock::Slot::rightBrace));
-}
-
-Node* NoEmptyLinesOpeningClosingBraces::visit(MemberBlock node) {
-  return withoutBlankLines(node, static_cast<std::uint32_t>(MemberBlock::Slot::members),
-                           static_cast<std::uint32_t>(MemberBlock::Slot::rightBrace));
-}
-
-Node* NoEmptyLinesOpeningClosingBraces::visit(ClosureExpr node) {
-  return withoutBlankLines(node, static_cast<std::uint32_t>(ClosureExpr::Slot::statements),
-                           static_cast<std::uint32_t>(ClosureExpr::Slot::rightBrace));
-}
-
-Node* NoEmptyLinesOpeningClosingBraces::visit(SwitchExpr node) {
-  return withoutBlankLines(node, static_cast<std::uint32_t>(SwitchExpr::Slot::cases),
-                           static_cast<std::uint32_t>(SwitchExpr::Slot::rightBrace));
-}
-
-Node* NoEmptyLinesOpeningClosingBraces::visit(PrecedenceGroupDecl node) {
-  return withoutBlankLines(node, static_cast<std::uint32_t>(PrecedenceGroupDecl::Slot::groupAttributes),
-                           static_cast<std::uint32_t>(PrecedenceGroupDecl::Slot::rightBrace));
 }
 
 }  // namespace tresslo::rules

@@ -22,12 +22,14 @@ Node* NoEmptyTrailingClosureParentheses::visit(FunctionCallExpr node) {
   Token* last = called->lastPresentToken();
   if (!last) return node;
   // The parentheses go with all the trivia around them, so a comment anywhere there keeps them.
-  for (const Trivia& trivia : {last->trailingTrivia(), leftParen->leadingTrivia(), leftParen->trailingTrivia(),
-                               rightParen->leadingTrivia(), rightParen->trailingTrivia()})
+  for (const Trivia& trivia :
+       {last->trailingTrivia(), leftParen->leadingTrivia(), leftParen->trailingTrivia(),
+        rightParen->leadingTrivia(), rightParen->trailingTrivia()})
     if (trivia.containsComment()) return node;
 
   diagnose({"remove the empty parentheses following '" + called->trimmedText() + "'"}, node);
-  Node* result = tree().withChild(node, FunctionCallExpr::Slot::calledExpression, withTrailingTrivia(tree(), called, " "));
+  Node* result = tree().withChild(node, FunctionCallExpr::Slot::calledExpression,
+                                  withTrailingTrivia(tree(), called, " "));
   result = tree().withChild(result, static_cast<std::uint32_t>(FunctionCallExpr::Slot::leftParen), nullptr);
   return tree().withChild(result, static_cast<std::uint32_t>(FunctionCallExpr::Slot::rightParen), nullptr);
 }

@@ -18,7 +18,9 @@ namespace {
 constexpr LineType importGroups[] = {LineType::regularImport, LineType::declImport,
                                      LineType::implementationOnlyImport, LineType::testableImport};
 
-std::size_t groupIndex(LineType type) { return std::ranges::find(importGroups, type) - std::begin(importGroups); }
+std::size_t groupIndex(LineType type) {
+  return std::ranges::find(importGroups, type) - std::begin(importGroups);
+}
 
 // A line standing for one blank line between lists.
 const orderedimports::Line blankLine{};
@@ -27,11 +29,15 @@ bool isBlank(const orderedimports::Line* line) { return line->type() == LineType
 
 }  // namespace
 
-Node* OrderedImports::visitAny(Node* node) { return node->is(NodeKind::SourceFile) ? FormatRule::visitAny(node) : node; }
+Node* OrderedImports::visitAny(Node* node) {
+  return node->is(NodeKind::SourceFile) ? FormatRule::visitAny(node) : node;
+}
 
 Node* OrderedImports::visit(SourceFile node) {
-  std::vector<Line> lines = orderedimports::linesOf(node, [this](Node* statement) { return ruleApplies(*statement); });
-  if (std::ranges::none_of(lines, [](const Line& line) { return line.importCodeBlock() != nullptr; })) return node;
+  std::vector<Line> lines =
+      orderedimports::linesOf(node, [this](Node* statement) { return ruleApplies(*statement); });
+  if (std::ranges::none_of(lines, [](const Line& line) { return line.importCodeBlock() != nullptr; }))
+    return node;
 
   Lines output;
   std::size_t sectionStart = 0;
@@ -46,7 +52,8 @@ Node* OrderedImports::visit(SourceFile node) {
     writeSection(std::span(lines).subspan(sectionStart, kept - sectionStart), sectionStart == 0, output);
     if (index == lines.size()) break;
     if (afterUnsortable > 0 && output.size() == afterUnsortable) output.pop_back();
-    if (kept > 0 && lines[kept - 1].type() == LineType::blankLine && !output.empty() && !isBlank(output.back()))
+    if (kept > 0 && lines[kept - 1].type() == LineType::blankLine && !output.empty() &&
+        !isBlank(output.back()))
       output.push_back(&blankLine);
     for (std::size_t line = kept; line <= index; ++line) output.push_back(&lines[line]);
     output.push_back(&blankLine);
@@ -66,8 +73,8 @@ void OrderedImports::writeSection(std::span<const Line> section, bool startsFile
     for (std::size_t index = 0; index < section.size() && !section[index].syntaxNode; ++index) {
       bool isComment = section[index].type() == LineType::comment;
       commentAbove = commentAbove || isComment;
-      if ((!isComment && commentAbove) ||
-          (isComment && section[index].leadingTrivia.text().find("tresslo-ignore-file") != std::string_view::npos))
+      if ((!isComment && commentAbove) || (isComment && section[index].leadingTrivia.text().find(
+                                                            "tresslo-ignore-file") != std::string_view::npos))
         start = index + 1;
     }
     for (std::size_t index = 0; index < start; ++index) header.push_back(&section[index]);
@@ -116,7 +123,8 @@ void OrderedImports::writeSection(std::span<const Line> section, bool startsFile
   }
 }
 
-void OrderedImports::reportOrder(const Line& import, bool afterCode, const std::array<bool, groupCount>& groupsSeen) {
+void OrderedImports::reportOrder(const Line& import, bool afterCode,
+                                 const std::array<bool, groupCount>& groupsSeen) {
   Node* statement = import.importCodeBlock()->statement;
   if (afterCode) diagnose({"place imports at the top of the file"}, statement);
   std::size_t group = groupIndex(import.type());
@@ -147,7 +155,8 @@ OrderedImports::Lines OrderedImports::ordered(const std::vector<Import>& group) 
         // The import that goes may have a comment in front of it on its line: it becomes a comment line.
         const Line* dropped = trailingComment ? original.line : import.line;
         if (dropped->leadingTrivia.containsComment()) {
-          original.commentLines.push_back(&movedComments_.emplace_back(Line{dropped->leadingTrivia, {}, std::nullopt}));
+          original.commentLines.push_back(
+              &movedComments_.emplace_back(Line{dropped->leadingTrivia, {}, std::nullopt}));
         }
         if (trailingComment) original.line = import.line;
         continue;
@@ -193,7 +202,8 @@ Node* OrderedImports::rebuilt(SourceFile file, const Lines& output) {
   auto original = file.statements().node()->children();
   if (pending.empty() && std::ranges::equal(items, original)) return file;
 
-  Node* result = tree().withChild(file, SourceFile::Slot::statements, tree().makeNode(NodeKind::CodeBlockItemList, items));
+  Node* result = tree().withChild(file, SourceFile::Slot::statements,
+                                  tree().makeNode(NodeKind::CodeBlockItemList, items));
   if (pending.empty()) return result;
   // Lines that came last, with no statement below them any more, go in front of the end of the file.
   Token* end = file.endOfFile();

@@ -33,7 +33,8 @@ class OrderedImports final : public FormatRule<OrderedImports> {
   };
   static constexpr std::size_t groupCount = 4;
 
-  // Appends the lines of one section in their new order; `startsFile` tells whether it may have a file header.
+  // Appends the lines of one section in their new order; `startsFile` tells whether it may have a file
+  // header.
   void writeSection(std::span<const Line> section, bool startsFile, Lines& output);
   void reportOrder(const Line& import, bool afterCode, const std::array<bool, groupCount>& groupsSeen);
   // One group's imports without duplicates, sorted, each preceded by its comment lines.

@@ -38,23 +38,9 @@ Line textLine(std::string_view segment) { return Line{Trivia(segment), Trivia(),
 }  // namespace
 
 std::string_view description(LineType type) {
-  switch (type) {
-    case LineType::regularImport:
-      return "regular";
-    case LineType::declImport:
-      return "declaration";
-    case LineType::implementationOnlyImport:
-      return "implementationOnly";
-    case LineType::testableImport:
-      return "testable";
-    case LineType::codeBlock:
-      return "code";
-    case LineType::comment:
-      return "comment";
-    case LineType::blankLine:
-      return "blank line";
-  }
-  return {};
+  static constexpr std::string_view descriptions[] = {
+      "regular", "declaration", "implementationOnly", "testable", "code", "comment", "blank line"};
+  return descriptions[static_cast<std::size_t>(type)];
 }
 
 LineType Line::type() const {
@@ -83,7 +69,9 @@ std::vector<Node*> Line::statements() const {
   return std::get<NonImportCodeBlocks>(*syntaxNode).statements;
 }
 
-std::string Line::name() const { return trimmed(importOf(importCodeBlock()->statement).path()->trimmedText()); }
+std::string Line::name() const {
+  return trimmed(importOf(importCodeBlock()->statement).path()->trimmedText());
+}
 
 std::string Line::fullText() const { return trimmed(importOf(importCodeBlock()->statement)->trimmedText()); }
 

@@ -54,8 +54,9 @@ class Line {
   std::string fullText() const;
 };
 
-// The top-level statements of the file as lines: the comment and blank lines of each statement's leading trivia
-// come before the statement's own line. `sortable` tells whether the rule may act on an import statement.
+// The top-level statements of the file as lines: the comment and blank lines of each statement's leading
+// trivia come before the statement's own line. `sortable` tells whether the rule may act on an import
+// statement.
 std::vector<Line> linesOf(syntax::SourceFile file, const std::function<bool(syntax::Node*)>& sortable);
 
 }  // namespace tresslo::rules::orderedimports

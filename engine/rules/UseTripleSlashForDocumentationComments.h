@@ -5,14 +5,15 @@
 namespace tresslo::rules {
 
 // Documentation comments written as `/** ... */` blocks become `///` lines.
-class UseTripleSlashForDocumentationComments final : public FormatRule<UseTripleSlashForDocumentationComments> {
+class UseTripleSlashForDocumentationComments final
+    : public FormatRule<UseTripleSlashForDocumentationComments> {
  public:
   using FormatRule::FormatRule;
   static constexpr syntax::NodeKind handledKinds[] = {
-      syntax::NodeKind::ClassDecl,     syntax::NodeKind::EnumDecl,          syntax::NodeKind::FunctionDecl,
+      syntax::NodeKind::ClassDecl,       syntax::NodeKind::EnumDecl,          syntax::NodeKind::FunctionDecl,
       syntax::NodeKind::InitializerDecl, syntax::NodeKind::DeinitializerDecl, syntax::NodeKind::SubscriptDecl,
-      syntax::NodeKind::VariableDecl,  syntax::NodeKind::StructDecl,        syntax::NodeKind::ProtocolDecl,
-      syntax::NodeKind::TypeAliasDecl, syntax::NodeKind::ExtensionDecl};
+      syntax::NodeKind::VariableDecl,    syntax::NodeKind::StructDecl,        syntax::NodeKind::ProtocolDecl,
+      syntax::NodeKind::TypeAliasDecl,   syntax::NodeKind::ExtensionDecl};
 
   syntax::Node* visit(syntax::ClassDecl node) override { return withLineComments(node); }
   syntax::Node* visit(syntax::EnumDecl node) override { return withLineComments(node); }

@@ -14,7 +14,7 @@ namespace tresslo::testing {
 // One row of a rewriting rule's table.
 struct RewriteCase {
   std::string_view source;
-  std::string_view formatted;        // the tree's text after the rule, before printing
+  std::string_view formatted;         // the tree's text after the rule, before printing
   std::vector<std::string> findings;  // "line:column: message", the rule's name left out
   // The lint pipeline's findings where they differ from the format pipeline's.
   std::optional<std::vector<std::string>> lintFindings = std::nullopt;
