@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "RewriteRuleCases.h"
+#include "RuleTestSupport.h"
 
 namespace tresslo {
 namespace {

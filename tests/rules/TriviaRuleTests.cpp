@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../cli/CliRunner.h"
-#include "RewriteRuleCases.h"
+#include "RuleTestSupport.h"
 
 namespace tresslo {
 namespace {
