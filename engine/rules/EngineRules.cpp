@@ -7,8 +7,7 @@ namespace tresslo {
 const RuleSet& RuleSet::engine() {
   static const RuleSet set = [] {
     std::vector<const RuleType*> types;
-#define RULE(Name, DefaultEnabled, Kind) \
-  if (const RuleType* type = rules::Name##RuleType()) types.push_back(type);
+#define RULE(Name, DefaultEnabled, Kind) types.push_back(rules::Name##RuleType());
 #include "tresslo/RuleList.def"
     return RuleSet(std::move(types));
   }();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -35,8 +36,9 @@ inline std::string describe(const Finding& finding) {
 enum class Pipeline { format, lint };
 
 inline RuleRun runRulesWithConfiguration(Pipeline pipeline, std::string_view source, const RuleSet& rules,
-                        const Configuration& configuration, const Selection& selection = Selection::infinite(),
-                        bool withConsumer = true) {
+                                         const Configuration& configuration,
+                                         const Selection& selection = Selection::infinite(),
+                                         bool withConsumer = true) {
   RuleRun run;
   FindingConsumer consumer;
   if (withConsumer) consumer = [&](const Finding& finding) { run.findings.push_back(describe(finding)); };
@@ -59,6 +61,13 @@ inline RuleRun runRules(Pipeline pipeline, std::string_view source, const RuleSe
   return runRulesWithConfiguration(pipeline, source, rules, configuration, selection, withConsumer);
 }
 
+// Findings written without the rule's name, as the tables below give them, with it.
+inline std::vector<std::string> named(std::string_view rule, const std::vector<std::string>& findings) {
+  std::vector<std::string> result;
+  for (const auto& finding : findings) result.push_back(std::string(rule) + "@" + finding);
+  return result;
+}
+
 struct LintCase {
   std::string_view source;
   std::vector<std::string> expected;  // "line:column: message (note: ...)", the rule's name left out
@@ -68,33 +77,32 @@ struct LintCase {
 inline void expectFindings(std::string_view rule, const std::vector<LintCase>& cases) {
   for (const auto& c : cases) {
     auto run = runRules(Pipeline::lint, c.source, RuleSet::engine(), {{std::string(rule), true}});
-    std::vector<std::string> expected;
-    for (const auto& finding : c.expected) expected.push_back(std::string(rule) + "@" + finding);
-    EXPECT_EQ(run.findings, expected) << c.source;
+    EXPECT_EQ(run.findings, named(rule, c.expected)) << c.source;
     EXPECT_EQ(run.text, c.source);
   }
 }
 
 struct RewriteCase {
   std::string_view source;
-  std::string_view formatted;         // the text after the rule; empty when the rule changes nothing
-  std::vector<std::string> expected;  // "line:column: message", the rule's name left out; lint's too
+  std::string_view formatted;  // the tree's text after the rule, before printing; empty when nothing changes
+  std::vector<std::string>
+      findings;  // "line:column: message (note@line:column: message)", the rule's name left out
+  // The lint pipeline's findings where they differ: it visits the original tree top-down, so nested findings
+  // come in another order and quoted source is as written.
+  std::optional<std::vector<std::string>> lintFindings = std::nullopt;
 };
 
-// Runs one engine rule alone over each case's source through the format pipeline, which must give the
-// formatted text and the findings, and the lint pipeline, which must give the same findings and change
-// nothing.
+// Runs one engine rule alone over each case through both pipelines: format rewrites and reports each change,
+// lint reports the same and leaves the source as it was.
 inline void expectRewrites(std::string_view rule, const std::vector<RewriteCase>& cases) {
   for (const auto& c : cases) {
-    RuleEnablements enablements{{std::string(rule), true}};
-    std::vector<std::string> expected;
-    for (const auto& finding : c.expected) expected.push_back(std::string(rule) + "@" + finding);
-    auto formatted = runRules(Pipeline::format, c.source, RuleSet::engine(), enablements);
-    EXPECT_EQ(formatted.text, c.formatted.empty() ? c.source : c.formatted) << c.source;
-    EXPECT_EQ(formatted.findings, expected) << c.source;
-    auto linted = runRules(Pipeline::lint, c.source, RuleSet::engine(), enablements);
-    EXPECT_EQ(linted.findings, expected) << "lint: " << c.source;
-    EXPECT_EQ(linted.text, c.source);
+    RuleEnablements on{{std::string(rule), true}};
+    auto format = runRules(Pipeline::format, c.source, RuleSet::engine(), on);
+    EXPECT_EQ(format.text, c.formatted.empty() ? c.source : c.formatted) << c.source;
+    EXPECT_EQ(format.findings, named(rule, c.findings)) << c.source;
+    auto lint = runRules(Pipeline::lint, c.source, RuleSet::engine(), on);
+    EXPECT_EQ(lint.text, c.source);
+    EXPECT_EQ(lint.findings, named(rule, c.lintFindings.value_or(c.findings))) << "lint: " << c.source;
   }
 }
 

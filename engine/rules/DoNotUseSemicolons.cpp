@@ -1,0 +1,85 @@
+#include "rules/DoNotUseSemicolons.h"
+
+#include <string>
+
+#include "rules/EngineRules.h"
+#include "rules/SyntaxHelpers.h"
+
+namespace tresslo::rules {
+
+using namespace syntax;
+
+namespace {
+
+constexpr std::uint32_t contentSlot = 0;
+constexpr std::uint32_t semicolonSlot = 1;
+
+std::string_view withoutLeadingSpaces(std::string_view text) {
+  auto start = text.find_first_not_of(" \t");
+  return start == std::string_view::npos ? std::string_view() : text.substr(start);
+}
+
+}  // namespace
+
+Node* DoNotUseSemicolons::visitAny(Node* node) {
+  if (Node* refused = FormatRule::visitAny(node)) return refused;
+  if (node->is(NodeKind::CodeBlockItemList) || node->is(NodeKind::MemberBlockItemList)) {
+    Token* last = node->lastToken();
+    tokensAfterOpenLists_.push_back(last ? last->nextToken() : nullptr);
+  }
+  return nullptr;
+}
+
+Token* DoNotUseSemicolons::tokenAfter(Node* list) {
+  if (tokensAfterOpenLists_.empty()) {
+    Token* last = list->lastToken();
+    return last ? last->nextToken() : nullptr;
+  }
+  Token* after = tokensAfterOpenLists_.back();
+  tokensAfterOpenLists_.pop_back();
+  return after;
+}
+
+Node* DoNotUseSemicolons::withoutSemicolons(Node* list) {
+  Token* afterList = tokenAfter(list);
+  std::vector<Node*> items(list->children().begin(), list->children().end());
+  bool changed = false;
+  for (std::size_t index = 0; index < items.size(); ++index) {
+    Token* semicolon = asToken(items[index]->child(semicolonSlot));
+    if (!semicolon || semicolon->isMissing()) continue;
+    Node* next = index + 1 < items.size() ? items[index + 1] : nullptr;
+    // `do {}; while x {}` without the semicolon would read as the start of a `do`-`while` loop.
+    if (next && items[index]->child(contentSlot)->is(NodeKind::DoStmt) &&
+        next->child(contentSlot)->is(NodeKind::WhileStmt))
+      continue;
+
+    Token* following = next ? next->firstPresentToken() : afterList;
+    bool nextOnSameLine = following && following->tokenKind() != TokenKind::rightBrace &&
+                          following->tokenKind() != TokenKind::endOfFile &&
+                          !following->leadingTrivia().containsNewline();
+    diagnose({nextOnSameLine ? "remove ';' and move the next statement to a new line" : "remove ';'"},
+             semicolon);
+
+    Trivia carried = semicolon->trailingTrivia();
+    Node* item = tree().withChild(items[index], semicolonSlot, nullptr);
+    if (nextOnSameLine && next && next->firstPresentToken()) {
+      std::string leading = "\n";
+      leading += withoutLeadingSpaces(carried.text());
+      leading += following->leadingTrivia().text();
+      items[index + 1] = withLeadingTrivia(tree(), next, leading);
+    } else if (!carried.empty()) {
+      // The semicolon's trailing comment stays on the item's line; the item's own trailing trivia stays too.
+      Token* last = item->lastPresentToken();
+      std::string trailing(last ? last->trailingTrivia().text() : std::string_view());
+      trailing += carried.text();
+      item = withTrailingTrivia(tree(), item, trailing);
+    }
+    items[index] = item;
+    changed = true;
+  }
+  return changed ? tree().makeNode(list->kind(), items) : list;
+}
+
+}  // namespace tresslo::rules
+
+TRESSLO_ENGINE_RULE(DoNotUseSemicolons)

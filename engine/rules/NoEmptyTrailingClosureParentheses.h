@@ -1,0 +1,16 @@
+#pragma once
+
+#include "rules/Rule.h"
+
+namespace tresslo::rules {
+
+// Empty parentheses in front of a trailing closure, as in `f() { ... }`.
+class NoEmptyTrailingClosureParentheses final : public FormatRule<NoEmptyTrailingClosureParentheses> {
+ public:
+  using FormatRule::FormatRule;
+  static constexpr syntax::NodeKind handledKinds[] = {syntax::NodeKind::FunctionCallExpr};
+
+  syntax::Node* visit(syntax::FunctionCallExpr node) override;
+};
+
+}  // namespace tresslo::rules
