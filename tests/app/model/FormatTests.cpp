@@ -154,6 +154,18 @@ TEST(FormatPreviewTest, EveryOptionAndRuleWithASampleIsFormattedByTheEngine) {
   }
 }
 
+// A rewriting rule's preview must show what the rule does: its sample formats differently with the rule off.
+TEST(FormatPreviewTest, EveryRewritingRuleChangesItsOwnSample) {
+  for (RuleKey key : allRuleKeys) {
+    if (isLinterOnly(key)) continue;
+    auto on = Format::rulePreview(key, true);
+    auto off = Format::rulePreview(key, false);
+    ASSERT_TRUE(on && off) << rawValue(key);
+    EXPECT_TRUE(on->message.isEmpty() && off->message.isEmpty()) << rawValue(key) << ": " << on->message.toStdString();
+    EXPECT_NE(on->formatted, off->formatted) << rawValue(key);
+  }
+}
+
 TEST(FormatPreviewTest, EachArgumentOnItsOwnLineWhenTheSwitchIsOn) {
   auto entries = Config::defaultEntries();
   auto& entry = static_cast<ConfigValueBool&>(*entries.at(ConfigKey::lineBreakBeforeEachArgument));
