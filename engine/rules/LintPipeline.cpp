@@ -4,11 +4,7 @@ namespace tresslo {
 
 namespace {
 
-constexpr std::size_t nodeKindCount = 1  // Token
-#define NODE(Kind, category) +1
-#define COLLECTION(Kind, category, element) +1
-#include "syntax/NodeKinds.def"
-    ;
+using syntax::nodeKindCount;
 
 bool isConfiguredOn(const Configuration& configuration, std::string_view name) {
   auto entry = configuration.rules.find(name);

@@ -98,7 +98,12 @@ class SyntaxFormatRule : public Rule, public syntax::SyntaxRewriter {
   SyntaxFormatRule(Context& context, syntax::Tree& tree, const RuleType& type)
       : Rule(context, type),
         syntax::SyntaxRewriter(tree),
-        appliesEverywhere_(context.ruleAppliesEverywhere(type.name)) {}
+        appliesEverywhere_(context.ruleAppliesEverywhere(type.name)) {
+    // A rule's handlers are those of its handled kinds, and the walk need not ask where it applies when it
+    // applies everywhere: each rule's pass costs little more than the walk over the tree.
+    handleOnly(type.handledKinds);
+    if (appliesEverywhere_) skipVisitAny();
+  }
 
   syntax::Node* visitAny(syntax::Node* node) override {
     return appliesEverywhere_ || ruleApplies(*node) ? nullptr : node;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -25,6 +26,13 @@ enum class NodeKind : std::uint16_t {
 #define COLLECTION(kind, category, element) kind,
 #include "syntax/NodeKinds.def"
 };
+
+// How many node kinds there are, Token included.
+inline constexpr std::size_t nodeKindCount = 1  // Token
+#define NODE(kind, category) +1
+#define COLLECTION(kind, category, element) +1
+#include "syntax/NodeKinds.def"
+    ;
 
 enum class NodeCategory : std::uint8_t { Token, Syntax, Decl, Stmt, Expr, Type, Pattern };
 

@@ -9,6 +9,11 @@ Node* SyntaxRewriter::dispatch(Node* node) {
   return withView(node, [this](auto view) -> Node* { return visit(view); });
 }
 
+void SyntaxRewriter::handleOnly(std::span<const NodeKind> kinds) {
+  handled_.reset();
+  for (NodeKind kind : kinds) handled_.set(static_cast<std::size_t>(kind));
+}
+
 Node* SyntaxRewriter::rewrite(Node* root) {
   // Explicit stacks: `results` holds the rewritten children of the frames
   // still open, so trees of any depth are rewritten without recursion.
@@ -19,8 +24,13 @@ Node* SyntaxRewriter::rewrite(Node* root) {
   };
   std::vector<Frame> stack;
   std::vector<Node*> results;
+  const bool handlesTokens = handled_.test(static_cast<std::size_t>(NodeKind::Token));
   auto enter = [&](Node* node) {
-    if (Node* replacement = visitAny(node)) {
+    if (!handlesTokens && node->isToken() && node != root) {
+      results.push_back(node);
+      return;
+    }
+    if (Node* replacement = asksVisitAny_ ? visitAny(node) : nullptr) {
       results.push_back(replacement);
     } else {
       stack.push_back({node, 0, results.size()});
@@ -48,7 +58,7 @@ Node* SyntaxRewriter::rewrite(Node* root) {
     }
     results.resize(frame.firstResult);
     stack.pop_back();
-    results.push_back(dispatch(node));
+    results.push_back(handled_.test(static_cast<std::size_t>(node->kind())) ? dispatch(node) : node);
   }
   return results.back();
 }

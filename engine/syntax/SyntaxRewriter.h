@@ -1,5 +1,8 @@
 #pragma once
 
+#include <bitset>
+#include <span>
+
 #include "syntax/NodeViews.h"
 #include "syntax/Tree.h"
 
@@ -26,6 +29,13 @@ class SyntaxRewriter {
  protected:
   Tree& tree() { return tree_; }
 
+  // Narrows the walk for a rewriter whose `visit` overloads handle only `kinds`: other nodes are rebuilt when
+  // a child changed but not handed to `visit`, and tokens (unless among the kinds) are taken over whole,
+  // without `visitAny`. The result is the same; the walk does a fraction of the work.
+  void handleOnly(std::span<const NodeKind> kinds);
+  // For a rewriter whose `visitAny` never replaces a node: the walk stops asking it.
+  void skipVisitAny() { asksVisitAny_ = false; }
+
   virtual Node* visitAny(Node*) { return nullptr; }
   virtual Node* visit(Token* token) { return token; }
 #define NODE(Kind, category) \
@@ -37,6 +47,8 @@ class SyntaxRewriter {
   Node* dispatch(Node* node);
 
   Tree& tree_;
+  std::bitset<nodeKindCount> handled_ = std::bitset<nodeKindCount>().set();
+  bool asksVisitAny_ = true;
 };
 
 }  // namespace tresslo::syntax
