@@ -1,5 +1,6 @@
 #include "rules/UseWhereClausesInForLoops.h"
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -53,6 +54,21 @@ std::vector<std::string_view> commentsOutside(Node* node, Node* kept) {
   return comments;
 }
 
+// The statement after a dropped `guard` becomes the body's first: the blank lines that set it apart from the
+// guard would be blank lines after `{`, which the next run of the rules would take away.
+Node* withoutBlankLinesBefore(Tree& tree, Node* statement) {
+  Token* token = statement->firstPresentToken();
+  if (!token) return statement;
+  std::string_view own = token->leadingTrivia().text();
+  std::size_t content = std::min(own.find_first_not_of(" \t\r\n"), own.size());
+  std::string_view space = own.substr(0, content);
+  std::size_t lastBreak = space.find_last_of('\n');
+  if (lastBreak == std::string_view::npos || space.find('\n') == lastBreak) return statement;
+  std::string leading = "\n" + std::string(own.substr(lastBreak + 1));
+  return withDescendantReplaced(tree, statement, token,
+                                tree.withTrivia(token, leading, token->trailingTrivia().text()));
+}
+
 }  // namespace
 
 Node* UseWhereClausesInForLoops::visit(ForStmt node) {
@@ -68,6 +84,7 @@ Node* UseWhereClausesInForLoops::visit(ForStmt node) {
     droppedComments = commentsOutside(statements[0], condition);
     for (std::uint32_t index = 1; index < statements.size(); ++index)
       newStatements.push_back(statements[index]);
+    if (!newStatements.empty()) newStatements.front() = withoutBlankLinesBefore(tree(), newStatements.front());
   } else if (Node* ifExpr = statements.size() == 1 ? plainIf(statements[0].item()) : nullptr) {
     diagnose({"replace this 'if' statement with a 'where' clause"}, ifExpr);
     IfExpr ifView(ifExpr);

@@ -136,6 +136,10 @@ TEST(UseWhereClausesInForLoops, MovesTheFilterIntoTheHeader) {
        {"for x in xs {\n  if x > 0 {\n    use(x)\n  }\n}\n",
         "for x in xs where x > 0 {\n    use(x)\n}\n",
         {"2:3: replace this 'if' statement with a 'where' clause"}},
+       // The next statement becomes the first: no blank line is left after `{`.
+       {"for x in xs {\n  guard x > 0 else { continue }\n\n  use(x)\n}\n",
+        "for x in xs where x > 0 {\n  use(x)\n}\n",
+        {"2:3: replace this 'guard' statement with a 'where' clause"}},
        {"for x in xs {\n  guard x > 0 else { return }\n  use(x)\n}\n", "", {}},
        {"for x in xs {\n  guard let y = x else { continue }\n  use(y)\n}\n", "", {}},
        {"outer: for x in xs {\n  for y in x {\n    guard y > 0 else { continue outer }\n  }\n}\n", "", {}},
