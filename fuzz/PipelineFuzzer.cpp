@@ -14,6 +14,8 @@
 
 #include "syntax/Parse.h"
 #include "tresslo/Configuration.h"
+#include "tresslo/ParsingDiagnosticHandler.h"
+#include "tresslo/RuleRegistry.h"
 #include "tresslo/SwiftLinter.h"
 #include "tresslo/TressloFormatter.h"
 
@@ -67,6 +69,16 @@ std::string withoutWhitespaceAndCommas(std::string_view text) {
   return kept;
 }
 
+// Whether a rewriting rule is on: then the output may hold other tokens than the input.
+bool rewritesCode(const tresslo::Configuration& configuration) {
+  for (const auto& rule : tresslo::RuleRegistry::rules) {
+    auto entry = configuration.rules.find(rule.name);
+    if (rule.kind == tresslo::RuleKind::Rewriting && entry != configuration.rules.end() && entry->second)
+      return true;
+  }
+  return false;
+}
+
 bool parsesCleanly(std::string_view source) { return tresslo::syntax::parse(source).diagnostics().empty(); }
 
 }  // namespace
@@ -75,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static const std::vector<NamedConfiguration> configurations = makeConfigurations();
   std::string_view source(reinterpret_cast<const char*>(data), size);
   bool clean = parsesCleanly(source);
-  auto refuse = [](const tresslo::syntax::Diagnostic&, const tresslo::syntax::SourceLocation&) {};
+  auto refuse = [](const tresslo::ParsingDiagnostic&) {};
   for (const auto& [name, configuration] : configurations) {
     tresslo::SwiftLinter linter(configuration, [](const tresslo::Finding&) {});
     tresslo::TressloFormatter formatter(configuration);
@@ -98,8 +110,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       check(false, std::string("valid input refused: ") + error.what(), name, {});
     }
     check(parsesCleanly(first.text()), "output does not parse cleanly", name, first.text());
-    check(withoutWhitespaceAndCommas(first.text()) == withoutWhitespaceAndCommas(source),
-          "output text differs beyond whitespace and commas", name, first.text());
+    if (!rewritesCode(configuration))
+      check(withoutWhitespaceAndCommas(first.text()) == withoutWhitespaceAndCommas(source),
+            "output text differs beyond whitespace and commas", name, first.text());
     tresslo::StringOutputStream second;
     formatter.format(first.text(), second, std::nullopt, tresslo::Selection::infinite(), {}, refuse);
     check(second.text() == first.text(), "formatting the output again changes it", name, second.text());
