@@ -35,17 +35,23 @@ TrimmedTrivia withoutBlankLines(const Trivia& trivia, bool shrinkLastRun) {
   TrimmedTrivia result;
   std::string whitespace;
   bool afterLineBreak = false;
+  // Whether the last line break kept ends a comment's line: a blank line after a comment stays, whether it
+  // is empty or holds whitespace (as the printer writes blank lines when it indents them), so one run settles.
+  bool afterCommentLine = false;
+  bool commentOnLine = false;
   for (std::size_t index = 0; index < pieces.size(); ++index) {
     const TriviaPiece& piece = pieces[index];
     if (isWhitespace(piece.kind)) {
       whitespace += piece.text;
       continue;
     }
-    if (piece.isNewline() && afterLineBreak) {
+    if (piece.isNewline() && afterLineBreak && !(afterCommentLine && index != shrunk)) {
       result.removedLineBreaks += piece.count();
       whitespace.clear();
       continue;
     }
+    // The blank line after a comment keeps no indentation.
+    if (afterLineBreak && piece.isNewline()) whitespace.clear();
     result.text += whitespace;
     whitespace.clear();
     if (index == shrunk) {
@@ -54,6 +60,8 @@ TrimmedTrivia withoutBlankLines(const Trivia& trivia, bool shrinkLastRun) {
     } else {
       result.text += piece.text;
     }
+    afterCommentLine = piece.isNewline() && commentOnLine;
+    commentOnLine = !piece.isNewline();
     afterLineBreak = piece.isNewline();
   }
   result.text += whitespace;
