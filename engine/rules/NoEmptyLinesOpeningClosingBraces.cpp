@@ -35,22 +35,22 @@ TrimmedTrivia withoutBlankLines(const Trivia& trivia, bool shrinkLastRun) {
   TrimmedTrivia result;
   std::string whitespace;
   bool afterLineBreak = false;
-  // Whether the last line break kept ends a comment's line: a blank line after a comment stays, whether it
-  // is empty or holds whitespace (as the printer writes blank lines when it indents them), so one run settles.
-  bool afterCommentLine = false;
-  bool commentOnLine = false;
+  // Whether the last line break was kept whole: a line break after it with only whitespace between belongs
+  // to the same run and stays too, as it would had the blank line been empty; the printer writes indented
+  // blank lines, so without this a second run would take lines the first one kept.
+  bool lastBreakKeptWhole = false;
   for (std::size_t index = 0; index < pieces.size(); ++index) {
     const TriviaPiece& piece = pieces[index];
     if (isWhitespace(piece.kind)) {
       whitespace += piece.text;
       continue;
     }
-    if (piece.isNewline() && afterLineBreak && !(afterCommentLine && index != shrunk)) {
+    if (piece.isNewline() && afterLineBreak && !(lastBreakKeptWhole && index != shrunk)) {
       result.removedLineBreaks += piece.count();
       whitespace.clear();
       continue;
     }
-    // The blank line after a comment keeps no indentation.
+    // A blank line keeps no indentation.
     if (afterLineBreak && piece.isNewline()) whitespace.clear();
     result.text += whitespace;
     whitespace.clear();
@@ -60,8 +60,7 @@ TrimmedTrivia withoutBlankLines(const Trivia& trivia, bool shrinkLastRun) {
     } else {
       result.text += piece.text;
     }
-    afterCommentLine = piece.isNewline() && commentOnLine;
-    commentOnLine = !piece.isNewline();
+    lastBreakKeptWhole = piece.isNewline() && index != shrunk;
     afterLineBreak = piece.isNewline();
   }
   result.text += whitespace;

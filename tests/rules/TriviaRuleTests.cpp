@@ -59,9 +59,10 @@ TEST(NoEmptyLinesOpeningClosingBraces, RemovesBlankLinesInsideBracesKeepingComme
                   {"struct S {\n  \n\n  // c\n\n  var a = 1\n  // d\n  \n}\n",
                    "struct S {\n  // c\n\n  var a = 1\n  // d\n}\n",
                    {"1:11: remove empty lines after '{'", "9:1: remove empty line before '}'"}},
-                  // An indented blank line after a comment (as the printer writes it with indentBlankLines)
-                  // stays as one empty line, like an empty one, so a second run changes nothing.
+                  // An indented blank line (as the printer writes it with indentBlankLines) counts as an empty
+                  // one, so a second run changes nothing.
                   {"struct S {\n  // c\n  \n  var a = 1\n}\n", "", {}},
+                  {"struct S {\n  var a = 1\n  \n  // c\n}\n", "", {}},
                   {"var x: Int {\n\n  get { 1 }\n}\n",
                    "var x: Int {\n  get { 1 }\n}\n",
                    {"1:13: remove empty line after '{'"}},
