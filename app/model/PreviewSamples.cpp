@@ -357,6 +357,17 @@ class Person: NSObject {
       return "Unknown"
     }
   }
+
+  enum Change {
+    case age(value: Int)
+  }
+
+  func apply(_ change: Change) {
+    switch change {
+    case .age(value: let value):
+      age = value
+    }
+  }
 )swift"},
     {RuleKey::NoParensAroundConditions, {420, 880}, SampleShape::personClassMembers, R"swift(
   func status() -> String {
@@ -449,7 +460,8 @@ class Person: NSObject {
   }
 
   func describe() -> String {
-    return "\(name) is \(age) years old"
+    let prefix = name, suffix = "years old"
+    return "\(prefix) is \(age) \(suffix)"
   }
 }
 )swift"},
@@ -473,9 +485,12 @@ class Person: NSObject {
 }
 )swift"},
     {RuleKey::ReturnVoidInsteadOfEmptyTuple, {420, 480}, SampleShape::personClassMembers, R"swift(
+  var onReset: (Person) -> () = { _ in }
+
   func reset() -> () {
     name = ""
     age = 0
+    onReset(self)
   }
 )swift"},
     {RuleKey::UseEarlyExits, {420, 580}, SampleShape::wholeBody, R"swift(

@@ -162,7 +162,9 @@ TEST(FormatPreviewTest, EveryRewritingRuleChangesItsOwnSample) {
     auto off = Format::rulePreview(key, false);
     ASSERT_TRUE(on && off) << rawValue(key);
     EXPECT_TRUE(on->message.isEmpty() && off->message.isEmpty()) << rawValue(key) << ": " << on->message.toStdString();
-    EXPECT_NE(on->formatted, off->formatted) << rawValue(key);
+    // Each preview draws its own header (a random author), so only the code below it is compared.
+    const auto body = [](const QString& text) { return text.mid(text.indexOf(QStringLiteral("\n\n"))); };
+    EXPECT_NE(body(on->formatted), body(off->formatted)) << rawValue(key);
   }
 }
 
