@@ -129,7 +129,9 @@ TEST(FileRunner, EmitsInInputOrderWhateverFinishesFirst) {
         40, parallel,
         [](std::size_t i) {
           if (i % 7 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(2));
-          return FileResult{std::to_string(i), {}, false, false};
+          FileResult result;
+          result.standardOutput = std::to_string(i);
+          return result;
         },
         [&](std::size_t i, FileResult& result) {
           EXPECT_EQ(result.standardOutput, std::to_string(i));
