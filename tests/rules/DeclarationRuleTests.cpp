@@ -9,36 +9,9 @@
 namespace tresslo {
 namespace {
 
+using testing::expectRewrites;
 using testing::Pipeline;
 using Findings = std::vector<std::string>;
-
-struct Case {
-  std::string_view source;
-  std::string_view formatted;  // the tree's text after the rule, before printing
-  Findings findings;           // "line:column: message (note@line:column: message)", the rule's name left out
-};
-
-Findings named(std::string_view rule, const Findings& findings) {
-  Findings result;
-  for (const auto& finding : findings) result.push_back(std::string(rule) + "@" + finding);
-  return result;
-}
-
-// Runs one engine rule alone over each case through both pipelines: lint reports what format changes.
-void expectRewrites(std::string_view rule, const std::vector<Case>& cases, const Configuration& base = {}) {
-  for (const auto& c : cases) {
-    Configuration configuration = base;
-    configuration.rules = {{std::string(rule), true}};
-    auto format =
-        testing::runRulesWithConfiguration(Pipeline::format, c.source, RuleSet::engine(), configuration);
-    EXPECT_EQ(format.text, c.formatted) << c.source;
-    EXPECT_EQ(format.findings, named(rule, c.findings)) << c.source;
-    auto lint =
-        testing::runRulesWithConfiguration(Pipeline::lint, c.source, RuleSet::engine(), configuration);
-    EXPECT_EQ(lint.text, c.source);
-    EXPECT_EQ(lint.findings, named(rule, c.findings)) << "lint: " << c.source;
-  }
-}
 
 TEST(FileScopedDeclarationPrivacy, ReplacesTheUnwantedKeywordAtFileScopeOnly) {
   constexpr auto toPrivate = ": replace 'fileprivate' with 'private' on file-scoped declarations";

@@ -94,13 +94,16 @@ struct RewriteCase {
 
 // Runs one engine rule alone over each case through both pipelines: format rewrites and reports each change,
 // lint reports the same and leaves the source as it was.
-inline void expectRewrites(std::string_view rule, const std::vector<RewriteCase>& cases) {
+// `base` gives the other options (its rule table is replaced by the one rule).
+inline void expectRewrites(std::string_view rule, const std::vector<RewriteCase>& cases,
+                           const Configuration& base = {}) {
+  Configuration configuration = base;
+  configuration.rules = {{std::string(rule), true}};
   for (const auto& c : cases) {
-    RuleEnablements on{{std::string(rule), true}};
-    auto format = runRules(Pipeline::format, c.source, RuleSet::engine(), on);
+    auto format = runRulesWithConfiguration(Pipeline::format, c.source, RuleSet::engine(), configuration);
     EXPECT_EQ(format.text, c.formatted.empty() ? c.source : c.formatted) << c.source;
     EXPECT_EQ(format.findings, named(rule, c.findings)) << c.source;
-    auto lint = runRules(Pipeline::lint, c.source, RuleSet::engine(), on);
+    auto lint = runRulesWithConfiguration(Pipeline::lint, c.source, RuleSet::engine(), configuration);
     EXPECT_EQ(lint.text, c.source);
     EXPECT_EQ(lint.findings, named(rule, c.lintFindings.value_or(c.findings))) << "lint: " << c.source;
   }
