@@ -11,7 +11,6 @@ namespace {
 
 using testing::expectRewrites;
 using testing::Pipeline;
-using Findings = std::vector<std::string>;
 
 TEST(FileScopedDeclarationPrivacy, ReplacesTheUnwantedKeywordAtFileScopeOnly) {
   constexpr auto toPrivate = ": replace 'fileprivate' with 'private' on file-scoped declarations";
