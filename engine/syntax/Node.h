@@ -45,6 +45,16 @@ std::span<const char* const> childNames(NodeKind kind);
 // Whether a layout node's slot must hold a node; optional slots may be null.
 bool isChildRequired(NodeKind kind, std::uint32_t index);
 
+// The node kinds a subtree holds, summarised in one word: the token kind has a bit of its own and the other
+// kinds share the rest, a few to a bit. A walk that wants some kinds passes over a subtree whose summary shares
+// no bit with theirs; a shared bit only costs it a look.
+using KindSummary = std::uint64_t;
+
+constexpr KindSummary kindSummaryOf(NodeKind kind) {
+  auto index = static_cast<unsigned>(kind);
+  return KindSummary{1} << (index == 0 ? 0 : 1 + (index - 1) % 63);
+}
+
 class Token;
 
 // A node of the syntax tree. Nodes live in their tree's arena; a node's
@@ -66,6 +76,8 @@ class Node {
   std::uint32_t indexInParent() const { return indexInParent_; }
 
   std::uint32_t childCount() const;
+  // The kinds of this node and of every node below it (a superset, after in-place replacements).
+  KindSummary subtreeKinds() const;
   Node* child(std::uint32_t index) const { return index < childCount() ? children()[index] : nullptr; }
   std::span<Node* const> children() const;
 
@@ -152,6 +164,7 @@ class InteriorNode : public Node {
   Node* const* slots() const { return reinterpret_cast<Node* const*>(this + 1); }
 
   std::uint32_t childCount_;
+  KindSummary subtreeKinds_ = 0;
 
   friend class Node;
   friend class Tree;
@@ -159,6 +172,10 @@ class InteriorNode : public Node {
 
 inline std::uint32_t Node::childCount() const {
   return isToken() ? 0 : static_cast<const InteriorNode*>(this)->childCount_;
+}
+
+inline KindSummary Node::subtreeKinds() const {
+  return isToken() ? kindSummaryOf(NodeKind::Token) : static_cast<const InteriorNode*>(this)->subtreeKinds_;
 }
 
 inline std::span<Node* const> Node::children() const {

@@ -11,7 +11,11 @@ Node* SyntaxRewriter::dispatch(Node* node) {
 
 void SyntaxRewriter::handleOnly(std::span<const NodeKind> kinds) {
   handled_.reset();
-  for (NodeKind kind : kinds) handled_.set(static_cast<std::size_t>(kind));
+  handledSummary_ = 0;
+  for (NodeKind kind : kinds) {
+    handled_.set(static_cast<std::size_t>(kind));
+    handledSummary_ |= kindSummaryOf(kind);
+  }
 }
 
 Node* SyntaxRewriter::rewrite(Node* root) {
@@ -24,9 +28,8 @@ Node* SyntaxRewriter::rewrite(Node* root) {
   };
   std::vector<Frame> stack;
   std::vector<Node*> results;
-  const bool handlesTokens = handled_.test(static_cast<std::size_t>(NodeKind::Token));
   auto enter = [&](Node* node) {
-    if (!handlesTokens && node->isToken() && node != root) {
+    if ((node->subtreeKinds() & handledSummary_) == 0 && node != root) {
       results.push_back(node);
       return;
     }

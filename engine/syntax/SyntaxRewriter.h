@@ -29,9 +29,10 @@ class SyntaxRewriter {
  protected:
   Tree& tree() { return tree_; }
 
-  // Narrows the walk for a rewriter whose `visit` overloads handle only `kinds`: other nodes are rebuilt when
-  // a child changed but not handed to `visit`, and tokens (unless among the kinds) are taken over whole,
-  // without `visitAny`. The result is the same; the walk does a fraction of the work.
+  // Narrows the walk for a rewriter whose `visit` overloads handle only `kinds` and whose `visitAny` replaces
+  // no node of another kind but by itself: other nodes are rebuilt when a child changed but not handed to
+  // `visit`, and a subtree holding none of the kinds (a token, unless tokens are among them) is taken over
+  // whole, without `visitAny`. The result is the same; the walk does a fraction of the work.
   void handleOnly(std::span<const NodeKind> kinds);
   // For a rewriter whose `visitAny` never replaces a node: the walk stops asking it.
   void skipVisitAny() { asksVisitAny_ = false; }
@@ -48,6 +49,7 @@ class SyntaxRewriter {
 
   Tree& tree_;
   std::bitset<nodeKindCount> handled_ = std::bitset<nodeKindCount>().set();
+  KindSummary handledSummary_ = ~KindSummary{0};
   bool asksVisitAny_ = true;
 };
 

@@ -64,6 +64,7 @@ Node* Tree::makeNode(NodeKind kind, std::span<Node* const> children) {
   auto* node = new (memory) InteriorNode(kind, count);
   Node** slots = node->slots();
   std::uint32_t length = 0;
+  KindSummary kinds = kindSummaryOf(kind);
   for (std::uint32_t i = 0; i < count; ++i) {
     Node* child = children[i];
     slots[i] = child;
@@ -71,9 +72,11 @@ Node* Tree::makeNode(NodeKind kind, std::span<Node* const> children) {
       child->parent_ = node;
       child->indexInParent_ = i;
       length += child->length_;
+      kinds |= child->subtreeKinds();
     }
   }
   node->length_ = length;
+  node->subtreeKinds_ = kinds;
   // Folding and rewriting build nodes over children that already have
   // positions; a new node starts where its first child does.
   for (Node* child : children) {
@@ -104,9 +107,16 @@ void Tree::linkToParentOf(Node* rebuilt, const Node* original) {
 
 void Tree::replaceChildInPlace(Node* parent, std::uint32_t index, Node* newChild) {
   static_cast<InteriorNode*>(parent)->slots()[index] = newChild;
-  if (newChild) {
-    newChild->parent_ = parent;
-    newChild->indexInParent_ = index;
+  if (!newChild) return;
+  newChild->parent_ = parent;
+  newChild->indexInParent_ = index;
+  // The ancestors learn the new child's kinds; the climb stops at the first that knows them all, so folding
+  // every operator sequence of a file costs little more than one climb.
+  KindSummary kinds = newChild->subtreeKinds();
+  for (Node* ancestor = parent; ancestor; ancestor = ancestor->parent_) {
+    auto* interior = static_cast<InteriorNode*>(ancestor);
+    if ((interior->subtreeKinds_ | kinds) == interior->subtreeKinds_) break;
+    interior->subtreeKinds_ |= kinds;
   }
 }
 

@@ -14,6 +14,8 @@ std::string verifyTree(const Node& root) {
       if (token->isMissing() && token->totalLength() != 0) return "missing token with text";
       continue;
     }
+    if ((node->subtreeKinds() & kindSummaryOf(node->kind())) == 0)
+      return std::string(nodeKindName(node->kind())) + ": own kind missing from the summary";
     auto children = node->children();
     std::uint32_t position = node->position();
     for (std::uint32_t i = 0; i < children.size(); ++i) {
@@ -26,6 +28,7 @@ std::string verifyTree(const Node& root) {
       }
       if (child->parent() != node || child->indexInParent() != i) return where + ": wrong parent link";
       if (child->position() != position) return where + ": wrong position";
+      if ((child->subtreeKinds() & ~node->subtreeKinds()) != 0) return where + ": kinds missing from the summary";
       position += child->totalLength();
       stack.push_back(child);
     }

@@ -8,6 +8,7 @@
 #include "syntax/SyntaxRewriter.h"
 #include "syntax/SyntaxVisitor.h"
 #include "syntax/TreeDump.h"
+#include "syntax/TreeVerifier.h"
 
 namespace tresslo::syntax {
 namespace {
@@ -162,6 +163,42 @@ TEST(TreeApiTest, RebuiltNodeStillSeesItsAncestors) {
   tree.setRoot(recorder.rewrite(tree.root()));
   EXPECT_EQ(tree.root()->text(), "x /* set */ = f(bb)\n");
   EXPECT_EQ(recorder.parents, std::vector<NodeKind>{NodeKind::ExprList});
+}
+
+// Counts the infix expressions it is handed, as a narrowed rewriter.
+struct InfixCounter : SyntaxRewriter {
+  explicit InfixCounter(Tree& tree) : SyntaxRewriter(tree) {
+    static constexpr NodeKind kinds[] = {NodeKind::InfixOperatorExpr};
+    handleOnly(kinds);
+  }
+  int seen = 0;
+  Node* visit(InfixOperatorExpr node) override {
+    ++seen;
+    return node;
+  }
+};
+
+struct InfixVisitCounter : SyntaxVisitor {
+  int seen = 0;
+  VisitAction visit(InfixOperatorExpr) override {
+    ++seen;
+    return VisitAction::visitChildren;
+  }
+};
+
+// Folding puts infix expressions where the parser left sequences, deep inside closures, interpolations and
+// other operands: a rewriter that passes over subtrees without its kinds must still reach every one.
+TEST(TreeApiTest, NarrowedRewriterReachesEveryNodeOfItsKinds) {
+  Tree tree(std::string_view{});
+  testing::firstItemOutline("let v = f { a + g(b * [c - d].map { $0 ?? e }) } + \"\\(x == y)\" as Any + (z ? 1 : 2)\n",
+                   tree);
+  ASSERT_EQ(verifyTree(*tree.root()), "");
+  InfixVisitCounter expected;
+  expected.walk(tree.root());
+  InfixCounter counter(tree);
+  counter.rewrite(tree.root());
+  EXPECT_EQ(counter.seen, expected.seen);
+  EXPECT_GE(counter.seen, 6);
 }
 
 TEST(TreeApiTest, DumpsKindsChildNamesTokensAndTrivia) {
