@@ -30,12 +30,11 @@ std::optional<std::string> realSource(benchmark::State& state) {
   return source;
 }
 
-// The whole format pipeline (parse, fold, rules, token stream, printer, safety check) with the default
-// configuration on a real source file, repeated 1, 10 and 100 times: the time per byte must stay flat.
-void BM_FormatRealFile(benchmark::State& state) {
+// The whole format pipeline (parse, fold, rules, token stream, printer, safety check) on a real source file.
+void formatRealFile(benchmark::State& state, const Configuration& configuration) {
   auto source = realSource(state);
   if (!source) return;
-  TressloFormatter formatter{Configuration()};
+  TressloFormatter formatter{configuration};
   // A thread's first run faults in the buffers that later runs reuse; the loop measures a thread that formats
   // file after file, as the command-line tool's workers do.
   {
@@ -50,7 +49,18 @@ void BM_FormatRealFile(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
                           static_cast<std::int64_t>(source->size()));
 }
+
+// With the default configuration, the file repeated 1, 10 and 100 times: the time per byte must stay flat.
+void BM_FormatRealFile(benchmark::State& state) { formatRealFile(state, Configuration()); }
 BENCHMARK(BM_FormatRealFile)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// The same with every rule off: the default rules are to keep at least three quarters of this throughput.
+void BM_FormatRealFileRulesOff(benchmark::State& state) {
+  Configuration configuration;
+  configuration.rules.clear();
+  formatRealFile(state, configuration);
+}
+BENCHMARK(BM_FormatRealFileRulesOff)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The whole lint run (parse, fold, one walk for every rule, the printer's whitespace findings) on the same
 // file with every rule on, findings counted and dropped: its throughput is to stay at least half of format's.
