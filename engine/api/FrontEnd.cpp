@@ -53,7 +53,8 @@ Context makeContext(const Configuration& configuration, const FindingConsumer& f
   // The converter reads the source text, which the tree reproduces byte for byte, so no second parse is needed.
   syntax::SourceLocationConverter converter(fileURL.string(), source);
   RuleMask ruleMask = mayHoldIgnoreDirective(source) ? RuleMask(tree.root(), converter) : RuleMask();
-  return Context(configuration, findingConsumer, fileURL, std::move(converter), selection, std::move(ruleMask));
+  return Context(configuration, findingConsumer, fileURL, std::move(converter), selection, std::move(ruleMask),
+                 tree.source());
 }
 
 }  // namespace tresslo::frontend

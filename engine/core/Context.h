@@ -18,15 +18,17 @@ enum class XCTestImportState { notDetermined, importsXCTest, doesNotImportXCTest
 // run ends; only `importsXCTest` changes during the run.
 class Context {
  public:
+  // `parsedSource` is the text the tree was parsed from, as the tree holds it (see `syntax::parsedRange`).
   Context(Configuration configuration, FindingConsumer findingConsumer, std::filesystem::path fileURL,
           syntax::SourceLocationConverter sourceLocationConverter, Selection selection = Selection::infinite(),
-          RuleMask ruleMask = {})
+          RuleMask ruleMask = {}, std::string_view parsedSource = {})
       : configuration(std::move(configuration)),
         selection(std::move(selection)),
         findingEmitter(std::move(findingConsumer)),
         fileURL(std::move(fileURL)),
         sourceLocationConverter(std::move(sourceLocationConverter)),
-        ruleMask(std::move(ruleMask)) {}
+        ruleMask(std::move(ruleMask)),
+        parsedSource_(parsedSource) {}
 
   Context(const Context&) = delete;
   Context& operator=(const Context&) = delete;
@@ -37,20 +39,21 @@ class Context {
     return {std::string(location.fileName), static_cast<int>(location.line), static_cast<int>(location.column)};
   }
 
-  // Whether the node, trivia included, lies wholly inside one selected range.
-  bool isInsideSelection(const syntax::Node& node) const {
-    return selection.encloses(node.position(), node.endPosition());
-  }
-
   // Whether the rule may act on the node: inside the selection, not switched off there by an ignore directive,
-  // and on in the configuration (a rule missing from it is off).
-  // The cheap tests come first; a rule no directive names skips the position lookup.
+  // and on in the configuration (a rule missing from it is off). The selection and the directives speak of the
+  // source as parsed, so a node an earlier rule rewrote is placed by the tokens it kept from it.
+  // The cheap tests come first; a whole-file run of a rule no directive names needs no place at all.
   bool ruleApplies(std::string_view ruleName, const syntax::Node& node) const {
     auto entry = configuration.rules.find(ruleName);
-    if (entry == configuration.rules.end() || !entry->second || !isInsideSelection(node)) return false;
-    if (!ruleMask.disablesAnywhere(ruleName)) return true;
-    auto start = sourceLocationConverter.location(node.positionAfterSkippingLeadingTrivia());
-    return ruleMask.ruleState(ruleName, start) != RuleState::disabled;
+    if (entry == configuration.rules.end() || !entry->second) return false;
+    bool named = ruleMask.disablesAnywhere(ruleName);
+    if (!named && selection.isInfinite()) return true;
+    auto range = syntax::parsedRange(node, parsedSource_)
+                     .value_or(syntax::ParsedRange{node.position(), node.positionAfterSkippingLeadingTrivia(),
+                                                   node.endPosition()});
+    if (!selection.encloses(range.start, range.end)) return false;
+    if (!named) return true;
+    return ruleMask.ruleState(ruleName, sourceLocationConverter.location(range.textStart)) != RuleState::disabled;
   }
 
   // Whether ruleApplies holds for every node of the file, so that a walk need not ask node by node: the rule is
@@ -68,6 +71,9 @@ class Context {
   const syntax::SourceLocationConverter sourceLocationConverter;
   const RuleMask ruleMask;
   XCTestImportState importsXCTest = XCTestImportState::notDetermined;
+
+ private:
+  std::string_view parsedSource_;
 };
 
 }  // namespace tresslo

@@ -34,7 +34,12 @@ bool isItem(const Node& node) {
 CommentMovingRewriter::CommentMovingRewriter(syntax::Tree& tree, const Selection& selection)
     : syntax::SyntaxRewriter(tree),
       selection_(selection),
-      mayHoldIgnoreDirectives_(mayHoldIgnoreDirective(tree.source())) {}
+      mayHoldIgnoreDirectives_(mayHoldIgnoreDirective(tree.source())) {
+  // Its `visitAny` only keeps ignored or unselected items as written, so subtrees without an infix
+  // expression need no visit.
+  static constexpr syntax::NodeKind handled[] = {syntax::NodeKind::InfixOperatorExpr};
+  handleOnly(handled);
+}
 
 Node* CommentMovingRewriter::visitAny(Node* node) {
   if (node->is(syntax::NodeKind::SourceFile))

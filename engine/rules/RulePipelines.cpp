@@ -4,17 +4,35 @@
 
 namespace tresslo {
 
+namespace {
+
+// Whether a rule's pass reads node positions: to place its findings. (Where it applies is decided by the
+// parsed source's positions, which rewriting does not change.) A rule that is off reads none.
+bool readsPositions(const Context& context, const RuleType& type) {
+  auto entry = context.configuration.rules.find(type.name);
+  return entry != context.configuration.rules.end() && entry->second && context.findingEmitter.hasConsumer();
+}
+
+}  // namespace
+
 syntax::Node* runFormatPipeline(Context& context, syntax::Tree& tree, syntax::Node* root,
                                 const RuleSet& rules) {
+  // Giving a rewritten tree its positions is a walk over all of it; it waits for a rule that reads them, and
+  // happens at most once more at the end.
+  bool positionsStale = false;
   for (const RuleType* type : rules.types()) {
     if (type->kind != RuleKind::Rewriting) continue;
+    if (positionsStale && readsPositions(context, *type)) {
+      tree.setRoot(root);
+      positionsStale = false;
+    }
     auto rule = type->make(context, tree);
     syntax::Node* rewritten = static_cast<SyntaxFormatRule&>(*rule).rewrite(root);
     if (rewritten == root) continue;
-    // Positions are refreshed so that the next rule's selection and ignore tests see the rewritten tree.
-    tree.setRoot(rewritten);
     root = rewritten;
+    positionsStale = true;
   }
+  if (positionsStale) tree.setRoot(root);
   return root;
 }
 

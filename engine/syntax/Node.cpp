@@ -1,6 +1,7 @@
 #include "syntax/Node.h"
 
 #include <array>
+#include <functional>
 
 namespace tresslo::syntax {
 
@@ -201,6 +202,36 @@ Token* Token::previousToken(bool skipMissing) const {
     current = parent;
   }
   return nullptr;
+}
+
+namespace {
+
+bool isInside(const Token* token, std::string_view source) {
+  if (token->isMissing()) return false;
+  std::less<const char*> before;
+  const char* text = token->fullText().data();
+  return !before(text, source.data()) && before(text, source.data() + source.size());
+}
+
+}  // namespace
+
+std::optional<ParsedRange> parsedRange(const Node& node, std::string_view parsedSource) {
+  Token* first = node.firstToken();
+  Token* last = node.lastToken();
+  if (!first) return std::nullopt;
+  Token* firstKept = first;
+  while (!isInside(firstKept, parsedSource)) {
+    if (firstKept == last) return std::nullopt;
+    firstKept = firstKept->nextToken();
+  }
+  Token* lastKept = last;
+  while (!isInside(lastKept, parsedSource)) lastKept = lastKept->previousToken();
+  auto offsetOf = [&](const Token* token) {
+    return static_cast<std::uint32_t>(token->fullText().data() - parsedSource.data());
+  };
+  std::uint32_t start = offsetOf(firstKept);
+  return ParsedRange{start, start + static_cast<std::uint32_t>(firstKept->leadingTrivia().text().size()),
+                     offsetOf(lastKept) + lastKept->totalLength()};
 }
 
 }  // namespace tresslo::syntax

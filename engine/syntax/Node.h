@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -45,15 +47,48 @@ std::span<const char* const> childNames(NodeKind kind);
 // Whether a layout node's slot must hold a node; optional slots may be null.
 bool isChildRequired(NodeKind kind, std::uint32_t index);
 
-// The node kinds a subtree holds, summarised in one word: the token kind has a bit of its own and the other
-// kinds share the rest, a few to a bit. A walk that wants some kinds passes over a subtree whose summary shares
-// no bit with theirs; a shared bit only costs it a look.
+// The node kinds a subtree holds, summarised in one word. A walk that wants some kinds passes over a subtree
+// whose summary shares no bit with theirs; a shared bit only costs it a look.
 using KindSummary = std::uint64_t;
 
-constexpr KindSummary kindSummaryOf(NodeKind kind) {
-  auto index = static_cast<unsigned>(kind);
-  return KindSummary{1} << (index == 0 ? 0 : 1 + (index - 1) % 63);
+namespace detail {
+
+// The kinds found nearly everywhere in real code, most frequent first (counted over a few hundred files of
+// libraries, tests and apps). Each has a bit of its own, so that a walk looking for another kind is not sent
+// into every statement or call; the other kinds share the bits that are left. The token kind has bit 0.
+inline constexpr NodeKind kindsWithOwnSummaryBit[] = {
+    NodeKind::DeclReferenceExpr, NodeKind::CodeBlockItem, NodeKind::MemberAccessExpr, NodeKind::AttributeList,
+    NodeKind::ExpressionStmt, NodeKind::CodeBlockItemList, NodeKind::DeclModifierList,
+    NodeKind::LabeledExprList, NodeKind::LabeledExpr, NodeKind::MultipleTrailingClosureElementList,
+    NodeKind::IdentifierType, NodeKind::FunctionCallExpr, NodeKind::CodeBlock, NodeKind::MemberBlockItem,
+    NodeKind::InfixOperatorExpr, NodeKind::IdentifierPattern, NodeKind::IntegerLiteralExpr,
+    NodeKind::VariableDecl, NodeKind::PatternBindingList, NodeKind::PatternBinding, NodeKind::InitializerClause,
+    NodeKind::TryExpr, NodeKind::DeclModifier, NodeKind::BinaryOperatorExpr, NodeKind::ConditionElement,
+    NodeKind::ConditionElementList, NodeKind::MemberType, NodeKind::TypeAnnotation, NodeKind::ReturnStmt,
+    NodeKind::StringSegment, NodeKind::IfExpr, NodeKind::StringLiteralSegmentList, NodeKind::StringLiteralExpr,
+    NodeKind::FunctionParameterList, NodeKind::FunctionParameterClause, NodeKind::FunctionSignature,
+    NodeKind::AssignmentExpr, NodeKind::SwitchCase, NodeKind::FunctionParameter, NodeKind::BooleanLiteralExpr,
+    NodeKind::ExpressionPattern, NodeKind::FunctionDecl, NodeKind::SwitchCaseItem, NodeKind::SwitchCaseLabel,
+    NodeKind::SwitchCaseItemList, NodeKind::ClosureExpr, NodeKind::InheritedType,
+};
+
+constexpr std::array<KindSummary, nodeKindCount> makeKindSummaries() {
+  std::array<KindSummary, nodeKindCount> summaries{};
+  summaries[0] = 1;
+  unsigned bit = 1;
+  for (NodeKind kind : kindsWithOwnSummaryBit) summaries[static_cast<std::size_t>(kind)] = KindSummary{1} << bit++;
+  const unsigned firstShared = bit, sharedCount = 64 - firstShared;
+  unsigned next = 0;
+  for (auto& summary : summaries)
+    if (summary == 0) summary = KindSummary{1} << (firstShared + next++ % sharedCount);
+  return summaries;
 }
+
+inline constexpr std::array<KindSummary, nodeKindCount> kindSummaries = makeKindSummaries();
+
+}  // namespace detail
+
+constexpr KindSummary kindSummaryOf(NodeKind kind) { return detail::kindSummaries[static_cast<std::size_t>(kind)]; }
 
 class Token;
 
@@ -173,6 +208,16 @@ class InteriorNode : public Node {
 inline std::uint32_t Node::childCount() const {
   return isToken() ? 0 : static_cast<const InteriorNode*>(this)->childCount_;
 }
+
+// Where a node's text lay in the source its tree was parsed from. After a rewrite, positions are those of the
+// new text; this places the node by the first and last of its tokens that were lexed from `parsedSource` (a
+// rewriter's new tokens were not). Nothing for a node that kept none.
+struct ParsedRange {
+  std::uint32_t start;      // of the leading trivia
+  std::uint32_t textStart;  // of the first token's text
+  std::uint32_t end;        // of the trailing trivia
+};
+std::optional<ParsedRange> parsedRange(const Node& node, std::string_view parsedSource);
 
 inline KindSummary Node::subtreeKinds() const {
   return isToken() ? kindSummaryOf(NodeKind::Token) : static_cast<const InteriorNode*>(this)->subtreeKinds_;

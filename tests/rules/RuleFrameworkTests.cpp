@@ -167,6 +167,32 @@ TEST(FormatPipeline, OutputDoesNotDependOnAFindingConsumer) {
   EXPECT_TRUE(without.findings.empty());
 }
 
+// Writes every identifier `a` out at length, which moves everything after it.
+class LengthensA final : public FormatRule<LengthensA> {
+ public:
+  using FormatRule::FormatRule;
+  static constexpr NodeKind handledKinds[] = {NodeKind::Token};
+
+  Node* visit(Token* token) override {
+    if (token->tokenText() != "a") return token;
+    return tree().makeToken(token->tokenKind(), token->leadingTrivia().text(), std::string(40, 'a'),
+                            token->trailingTrivia().text());
+  }
+};
+
+// An ignore directive names a statement of the file as written; a rule that runs after another one has
+// rewritten (and lengthened) the text before it must still leave that statement alone, and only it.
+TEST(FormatPipeline, RuleAfterARewriteHonoursIgnoreDirectivesWhereWritten) {
+  static const RuleSet rules({&ruleType<LengthensA>(), &ruleType<RenamesFoo>()});
+  const RuleEnablements on{{"LengthensA", true}, {"RenamesFoo", true}};
+  const std::string source = "let a = a\nlet x = foo\n// tresslo-ignore: RenamesFoo\nlet y = foo\nlet z = foo\n";
+  const std::string a(40, 'a');
+  const std::string expected = "let " + a + " = " + a +
+                               "\nlet x = bar\n// tresslo-ignore: RenamesFoo\nlet y = foo\nlet z = bar\n";
+  for (bool withConsumer : {true, false})
+    EXPECT_EQ(runRules(Pipeline::format, source, rules, on, Selection::infinite(), withConsumer).text, expected);
+}
+
 // Reports at the three anchors of the first variable declaration, and once without a node.
 class ReportsAnchors final : public LintRule<ReportsAnchors> {
  public:
