@@ -19,9 +19,9 @@ bool isMultilineString(syntax::Node* node) {
 syntax::VisitAction TokenStreamCreator::visit(syntax::Attribute node) {
   writer_.queueBefore(node->firstPresentToken(), {open()});
   if (auto arguments = syntax::viewOf<syntax::LabeledExprList>(node.arguments())) {
-    layoutCallArguments(arguments, node.leftParen(), node.rightParen(), false);
+    expressions_.layoutCallArguments(arguments, node.leftParen(), node.rightParen(), false);
   } else if (node.arguments()) {
-    writer_.queueAfter(node.leftParen(), {lineBreak(BreakKind::open(), 0), openArgumentsGroup()});
+    writer_.queueAfter(node.leftParen(), {lineBreak(BreakKind::open(), 0), context_.openArgumentsGroup()});
     writer_.queueBefore(node.rightParen(), {lineBreak(BreakKind::close(), 0), close()});
   }
   writer_.queueAfter(node->lastPresentToken(), {close()});
@@ -60,7 +60,8 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::PlatformVersionItemList no
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::BackDeployedAttributeArguments node) {
   syntax::Node* platforms = node.platforms();
-  writer_.queueBefore(platforms->firstPresentToken(), {lineBreak(BreakKind::open()), openArgumentsGroup()});
+  writer_.queueBefore(platforms->firstPresentToken(),
+                      {lineBreak(BreakKind::open()), context_.openArgumentsGroup()});
   writer_.queueAfter(platforms->lastPresentToken(), {lineBreak(BreakKind::close(), 0), close()});
   return visitChildren;
 }

@@ -1,5 +1,6 @@
 // Imports, operator and precedence group declarations, and conditional compilation blocks.
 
+#include "prettyprint/CallLayout.h"
 #include "prettyprint/LayoutTokenShorthand.h"
 #include "prettyprint/TokenStreamCreator.h"
 
@@ -19,7 +20,7 @@ const Token enableBreaking = PrinterControlToken{PrinterControlKind::enableBreak
 syntax::VisitAction TokenStreamCreator::visit(syntax::ImportDecl node) {
   // An import is never broken, whatever its length.
   writer_.queueBefore(node->firstPresentToken(), {disableBreaking});
-  layoutAttributes(node.attributes());
+  signatures_.layoutAttributes(node.attributes());
   writer_.queueAfter(node.importKeyword(), {space()});
   writer_.queueAfter(node.importKindSpecifier(), {space()});
   writer_.queueAfter(node->lastPresentToken(), {enableBreaking});
@@ -96,7 +97,7 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::IfConfigClause node) {
     writer_.queueAfter(header, {bodyEnd, close()});
 
   // Conditions are not broken but keep the user's line breaks.
-  if (condition && condition->firstPresentToken() && !isInPostfixIfConfig(node)) {
+  if (condition && condition->firstPresentToken() && !CallLayout::isInPostfixIfConfig(node)) {
     writer_.queueBefore(condition->firstPresentToken(), {disableBreakingButKeepUserNewlines});
     writer_.queueAfter(condition->lastPresentToken(), {enableBreaking, lineBreak(BreakKind::reset(), 0)});
   }

@@ -21,7 +21,7 @@ syntax::Token* firstTokenOrNull(syntax::Node* node) { return node ? node->firstP
 
 void TokenStreamCreator::layoutTypeDecl(syntax::Node* decl, const TypeDeclParts& parts) {
   writer_.queueBefore(decl->firstPresentToken(), {open()});
-  layoutAttributes(parts.attributes, false, config_.lineBreakBetweenDeclarationAttributes);
+  signatures_.layoutAttributes(parts.attributes, false, config_.lineBreakBetweenDeclarationAttributes);
   syntax::Token* introducerStart = firstTokenOrNull(parts.modifiers);
   writer_.queueBefore(introducerStart ? introducerStart : parts.keyword, {open()});
   // A name missing from the source (a parse error, such as an extension without its type) gets no break
@@ -32,8 +32,8 @@ void TokenStreamCreator::layoutTypeDecl(syntax::Node* decl, const TypeDeclParts&
   if (nameEnd) writer_.queueAfter(parts.keyword, {keepsNameOnLine ? space() : lineBreak()});
 
   syntax::MemberBlock members = parts.memberBlock;
-  layoutBraces(members.leftBrace(), members.rightBrace(), members.members().empty());
-  if (parts.whereClause) layoutDeclWhereClause(parts.whereClause, members.leftBrace());
+  context_.layoutBraces(members.leftBrace(), members.rightBrace(), members.members().empty());
+  if (parts.whereClause) signatures_.layoutDeclWhereClause(parts.whereClause, members.leftBrace());
 
   // The introducer ends before the brace.
   syntax::Token* introducerEnd = parts.inheritanceClause ? parts.inheritanceClause.colon() : nullptr;
@@ -94,17 +94,11 @@ void TokenStreamCreator::layoutFunctionLikeDecl(syntax::Node* decl, syntax::Node
                                                 syntax::GenericWhereClause whereClause,
                                                 syntax::CodeBlock body) {
   writer_.queueBefore(decl->firstPresentToken(), {open()});
-  layoutAttributes(attributes, false, config_.lineBreakBetweenDeclarationAttributes);
-  if (body) layoutBraces(body.leftBrace(), body.rightBrace(), body.statements().empty());
+  signatures_.layoutAttributes(attributes, false, config_.lineBreakBetweenDeclarationAttributes);
+  if (body) context_.layoutBraces(body.leftBrace(), body.rightBrace(), body.statements().empty());
   if (whereClause)
-    layoutDeclWhereClause(whereClause, body ? body.leftBrace() : whereClause->lastPresentToken());
+    signatures_.layoutDeclWhereClause(whereClause, body ? body.leftBrace() : whereClause->lastPresentToken());
   writer_.queueAfter(decl->lastPresentToken(), {close()});
-}
-
-void TokenStreamCreator::layoutDeclWhereClause(syntax::GenericWhereClause whereClause,
-                                               syntax::Token* closeAfter) {
-  writer_.queueBefore(whereClause->firstPresentToken(), {lineBreak(BreakKind::same()), open()});
-  writer_.queueAfter(closeAfter, {close()});
 }
 
 void TokenStreamCreator::layoutIntroducer(syntax::Node* modifiers, syntax::Token* keyword,
@@ -128,7 +122,7 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::FunctionDecl node) {
   syntax::FunctionSignature signature = node.signature();
   syntax::FunctionParameterClause parameters = signature.parameterClause();
   keepOutputTogether(parameters, signature->lastPresentToken());
-  layoutParameterClause(parameters, node.body() || signature.returnClause());
+  signatures_.layoutParameterClause(parameters, node.body() || signature.returnClause());
   layoutIntroducer(node.modifiers(), node.funcKeyword(), parameters, node.genericParameterClause());
   writer_.queueAfter(node.funcKeyword(), {lineBreak()});
   // `static func == (lhs: T, rhs: T)`: an operator name keeps its space before the parentheses.
@@ -142,7 +136,7 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::InitializerDecl node) {
   syntax::FunctionSignature signature = node.signature();
   syntax::FunctionParameterClause parameters = signature.parameterClause();
   keepOutputTogether(parameters, signature->lastPresentToken());
-  layoutParameterClause(parameters, node.body());
+  signatures_.layoutParameterClause(parameters, node.body());
   layoutIntroducer(node.modifiers(), node.initKeyword(), parameters, node.genericParameterClause());
   layoutFunctionLikeDecl(node, node.attributes(), node.genericWhereClause(), node.body());
   return visitChildren;
@@ -150,7 +144,7 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::InitializerDecl node) {
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::DeinitializerDecl node) {
   layoutFunctionLikeDecl(node, node.attributes(), {}, node.body());
-  layoutEffectSpecifiers(node.effectSpecifiers());
+  signatures_.layoutEffectSpecifiers(node.effectSpecifiers());
   return visitChildren;
 }
 
@@ -158,13 +152,13 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::MacroDecl node) {
   syntax::FunctionSignature signature = node.signature();
   syntax::FunctionParameterClause parameters = signature.parameterClause();
   writer_.queueBefore(node->firstPresentToken(), {open()});
-  layoutAttributes(node.attributes(), false, config_.lineBreakBeforeEachArgument);
+  signatures_.layoutAttributes(node.attributes(), false, config_.lineBreakBeforeEachArgument);
   keepOutputTogether(parameters, signature->lastPresentToken());
-  layoutParameterClause(parameters, signature.returnClause() || node.definition());
+  signatures_.layoutParameterClause(parameters, signature.returnClause() || node.definition());
   layoutIntroducer(node.modifiers(), node.macroKeyword(), parameters, node.genericParameterClause());
   writer_.queueAfter(node.macroKeyword(), {lineBreak()});
   if (auto whereClause = node.genericWhereClause())
-    layoutDeclWhereClause(whereClause, whereClause->lastPresentToken());
+    signatures_.layoutDeclWhereClause(whereClause, whereClause->lastPresentToken());
   if (auto definition = node.definition()) {
     writer_.queueAfter(definition.equal(), {open()});
     writer_.queueAfter(definition->lastPresentToken(), {close()});
@@ -180,17 +174,17 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::SubscriptDecl node) {
   if (!node.modifiers().empty())
     layoutIntroducer(node.modifiers(), nullptr, parameters, node.genericParameterClause());
   keepOutputTogether(parameters, returnClause->lastPresentToken());
-  layoutAttributes(node.attributes(), false, config_.lineBreakBetweenDeclarationAttributes);
+  signatures_.layoutAttributes(node.attributes(), false, config_.lineBreakBetweenDeclarationAttributes);
   if (auto whereClause = node.genericWhereClause())
-    layoutDeclWhereClause(whereClause, whereClause->lastPresentToken());
+    signatures_.layoutDeclWhereClause(whereClause, whereClause->lastPresentToken());
   writer_.queueBefore(returnClause->firstPresentToken(), {lineBreak()});
   writer_.queueAfter(node->lastPresentToken(), {close()});
-  layoutParameterClause(parameters, true);
+  signatures_.layoutParameterClause(parameters, true);
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::FunctionSignature node) {
-  layoutEffectSpecifiers(node.effectSpecifiers());
+  signatures_.layoutEffectSpecifiers(node.effectSpecifiers());
   if (auto returnClause = node.returnClause())
     writer_.queueBefore(returnClause->firstPresentToken(), {lineBreak()});
   return visitChildren;
@@ -206,20 +200,13 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::FunctionParameterClause no
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::FunctionParameterList node) {
-  markCommaRegion(node, false);
+  context_.markCommaRegion(node, false);
   return visitChildren;
 }
 
-void TokenStreamCreator::layoutParameter(syntax::Node* parameter, syntax::Token* secondName,
-                                         syntax::Token* colon, syntax::Token* trailingComma) {
-  writer_.queueBefore(secondName, {lineBreak(BreakKind::continue_(), NewlineBehavior::elective(true))});
-  writer_.queueAfter(colon, {lineBreak()});
-  layoutListElement(parameter, trailingComma);
-}
-
 syntax::VisitAction TokenStreamCreator::visit(syntax::FunctionParameter node) {
-  layoutAttributes(node.attributes());
-  layoutParameter(node, node.secondName(), node.colon(), node.trailingComma());
+  signatures_.layoutAttributes(node.attributes());
+  signatures_.layoutParameter(node, node.secondName(), node.colon(), node.trailingComma());
   return visitChildren;
 }
 
@@ -244,10 +231,10 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::ReturnClause node) {
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::AccessorBlock node) {
   if (auto accessors = syntax::viewOf<syntax::AccessorDeclList>(node.accessors())) {
-    layoutAccessorBraces(node.leftBrace(), accessors, node.rightBrace());
+    signatures_.layoutAccessorBraces(node.leftBrace(), accessors, node.rightBrace());
   } else {
     // A getter body written directly.
-    layoutBraces(node.leftBrace(), node.rightBrace(), node.accessors()->childCount() == 0);
+    context_.layoutBraces(node.leftBrace(), node.rightBrace(), node.accessors()->childCount() == 0);
   }
   return visitChildren;
 }
@@ -263,9 +250,10 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::AccessorDeclList node) {
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::AccessorDecl node) {
-  layoutAttributes(node.attributes(), false, config_.lineBreakBetweenDeclarationAttributes);
-  layoutEffectSpecifiers(node.effectSpecifiers());
-  if (auto body = node.body()) layoutBraces(body.leftBrace(), body.rightBrace(), body.statements().empty());
+  signatures_.layoutAttributes(node.attributes(), false, config_.lineBreakBetweenDeclarationAttributes);
+  signatures_.layoutEffectSpecifiers(node.effectSpecifiers());
+  if (auto body = node.body())
+    context_.layoutBraces(body.leftBrace(), body.rightBrace(), body.statements().empty());
   return visitChildren;
 }
 

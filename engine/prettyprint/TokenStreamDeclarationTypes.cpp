@@ -8,14 +8,6 @@ namespace tresslo {
 
 using namespace layout;
 
-void TokenStreamCreator::layoutListElement(syntax::Node* element, syntax::Token* trailingComma) {
-  writer_.queueBefore(element->firstPresentToken(), {open()});
-  if (trailingComma)
-    writer_.queueAfter(trailingComma, {close(), lineBreak(BreakKind::same())});
-  else
-    writer_.queueAfter(element->lastPresentToken(), {close()});
-}
-
 void TokenStreamCreator::layoutTupleParentheses(syntax::Token* leftParen, syntax::Token* rightParen) {
   writer_.queueAfter(leftParen, {lineBreak(BreakKind::open(), 0), open()});
   writer_.queueBefore(rightParen, {lineBreak(BreakKind::close(), 0), close()});
@@ -24,7 +16,7 @@ void TokenStreamCreator::layoutTupleParentheses(syntax::Token* leftParen, syntax
 // ---- Generic clauses --------------------------------------------------------------------------------------
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::GenericParameterClause node) {
-  writer_.queueAfter(node.leftAngle(), {lineBreak(BreakKind::open(), 0), openArgumentsGroup()});
+  writer_.queueAfter(node.leftAngle(), {lineBreak(BreakKind::open(), 0), context_.openArgumentsGroup()});
   writer_.queueBefore(node.rightAngle(), {lineBreak(BreakKind::close(), 0), close()});
   // `<T where T: P>`: the clause's own `where` needs a break before it.
   if (auto whereClause = node.genericWhereClause())
@@ -33,26 +25,26 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::GenericParameterClause nod
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::GenericParameterList node) {
-  markCommaRegion(node, false);
+  context_.markCommaRegion(node, false);
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::GenericParameter node) {
-  layoutAttributes(node.attributes());
+  signatures_.layoutAttributes(node.attributes());
   writer_.queueAfter(node.specifier(), {lineBreak()});
   writer_.queueAfter(node.colon(), {lineBreak()});
-  layoutListElement(node, node.trailingComma());
+  context_.layoutListElement(node, node.trailingComma());
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::PrimaryAssociatedTypeClause node) {
-  writer_.queueAfter(node.leftAngle(), {lineBreak(BreakKind::open(), 0), openArgumentsGroup()});
+  writer_.queueAfter(node.leftAngle(), {lineBreak(BreakKind::open(), 0), context_.openArgumentsGroup()});
   writer_.queueBefore(node.rightAngle(), {lineBreak(BreakKind::close(), 0), close()});
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::PrimaryAssociatedType node) {
-  layoutListElement(node, node.trailingComma());
+  context_.layoutListElement(node, node.trailingComma());
   return visitChildren;
 }
 
@@ -65,7 +57,7 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::GenericArgumentClause node
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::GenericArgument node) {
-  layoutListElement(node, node.trailingComma());
+  context_.layoutListElement(node, node.trailingComma());
   return visitChildren;
 }
 
@@ -84,7 +76,7 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::GenericWhereClause node) {
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::GenericRequirement node) {
-  layoutListElement(node, node.trailingComma());
+  context_.layoutListElement(node, node.trailingComma());
   return visitChildren;
 }
 
@@ -118,13 +110,13 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::TupleType node) {
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::TupleTypeElement node) {
-  layoutParameter(node, node.secondName(), node.colon(), node.trailingComma());
+  signatures_.layoutParameter(node, node.secondName(), node.colon(), node.trailingComma());
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::FunctionType node) {
   layoutTupleParentheses(node.leftParen(), node.rightParen());
-  layoutEffectSpecifiers(node.effectSpecifiers());
+  signatures_.layoutEffectSpecifiers(node.effectSpecifiers());
   return visitChildren;
 }
 
@@ -171,7 +163,7 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::PackExpansionType node) {
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::AttributedType node) {
   writer_.queueBefore(node->firstPresentToken(), {open()});
-  layoutAttributes(node.attributes());
+  signatures_.layoutAttributes(node.attributes());
   for (syntax::Node* specifier : node.specifiers()->children())
     writer_.queueAfter(specifier->firstPresentToken(),
                        {lineBreak(BreakKind::continue_(), NewlineBehavior::elective(true))});
@@ -194,7 +186,7 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::TuplePattern node) {
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::TuplePatternElementList node) {
-  markCommaRegion(node, false);
+  context_.markCommaRegion(node, false);
   return visitChildren;
 }
 

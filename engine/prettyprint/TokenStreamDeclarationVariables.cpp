@@ -8,7 +8,7 @@ namespace tresslo {
 using namespace layout;
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::VariableDecl node) {
-  layoutAttributes(node.attributes(), false, config_.lineBreakBetweenDeclarationAttributes);
+  signatures_.layoutAttributes(node.attributes(), false, config_.lineBreakBetweenDeclarationAttributes);
   syntax::PatternBindingList bindings = node.bindings();
   if (bindings.size() <= 1) {
     // No break between the keyword and the name.
@@ -27,7 +27,7 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::VariableDecl node) {
 
 void TokenStreamCreator::layoutInitializerValue(syntax::InitializerClause initializer) {
   syntax::Node* value = initializer.value();
-  if (auto stacking = rhsStacking(nullptr, value)) {
+  if (auto stacking = expressions_.rhsStacking(nullptr, value)) {
     if (stacking->shouldGroup) {
       writer_.queueAfter(initializer.equal(), {lineBreak(BreakKind::open(stacking->openBreakKind)), open()});
       writer_.queueAfter(stacking->unindentingNode->lastPresentToken(),
@@ -55,7 +55,7 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::PatternBinding node) {
     layoutInitializerValue(initializer);
     closePoint = initializer->lastPresentToken();
     syntax::Node* value = initializer.value();
-    if (isCompoundExpression(value) && !leftmostMultilineString(value)) {
+    if (expressions_.isCompoundExpression(value) && !expressions_.leftmostMultilineString(value)) {
       writer_.queueBefore(value->firstPresentToken(), {open()});
       writer_.queueAfter(value->lastPresentToken(), {close()});
     }
@@ -63,7 +63,7 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::PatternBinding node) {
   if (!node.accessorBlock()) {
     if (syntax::Token* comma = node.trailingComma()) {
       closePoint = comma;
-      closingDelimiterTokens_.insert(comma);
+      context_.closingDelimiterTokens.insert(comma);
     }
   }
   if (closesContinuation && closePoint) writer_.queueAfter(closePoint, {lineBreak(BreakKind::close(), 0)});
@@ -83,7 +83,7 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::InitializerClause node) {
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::EnumCaseDecl node) {
   writer_.queueBefore(node->firstPresentToken(), {open()});
-  layoutAttributes(node.attributes(), false, config_.lineBreakBetweenDeclarationAttributes);
+  signatures_.layoutAttributes(node.attributes(), false, config_.lineBreakBetweenDeclarationAttributes);
   writer_.queueAfter(node.caseKeyword(), {lineBreak()});
   writer_.queueAfter(node->lastPresentToken(), {close()});
   return visitChildren;
@@ -91,27 +91,27 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::EnumCaseDecl node) {
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::EnumCaseElement node) {
   writer_.queueAfter(node.trailingComma(), {lineBreak()});
-  layoutParameterClause(node.parameterClause(), false);
+  signatures_.layoutParameterClause(node.parameterClause(), false);
   if (auto rawValue = node.rawValue()) layoutInitializerValue(rawValue);
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::EnumCaseParameterList node) {
-  markCommaRegion(node, false);
+  context_.markCommaRegion(node, false);
   return visitChildren;
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::EnumCaseParameter node) {
-  layoutParameter(node, node.secondName(), node.colon(), node.trailingComma());
+  signatures_.layoutParameter(node, node.secondName(), node.colon(), node.trailingComma());
   return visitChildren;
 }
 
 void TokenStreamCreator::layoutTypeAliasLikeDecl(syntax::Node* decl, syntax::Node* attributes,
                                                  syntax::Token* keyword,
                                                  syntax::GenericWhereClause whereClause) {
-  layoutAttributes(attributes, false, config_.lineBreakBetweenDeclarationAttributes);
+  signatures_.layoutAttributes(attributes, false, config_.lineBreakBetweenDeclarationAttributes);
   writer_.queueAfter(keyword, {lineBreak()});
-  if (whereClause) layoutDeclWhereClause(whereClause, decl->lastPresentToken());
+  if (whereClause) signatures_.layoutDeclWhereClause(whereClause, decl->lastPresentToken());
 }
 
 syntax::VisitAction TokenStreamCreator::visit(syntax::TypeAliasDecl node) {

@@ -39,7 +39,8 @@ bool mustFollowReturnOnItsLine(const syntax::Token* first) {
 
 void TokenStreamCreator::layoutCodeBlock(syntax::CodeBlock block, bool resetBeforeLeftBrace) {
   if (!block) return;
-  layoutBraces(block.leftBrace(), block.rightBrace(), block.statements().empty(), resetBeforeLeftBrace);
+  context_.layoutBraces(block.leftBrace(), block.rightBrace(), block.statements().empty(),
+                        resetBeforeLeftBrace);
 }
 
 void TokenStreamCreator::layoutContinuedTypeAnnotation(syntax::TypeAnnotation annotation) {
@@ -57,8 +58,8 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::ConditionElementList node)
   for (std::uint32_t index = 0; index < node.size(); ++index) {
     syntax::ConditionElement element = node[index];
     syntax::Token* comma = element.trailingComma();
-    layoutListElement(element, comma);
-    if (comma) closingDelimiterTokens_.insert(comma);
+    context_.layoutListElement(element, comma);
+    if (comma) context_.closingDelimiterTokens.insert(comma);
     if (index > 0) {
       writer_.queueBefore(element->firstToken(),
                           {lineBreak(BreakKind::open(OpenBreakKind::continuation), 0)});
@@ -225,7 +226,7 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::ReturnStmt node) {
   if (!expression) return visitChildren;
   if (mustFollowReturnOnItsLine(expression->firstPresentToken())) {
     writer_.queueAfter(node.returnKeyword(), {space()});
-  } else if (leftmostMultilineString(expression)) {
+  } else if (expressions_.leftmostMultilineString(expression)) {
     // The string's lines are indented under `return`.
     writer_.queueBefore(expression->firstToken(), {lineBreak(BreakKind::open())});
     writer_.queueAfter(expression->lastToken(), {lineBreak(BreakKind::close(false))});

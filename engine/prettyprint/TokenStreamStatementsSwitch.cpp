@@ -31,7 +31,7 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::SwitchExpr node) {
     }
   }
 
-  bool empty = bracesAreEmpty(node.rightBrace(), cases.empty());
+  bool empty = LayoutContext::bracesAreEmpty(node.rightBrace(), cases.empty());
   writer_.queueBefore(
       node.rightBrace(),
       {lineBreak(BreakKind::same(), 0, empty ? NewlineBehavior::elective() : NewlineBehavior::soft())});
@@ -95,7 +95,7 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::SwitchCaseLabel node) {
   }
 
   writer_.queueAfter(node.colon(), {close()});
-  closingDelimiterTokens_.insert(node.colon());
+  context_.closingDelimiterTokens.insert(node.colon());
   return visitChildren;
 }
 

@@ -44,8 +44,8 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::UnexpectedNodes node) {
   return skipChildren;
 }
 
-// Every statement and member is a group of its own followed by a newline; statements joined by semicolons stay
-// on one line when existing line breaks are respected.
+// Every statement and member is a group of its own followed by a newline; statements joined by semicolons
+// stay on one line when existing line breaks are respected.
 void TokenStreamCreator::layoutItemList(syntax::Node* list) {
   auto items = list->children();
   for (std::size_t i = 0; i < items.size(); ++i) {
