@@ -63,7 +63,12 @@ TokenStreamCreator::TokenStreamCreator(const Configuration& configuration, const
       calls_(context_, expressions_, signatures_, closures_),
       operators_(context_, expressions_),
       collections_(context_, expressions_),
-      strings_(context_, expressions_) {}
+      strings_(context_, expressions_),
+      declarations_(context_, signatures_),
+      variables_(context_, expressions_, signatures_),
+      directives_(context_, signatures_),
+      attributes_(context_, expressions_),
+      types_(context_, signatures_) {}
 
 TokenStream TokenStreamCreator::buildStream(syntax::Tree& tree, syntax::Node* root,
                                             const Configuration& configuration, const Selection& selection,

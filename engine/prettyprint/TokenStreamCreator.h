@@ -2,15 +2,20 @@
 
 #include <tuple>
 
+#include "prettyprint/AttributeLayout.h"
 #include "prettyprint/CallLayout.h"
 #include "prettyprint/ClosureLayout.h"
 #include "prettyprint/CollectionLayout.h"
+#include "prettyprint/DeclarationLayout.h"
+#include "prettyprint/DirectiveLayout.h"
 #include "prettyprint/ExpressionLayout.h"
 #include "prettyprint/LayoutContext.h"
 #include "prettyprint/OperatorLayout.h"
 #include "prettyprint/SignatureLayout.h"
 #include "prettyprint/StringLiteralLayout.h"
 #include "prettyprint/Token.h"
+#include "prettyprint/TypeLayout.h"
+#include "prettyprint/VariableLayout.h"
 #include "syntax/Node.h"
 #include "syntax/NodeViews.h"
 #include "syntax/SyntaxVisitor.h"
@@ -45,7 +50,10 @@ class TokenStreamCreator : private syntax::SyntaxVisitor {
   void write(syntax::Token* token);
 
   // The families with handlers, the ones asked for each node kind.
-  auto handlingFamilies() { return std::tie(calls_, operators_, closures_, collections_, strings_); }
+  auto handlingFamilies() {
+    return std::tie(declarations_, variables_, directives_, attributes_, types_, calls_, operators_,
+                    closures_, collections_, strings_);
+  }
 
   using Action = syntax::VisitAction;
   using LayoutTokens = LayoutTokenWriter::LayoutTokens;
@@ -63,7 +71,6 @@ class TokenStreamCreator : private syntax::SyntaxVisitor {
   void layoutItemList(syntax::Node* list);
   Action visitItem(syntax::Node* item);
 
-#include "prettyprint/TokenStreamDeclarations.inc"
 #include "prettyprint/TokenStreamStatements.inc"
 
   // In dependency order: a family is built after those it uses.
@@ -77,6 +84,11 @@ class TokenStreamCreator : private syntax::SyntaxVisitor {
   OperatorLayout operators_;
   CollectionLayout collections_;
   StringLiteralLayout strings_;
+  DeclarationLayout declarations_;
+  VariableLayout variables_;
+  DirectiveLayout directives_;
+  AttributeLayout attributes_;
+  TypeLayout types_;
 };
 
 }  // namespace tresslo

@@ -72,7 +72,8 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::ConditionElementList node)
 syntax::VisitAction TokenStreamCreator::visit(syntax::OptionalBindingCondition node) {
   writer_.queueAfter(node.bindingSpecifier(), {lineBreak()});
   layoutContinuedTypeAnnotation(node.typeAnnotation());
-  if (syntax::InitializerClause initializer = node.initializer()) layoutInitializerValue(initializer);
+  if (syntax::InitializerClause initializer = node.initializer())
+    variables_.layoutInitializerValue(initializer);
   return visitChildren;
 }
 

@@ -1,8 +1,8 @@
 // Imports, operator and precedence group declarations, and conditional compilation blocks.
 
+#include "prettyprint/DirectiveLayout.h"
 #include "prettyprint/CallLayout.h"
 #include "prettyprint/LayoutTokenShorthand.h"
-#include "prettyprint/TokenStreamCreator.h"
 
 namespace tresslo {
 
@@ -17,7 +17,7 @@ const Token enableBreaking = PrinterControlToken{PrinterControlKind::enableBreak
 
 }  // namespace
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::ImportDecl node) {
+syntax::VisitAction DirectiveLayout::visit(syntax::ImportDecl node) {
   // An import is never broken, whatever its length.
   writer_.queueBefore(node->firstPresentToken(), {disableBreaking});
   signatures_.layoutAttributes(node.attributes());
@@ -27,13 +27,13 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::ImportDecl node) {
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::OperatorDecl node) {
+syntax::VisitAction DirectiveLayout::visit(syntax::OperatorDecl node) {
   writer_.queueAfter(node.fixitySpecifier(), {lineBreak()});
   writer_.queueAfter(node.operatorKeyword(), {lineBreak()});
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::OperatorPrecedenceAndTypes node) {
+syntax::VisitAction DirectiveLayout::visit(syntax::OperatorPrecedenceAndTypes node) {
   writer_.queueBefore(node.colon(), {space()});
   writer_.queueAfter(node.colon(), {lineBreak(BreakKind::open()), open()});
   writer_.queueAfter(node->lastPresentToken(), {lineBreak(BreakKind::close(), 0), close()});
@@ -42,7 +42,7 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::OperatorPrecedenceAndTypes
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::PrecedenceGroupDecl node) {
+syntax::VisitAction DirectiveLayout::visit(syntax::PrecedenceGroupDecl node) {
   writer_.queueAfter(node.precedencegroupKeyword(), {lineBreak()});
   writer_.queueAfter(node.name(), {lineBreak(BreakKind::reset())});
   writer_.queueAfter(node.leftBrace(), {lineBreak(BreakKind::open(), NewlineBehavior::soft())});
@@ -50,34 +50,34 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::PrecedenceGroupDecl node) 
   return visitChildren;
 }
 
-void TokenStreamCreator::layoutPrecedenceGroupAttribute(syntax::Token* colon, syntax::Node* attribute) {
+void DirectiveLayout::layoutPrecedenceGroupAttribute(syntax::Token* colon, syntax::Node* attribute) {
   writer_.queueAfter(colon, {lineBreak(BreakKind::open())});
   writer_.queueAfter(attribute->lastPresentToken(), {lineBreak(BreakKind::close(), NewlineBehavior::soft())});
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::PrecedenceGroupRelation node) {
+syntax::VisitAction DirectiveLayout::visit(syntax::PrecedenceGroupRelation node) {
   layoutPrecedenceGroupAttribute(node.colon(), node);
   for (syntax::Node* name : node.precedenceGroups()->children())
     writer_.queueAfter(syntax::PrecedenceGroupName(name).trailingComma(), {lineBreak(BreakKind::same())});
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::PrecedenceGroupAssignment node) {
+syntax::VisitAction DirectiveLayout::visit(syntax::PrecedenceGroupAssignment node) {
   layoutPrecedenceGroupAttribute(node.colon(), node);
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::PrecedenceGroupAssociativity node) {
+syntax::VisitAction DirectiveLayout::visit(syntax::PrecedenceGroupAssociativity node) {
   layoutPrecedenceGroupAttribute(node.colon(), node);
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::IfConfigDecl node) {
+syntax::VisitAction DirectiveLayout::visit(syntax::IfConfigDecl node) {
   writer_.queueAfter(node.poundEndif(), {lineBreak(BreakKind::same(), 0)});
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::IfConfigClause node) {
+syntax::VisitAction DirectiveLayout::visit(syntax::IfConfigClause node) {
   syntax::Token* keyword = node.poundKeyword();
   syntax::Node* condition = node.condition();
   if (condition) writer_.queueAfter(keyword, {space()});

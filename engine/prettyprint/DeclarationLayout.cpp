@@ -2,8 +2,8 @@
 // accessors. A declaration is one group; a second group keeps its introducer together; optional clauses are
 // groups that start with a break.
 
+#include "prettyprint/DeclarationLayout.h"
 #include "prettyprint/LayoutTokenShorthand.h"
-#include "prettyprint/TokenStreamCreator.h"
 
 namespace tresslo {
 
@@ -19,7 +19,7 @@ syntax::Token* firstTokenOrNull(syntax::Node* node) { return node ? node->firstP
 
 // ---- Type declarations ------------------------------------------------------------------------------------
 
-void TokenStreamCreator::layoutTypeDecl(syntax::Node* decl, const TypeDeclParts& parts) {
+void DeclarationLayout::layoutTypeDecl(syntax::Node* decl, const TypeDeclParts& parts) {
   writer_.queueBefore(decl->firstPresentToken(), {open()});
   signatures_.layoutAttributes(parts.attributes, false, config_.lineBreakBetweenDeclarationAttributes);
   syntax::Token* introducerStart = firstTokenOrNull(parts.modifiers);
@@ -44,7 +44,7 @@ void TokenStreamCreator::layoutTypeDecl(syntax::Node* decl, const TypeDeclParts&
 }
 
 template <class Decl>
-TokenStreamCreator::TypeDeclParts TokenStreamCreator::nominalTypeParts(Decl decl, syntax::Token* keyword) {
+DeclarationLayout::TypeDeclParts DeclarationLayout::nominalTypeParts(Decl decl, syntax::Token* keyword) {
   return {decl.attributes(),
           decl.modifiers(),
           keyword,
@@ -55,34 +55,34 @@ TokenStreamCreator::TypeDeclParts TokenStreamCreator::nominalTypeParts(Decl decl
           decl.memberBlock()};
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::ClassDecl node) {
+syntax::VisitAction DeclarationLayout::visit(syntax::ClassDecl node) {
   layoutTypeDecl(node, nominalTypeParts(node, node.classKeyword()));
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::ActorDecl node) {
+syntax::VisitAction DeclarationLayout::visit(syntax::ActorDecl node) {
   layoutTypeDecl(node, nominalTypeParts(node, node.actorKeyword()));
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::StructDecl node) {
+syntax::VisitAction DeclarationLayout::visit(syntax::StructDecl node) {
   layoutTypeDecl(node, nominalTypeParts(node, node.structKeyword()));
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::EnumDecl node) {
+syntax::VisitAction DeclarationLayout::visit(syntax::EnumDecl node) {
   layoutTypeDecl(node, nominalTypeParts(node, node.enumKeyword()));
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::ProtocolDecl node) {
+syntax::VisitAction DeclarationLayout::visit(syntax::ProtocolDecl node) {
   layoutTypeDecl(node, {node.attributes(), node.modifiers(), node.protocolKeyword(), node.name(),
                         node.primaryAssociatedTypeClause(), node.inheritanceClause(),
                         node.genericWhereClause(), node.memberBlock()});
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::ExtensionDecl node) {
+syntax::VisitAction DeclarationLayout::visit(syntax::ExtensionDecl node) {
   layoutTypeDecl(node, {node.attributes(), node.modifiers(), node.extensionKeyword(), node.extendedType(),
                         nullptr, node.inheritanceClause(), node.genericWhereClause(), node.memberBlock()});
   return visitChildren;
@@ -90,9 +90,9 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::ExtensionDecl node) {
 
 // ---- Functions and the like -------------------------------------------------------------------------------
 
-void TokenStreamCreator::layoutFunctionLikeDecl(syntax::Node* decl, syntax::Node* attributes,
-                                                syntax::GenericWhereClause whereClause,
-                                                syntax::CodeBlock body) {
+void DeclarationLayout::layoutFunctionLikeDecl(syntax::Node* decl, syntax::Node* attributes,
+                                               syntax::GenericWhereClause whereClause,
+                                               syntax::CodeBlock body) {
   writer_.queueBefore(decl->firstPresentToken(), {open()});
   signatures_.layoutAttributes(attributes, false, config_.lineBreakBetweenDeclarationAttributes);
   if (body) context_.layoutBraces(body.leftBrace(), body.rightBrace(), body.statements().empty());
@@ -101,8 +101,8 @@ void TokenStreamCreator::layoutFunctionLikeDecl(syntax::Node* decl, syntax::Node
   writer_.queueAfter(decl->lastPresentToken(), {close()});
 }
 
-void TokenStreamCreator::layoutIntroducer(syntax::Node* modifiers, syntax::Token* keyword,
-                                          syntax::FunctionParameterClause parameters, bool hasGenericClause) {
+void DeclarationLayout::layoutIntroducer(syntax::Node* modifiers, syntax::Token* keyword,
+                                         syntax::FunctionParameterClause parameters, bool hasGenericClause) {
   syntax::Token* introducerStart = firstTokenOrNull(modifiers);
   writer_.queueBefore(introducerStart ? introducerStart : keyword, {open()});
   if (hasParameters(parameters) || hasGenericClause)
@@ -111,14 +111,14 @@ void TokenStreamCreator::layoutIntroducer(syntax::Node* modifiers, syntax::Token
     writer_.queueAfter(parameters.rightParen(), {close()});
 }
 
-void TokenStreamCreator::keepOutputTogether(syntax::FunctionParameterClause parameters,
-                                            syntax::Token* outputEnd) {
+void DeclarationLayout::keepOutputTogether(syntax::FunctionParameterClause parameters,
+                                           syntax::Token* outputEnd) {
   // The matching `open` goes before `)`, from the parameter clause.
   if (hasParameters(parameters) && config_.prioritizeKeepingFunctionOutputTogether)
     writer_.queueAfter(outputEnd, {close()});
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::FunctionDecl node) {
+syntax::VisitAction DeclarationLayout::visit(syntax::FunctionDecl node) {
   syntax::FunctionSignature signature = node.signature();
   syntax::FunctionParameterClause parameters = signature.parameterClause();
   keepOutputTogether(parameters, signature->lastPresentToken());
@@ -132,7 +132,7 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::FunctionDecl node) {
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::InitializerDecl node) {
+syntax::VisitAction DeclarationLayout::visit(syntax::InitializerDecl node) {
   syntax::FunctionSignature signature = node.signature();
   syntax::FunctionParameterClause parameters = signature.parameterClause();
   keepOutputTogether(parameters, signature->lastPresentToken());
@@ -142,13 +142,13 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::InitializerDecl node) {
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::DeinitializerDecl node) {
+syntax::VisitAction DeclarationLayout::visit(syntax::DeinitializerDecl node) {
   layoutFunctionLikeDecl(node, node.attributes(), {}, node.body());
   signatures_.layoutEffectSpecifiers(node.effectSpecifiers());
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::MacroDecl node) {
+syntax::VisitAction DeclarationLayout::visit(syntax::MacroDecl node) {
   syntax::FunctionSignature signature = node.signature();
   syntax::FunctionParameterClause parameters = signature.parameterClause();
   writer_.queueBefore(node->firstPresentToken(), {open()});
@@ -167,7 +167,7 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::MacroDecl node) {
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::SubscriptDecl node) {
+syntax::VisitAction DeclarationLayout::visit(syntax::SubscriptDecl node) {
   syntax::FunctionParameterClause parameters = node.parameterClause();
   syntax::ReturnClause returnClause = node.returnClause();
   writer_.queueBefore(node->firstPresentToken(), {open()});
@@ -183,7 +183,7 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::SubscriptDecl node) {
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::FunctionSignature node) {
+syntax::VisitAction DeclarationLayout::visit(syntax::FunctionSignature node) {
   signatures_.layoutEffectSpecifiers(node.effectSpecifiers());
   if (auto returnClause = node.returnClause())
     writer_.queueBefore(returnClause->firstPresentToken(), {lineBreak()});
@@ -192,25 +192,25 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::FunctionSignature node) {
 
 // ---- Parameters and return clauses ------------------------------------------------------------------------
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::FunctionParameterClause node) {
+syntax::VisitAction DeclarationLayout::visit(syntax::FunctionParameterClause node) {
   // Pairs with the `close` that the declaration queues after its output.
   if (!node.parameters().empty() && config_.prioritizeKeepingFunctionOutputTogether)
     writer_.queueBefore(node.rightParen(), {open()});
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::FunctionParameterList node) {
+syntax::VisitAction DeclarationLayout::visit(syntax::FunctionParameterList node) {
   context_.markCommaRegion(node, false);
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::FunctionParameter node) {
+syntax::VisitAction DeclarationLayout::visit(syntax::FunctionParameter node) {
   signatures_.layoutAttributes(node.attributes());
   signatures_.layoutParameter(node, node.secondName(), node.colon(), node.trailingComma());
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::ReturnClause node) {
+syntax::VisitAction DeclarationLayout::visit(syntax::ReturnClause node) {
   syntax::Node* returnType = node.type();
   if (syntax::viewOf<syntax::FunctionType>(node->parent())) {
     writer_.queueBefore(node.arrow(), {lineBreak()});
@@ -229,7 +229,7 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::ReturnClause node) {
 
 // ---- Accessors --------------------------------------------------------------------------------------------
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::AccessorBlock node) {
+syntax::VisitAction DeclarationLayout::visit(syntax::AccessorBlock node) {
   if (auto accessors = syntax::viewOf<syntax::AccessorDeclList>(node.accessors())) {
     signatures_.layoutAccessorBraces(node.leftBrace(), accessors, node.rightBrace());
   } else {
@@ -239,7 +239,7 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::AccessorBlock node) {
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::AccessorDeclList node) {
+syntax::VisitAction DeclarationLayout::visit(syntax::AccessorDeclList node) {
   // Requirements such as `{ get set }` stay on one line when they fit; accessors with bodies do not.
   for (std::uint32_t i = 0; i + 1 < node.size(); ++i) {
     syntax::AccessorDecl accessor = node[i];
@@ -249,7 +249,7 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::AccessorDeclList node) {
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::AccessorDecl node) {
+syntax::VisitAction DeclarationLayout::visit(syntax::AccessorDecl node) {
   signatures_.layoutAttributes(node.attributes(), false, config_.lineBreakBetweenDeclarationAttributes);
   signatures_.layoutEffectSpecifiers(node.effectSpecifiers());
   if (auto body = node.body())
