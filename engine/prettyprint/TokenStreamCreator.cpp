@@ -20,13 +20,6 @@ concept VisitsKindAfterChildren = requires {
   static_cast<void (Family::*)(View)>(&Family::visitPost);
 };
 
-// Whether a family handles the kind; the creator's own handlers take the others.
-template <class View, class Families>
-struct AnyFamilyVisits;
-template <class View, class... Families>
-struct AnyFamilyVisits<View, std::tuple<Families&...>>
-    : std::bool_constant<((VisitsKind<Families, View> || VisitsKindAfterChildren<Families, View>) || ...)> {};
-
 // The action of the one family that lays out `view`'s kind; the children of a kind no family lays out are
 // walked.
 template <class View, class... Families>
@@ -68,7 +61,10 @@ TokenStreamCreator::TokenStreamCreator(const Configuration& configuration, const
       variables_(context_, expressions_, signatures_),
       directives_(context_, signatures_),
       attributes_(context_, expressions_),
-      types_(context_, signatures_) {}
+      types_(context_, signatures_),
+      statements_(context_, expressions_, variables_),
+      switches_(context_),
+      structure_(context_) {}
 
 TokenStream TokenStreamCreator::buildStream(syntax::Tree& tree, syntax::Node* root,
                                             const Configuration& configuration, const Selection& selection,
@@ -81,25 +77,21 @@ TokenStream TokenStreamCreator::buildStream(syntax::Tree& tree, syntax::Node* ro
 }
 
 syntax::VisitAction TokenStreamCreator::dispatchVisit(syntax::Node* node) {
-  return syntax::withView(node, [this, node](auto view) {
+  return syntax::withView(node, [this](auto view) {
     if constexpr (std::is_same_v<decltype(view), syntax::Token*>) {
       write(view);
       return syntax::VisitAction::skipChildren;
-    } else if constexpr (AnyFamilyVisits<decltype(view), decltype(handlingFamilies())>::value) {
+    } else {
       return std::apply([view](auto&... families) { return visitInFamily(view, families...); },
                         handlingFamilies());
-    } else {
-      return SyntaxVisitor::dispatchVisit(node);
     }
   });
 }
 
 void TokenStreamCreator::dispatchVisitPost(syntax::Node* node) {
-  syntax::withView(node, [this, node](auto view) {
-    if constexpr (AnyFamilyVisits<decltype(view), decltype(handlingFamilies())>::value)
+  syntax::withView(node, [this](auto view) {
+    if constexpr (!std::is_same_v<decltype(view), syntax::Token*>)
       std::apply([view](auto&... families) { visitPostInFamily(view, families...); }, handlingFamilies());
-    else
-      SyntaxVisitor::dispatchVisitPost(node);
   });
 }
 

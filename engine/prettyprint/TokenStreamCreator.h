@@ -12,12 +12,14 @@
 #include "prettyprint/LayoutContext.h"
 #include "prettyprint/OperatorLayout.h"
 #include "prettyprint/SignatureLayout.h"
+#include "prettyprint/StatementLayout.h"
 #include "prettyprint/StringLiteralLayout.h"
+#include "prettyprint/StructureLayout.h"
+#include "prettyprint/SwitchLayout.h"
 #include "prettyprint/Token.h"
 #include "prettyprint/TypeLayout.h"
 #include "prettyprint/VariableLayout.h"
 #include "syntax/Node.h"
-#include "syntax/NodeViews.h"
 #include "syntax/SyntaxVisitor.h"
 #include "tresslo/Configuration.h"
 #include "tresslo/Selection.h"
@@ -32,8 +34,7 @@ class Tree;
 // Turns a syntax tree into the layout tokens the pretty printer lays out. The construct families hold the
 // layout policy: they queue layout tokens before or after particular syntax tokens, and the writer emits them
 // when the walk reaches those tokens, together with each token's trivia. The walk hands each node to the
-// family that declares a handler for its kind; the families not yet classes of their own are handlers of this
-// class.
+// family that declares a handler for its kind.
 class TokenStreamCreator : private syntax::SyntaxVisitor {
  public:
   // The stream of `root`. The comment mover first rewrites the tree, adding nodes to `tree`.
@@ -51,32 +52,12 @@ class TokenStreamCreator : private syntax::SyntaxVisitor {
 
   // The families with handlers, the ones asked for each node kind.
   auto handlingFamilies() {
-    return std::tie(declarations_, variables_, directives_, attributes_, types_, calls_, operators_,
-                    closures_, collections_, strings_);
+    return std::tie(structure_, declarations_, variables_, directives_, attributes_, types_, calls_,
+                    operators_, closures_, collections_, strings_, statements_, switches_);
   }
-
-  using Action = syntax::VisitAction;
-  using LayoutTokens = LayoutTokenWriter::LayoutTokens;
-  static constexpr Action visitChildren = Action::visitChildren;
-  static constexpr Action skipChildren = Action::skipChildren;
-
-  // The file, statement and member lists, unparsable text.
-  Action visit(syntax::SourceFile node) override;
-  Action visit(syntax::CodeBlockItemList node) override;
-  Action visit(syntax::MemberBlockItemList node) override;
-  Action visit(syntax::CodeBlockItem node) override;
-  Action visit(syntax::MemberBlockItem node) override;
-  Action visit(syntax::UnexpectedNodes node) override;
-
-  void layoutItemList(syntax::Node* list);
-  Action visitItem(syntax::Node* item);
-
-#include "prettyprint/TokenStreamStatements.inc"
 
   // In dependency order: a family is built after those it uses.
   LayoutContext context_;
-  LayoutTokenWriter& writer_ = context_.writer;
-  const Configuration& config_ = context_.config;
   SignatureLayout signatures_;
   ExpressionLayout expressions_;
   ClosureLayout closures_;
@@ -89,6 +70,9 @@ class TokenStreamCreator : private syntax::SyntaxVisitor {
   DirectiveLayout directives_;
   AttributeLayout attributes_;
   TypeLayout types_;
+  StatementLayout statements_;
+  SwitchLayout switches_;
+  StructureLayout structure_;
 };
 
 }  // namespace tresslo

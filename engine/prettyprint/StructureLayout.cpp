@@ -1,6 +1,6 @@
 // Layout of the file as a whole, of statement and member lists, and of text the parser could not place.
 
-#include "prettyprint/TokenStreamCreator.h"
+#include "prettyprint/StructureLayout.h"
 
 namespace tresslo {
 
@@ -13,7 +13,7 @@ bool endsWithSemicolon(syntax::Node* item) {
 
 }  // namespace
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::SourceFile node) {
+syntax::VisitAction StructureLayout::visit(syntax::SourceFile node) {
   if (writer_.isIgnoredFile(node)) {
     writer_.emit(
         VerbatimToken{std::make_shared<const Verbatim>(node->text(), Verbatim::IndentingBehavior::none)});
@@ -25,28 +25,28 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::SourceFile node) {
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::CodeBlockItemList node) {
+syntax::VisitAction StructureLayout::visit(syntax::CodeBlockItemList node) {
   layoutItemList(node);
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::MemberBlockItemList node) {
+syntax::VisitAction StructureLayout::visit(syntax::MemberBlockItemList node) {
   layoutItemList(node);
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::CodeBlockItem node) { return visitItem(node); }
+syntax::VisitAction StructureLayout::visit(syntax::CodeBlockItem node) { return visitItem(node); }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::MemberBlockItem node) { return visitItem(node); }
+syntax::VisitAction StructureLayout::visit(syntax::MemberBlockItem node) { return visitItem(node); }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::UnexpectedNodes node) {
+syntax::VisitAction StructureLayout::visit(syntax::UnexpectedNodes node) {
   writer_.emitNodeVerbatim(node, Verbatim::IndentingBehavior::allLines);
   return skipChildren;
 }
 
 // Every statement and member is a group of its own followed by a newline; statements joined by semicolons
 // stay on one line when existing line breaks are respected.
-void TokenStreamCreator::layoutItemList(syntax::Node* list) {
+void StructureLayout::layoutItemList(syntax::Node* list) {
   auto items = list->children();
   for (std::size_t i = 0; i < items.size(); ++i) {
     syntax::Node* item = items[i];
@@ -62,7 +62,7 @@ void TokenStreamCreator::layoutItemList(syntax::Node* list) {
   }
 }
 
-syntax::VisitAction TokenStreamCreator::visitItem(syntax::Node* item) {
+syntax::VisitAction StructureLayout::visitItem(syntax::Node* item) {
   if (writer_.isIgnored(item)) {
     writer_.emitIgnoredNode(item);
     return skipChildren;
