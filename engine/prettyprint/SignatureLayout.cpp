@@ -1,5 +1,5 @@
-// The declaration layouts that other construct families share: attribute lists, parameter clauses, effect
-// specifiers, accessor braces, and the test for the clauses of a postfix `#if`.
+// The declaration parts that several construct families lay out: attribute lists, parameter clauses and
+// parameters, effect specifiers, accessor braces and a declaration's `where` clause.
 
 #include "prettyprint/SignatureLayout.h"
 #include "prettyprint/LayoutTokenShorthand.h"
