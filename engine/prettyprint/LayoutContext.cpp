@@ -5,12 +5,7 @@
 
 namespace tresslo {
 
-namespace {
-
-constexpr Token kOpen = OpenToken{GroupBreakStyle::inconsistent};
-constexpr Token kClose = CloseToken{};
-
-}  // namespace
+using namespace layout;
 
 LayoutContext::LayoutContext(const Configuration& configuration, const Selection& selection,
                              const syntax::OperatorTable& operatorTable, const syntax::Tree& tree)
@@ -29,13 +24,13 @@ bool LayoutContext::bracesAreEmpty(syntax::Token* rightBrace, bool contentsEmpty
 void LayoutContext::layoutBraces(syntax::Token* leftBrace, syntax::Token* rightBrace, bool contentsEmpty,
                                  bool resetBeforeLeftBrace, NewlineBehavior afterLeftBrace) {
   if (resetBeforeLeftBrace)
-    writer.queueBefore(leftBrace, {BreakToken{BreakKind::reset(), 1, NewlineBehavior::elective(true)}});
+    writer.queueBefore(leftBrace, {lineBreak(BreakKind::reset(), NewlineBehavior::elective(true))});
   if (!bracesAreEmpty(rightBrace, contentsEmpty)) {
-    writer.queueAfter(leftBrace, {BreakToken{BreakKind::open(), 1, afterLeftBrace}, kOpen});
-    writer.queueBefore(rightBrace, {BreakToken{BreakKind::close(), 1, NewlineBehavior::elective()}, kClose});
+    writer.queueAfter(leftBrace, {lineBreak(BreakKind::open(), afterLeftBrace), open()});
+    writer.queueBefore(rightBrace, {lineBreak(BreakKind::close()), close()});
   } else {
-    writer.queueAfter(leftBrace, {BreakToken{BreakKind::open(), 0, afterLeftBrace}});
-    writer.queueBefore(rightBrace, {BreakToken{BreakKind::close(), 0, NewlineBehavior::elective()}});
+    writer.queueAfter(leftBrace, {lineBreak(BreakKind::open(), 0, afterLeftBrace)});
+    writer.queueBefore(rightBrace, {lineBreak(BreakKind::close(), 0)});
   }
 }
 
@@ -58,16 +53,16 @@ void LayoutContext::markCommaRegion(syntax::Node* list, bool isCollection) {
 }
 
 void LayoutContext::layoutListElement(syntax::Node* element, syntax::Token* trailingComma) {
-  writer.queueBefore(element->firstPresentToken(), {layout::open()});
+  writer.queueBefore(element->firstPresentToken(), {open()});
   if (trailingComma)
-    writer.queueAfter(trailingComma, {layout::close(), layout::lineBreak(BreakKind::same())});
+    writer.queueAfter(trailingComma, {close(), lineBreak(BreakKind::same())});
   else
-    writer.queueAfter(element->lastPresentToken(), {layout::close()});
+    writer.queueAfter(element->lastPresentToken(), {close()});
 }
 
 Token LayoutContext::openArgumentsGroup() const {
-  return layout::open(config.lineBreakBeforeEachArgument ? GroupBreakStyle::consistent
-                                                         : GroupBreakStyle::inconsistent);
+  return open(config.lineBreakBeforeEachArgument ? GroupBreakStyle::consistent
+                                                 : GroupBreakStyle::inconsistent);
 }
 
 }  // namespace tresslo

@@ -1,8 +1,11 @@
 // Layout of the file as a whole, of statement and member lists, and of text the parser could not place.
 
 #include "prettyprint/StructureLayout.h"
+#include "prettyprint/LayoutTokenShorthand.h"
 
 namespace tresslo {
+
+using namespace layout;
 
 namespace {
 
@@ -19,7 +22,7 @@ syntax::VisitAction StructureLayout::visit(syntax::SourceFile node) {
         VerbatimToken{std::make_shared<const Verbatim>(node->text(), Verbatim::IndentingBehavior::none)});
     return skipChildren;
   }
-  const Token lineEnd = BreakToken{BreakKind::same(), 1, NewlineBehavior::soft()};
+  const Token lineEnd = lineBreak(BreakKind::same(), NewlineBehavior::soft());
   writer_.queueAfter(node.shebang(), {lineEnd});
   writer_.queueAfter(node.endOfFile(), {lineEnd});
   return visitChildren;
@@ -56,9 +59,9 @@ void StructureLayout::layoutItemList(syntax::Node* list) {
     NewlineBehavior newlines = isLast || (semicolon && config_.respectsExistingLineBreaks)
                                    ? NewlineBehavior::elective()
                                    : NewlineBehavior::soft();
-    writer_.queueBefore(item->firstPresentToken(), {OpenToken{GroupBreakStyle::inconsistent}});
+    writer_.queueBefore(item->firstPresentToken(), {open()});
     writer_.queueAfter(item->lastPresentToken(),
-                       {CloseToken{}, BreakToken{BreakKind::reset(), semicolon ? 1 : 0, newlines}});
+                       {close(), lineBreak(BreakKind::reset(), semicolon ? 1 : 0, newlines)});
   }
 }
 
@@ -71,8 +74,8 @@ syntax::VisitAction StructureLayout::visitItem(syntax::Node* item) {
   if (auto statement = syntax::viewOf<syntax::ExpressionStmt>(item->child(0))) {
     if (auto ifExpression = syntax::viewOf<syntax::IfExpr>(statement.expression())) {
       writer_.queueBefore(ifExpression.conditions()->firstPresentToken(),
-                          {OpenToken{GroupBreakStyle::consistent}});
-      writer_.queueAfter(ifExpression->lastPresentToken(), {CloseToken{}});
+                          {open(GroupBreakStyle::consistent)});
+      writer_.queueAfter(ifExpression->lastPresentToken(), {close()});
     }
   }
   return visitChildren;
