@@ -1,5 +1,7 @@
 #include "prettyprint/TokenStreamCreator.h"
 
+#include <type_traits>
+
 #include "prettyprint/CommentMovingRewriter.h"
 #include "syntax/Tree.h"
 
@@ -7,16 +9,62 @@ namespace tresslo {
 
 namespace {
 
-constexpr Token kOpen = OpenToken{GroupBreakStyle::inconsistent};
-constexpr Token kClose = CloseToken{};
+// A family lays out the kinds it declares a handler for with exactly that view type, so no conversion hands
+// it another kind.
+template <class Family, class View>
+concept VisitsKind = requires {
+  static_cast<syntax::VisitAction (Family::*)(View)>(&Family::visit);
+};
+template <class Family, class View>
+concept VisitsKindAfterChildren = requires {
+  static_cast<void (Family::*)(View)>(&Family::visitPost);
+};
+
+// The action of the one family that lays out `view`'s kind; the children of a kind no family lays out are
+// walked.
+template <class View, class... Families>
+syntax::VisitAction visitInFamily(View view, Families&... families) {
+  static_assert((int{VisitsKind<Families, View>} + ... + 0) <= 1,
+                "two construct families lay out one node kind");
+  syntax::VisitAction action = syntax::VisitAction::visitChildren;
+  auto ask = [&](auto& family) {
+    if constexpr (VisitsKind<std::remove_reference_t<decltype(family)>, View>) action = family.visit(view);
+  };
+  (ask(families), ...);
+  return action;
+}
+
+template <class View, class... Families>
+void visitPostInFamily(View view, Families&... families) {
+  static_assert((int{VisitsKindAfterChildren<Families, View>} + ... + 0) <= 1,
+                "two construct families finish one node kind");
+  auto ask = [&](auto& family) {
+    if constexpr (VisitsKindAfterChildren<std::remove_reference_t<decltype(family)>, View>)
+      family.visitPost(view);
+  };
+  (ask(families), ...);
+}
 
 }  // namespace
 
 TokenStreamCreator::TokenStreamCreator(const Configuration& configuration, const Selection& selection,
                                        const syntax::OperatorTable& operatorTable, const syntax::Tree& tree)
-    : config_(configuration),
-      operatorTable_(operatorTable),
-      writer_(configuration, selection, tree.source(), tree.tokensMade()) {}
+    : context_(configuration, selection, operatorTable, tree),
+      signatures_(context_),
+      expressions_(context_),
+      closures_(context_, signatures_),
+      calls_(context_, expressions_, signatures_, closures_),
+      operators_(context_, expressions_),
+      collections_(context_, expressions_),
+      strings_(context_, expressions_),
+      declarations_(context_, signatures_),
+      variables_(context_, expressions_, signatures_),
+      directives_(context_, signatures_),
+      attributes_(context_, expressions_),
+      types_(context_, signatures_),
+      statements_(context_, expressions_, variables_),
+      switches_(context_),
+      structure_(context_) {}
 
 TokenStream TokenStreamCreator::buildStream(syntax::Tree& tree, syntax::Node* root,
                                             const Configuration& configuration, const Selection& selection,
@@ -25,53 +73,32 @@ TokenStream TokenStreamCreator::buildStream(syntax::Tree& tree, syntax::Node* ro
   if (rewritten != root && root == tree.root()) tree.setRoot(rewritten);
   TokenStreamCreator creator(configuration, selection, operatorTable, tree);
   creator.walk(rewritten);
-  return creator.writer_.finish();
+  return creator.context_.writer.finish();
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::Token* token) {
+syntax::VisitAction TokenStreamCreator::dispatchVisit(syntax::Node* node) {
+  return syntax::withView(node, [this](auto view) {
+    if constexpr (std::is_same_v<decltype(view), syntax::Token*>) {
+      write(view);
+      return syntax::VisitAction::skipChildren;
+    } else {
+      return std::apply([view](auto&... families) { return visitInFamily(view, families...); },
+                        handlingFamilies());
+    }
+  });
+}
+
+void TokenStreamCreator::dispatchVisitPost(syntax::Node* node) {
+  syntax::withView(node, [this](auto view) {
+    if constexpr (!std::is_same_v<decltype(view), syntax::Token*>)
+      std::apply([view](auto&... families) { visitPostInFamily(view, families...); }, handlingFamilies());
+  });
+}
+
+void TokenStreamCreator::write(syntax::Token* token) {
   // Marks on a token are dropped once the walk passes it, so the set stays small however long the file.
-  if (!closingDelimiterTokens_.empty()) closingDelimiterTokens_.erase(token);
-  writer_.write(token);
-  return skipChildren;
-}
-
-// ---- Shared layouts ---------------------------------------------------------------------------------------
-
-bool TokenStreamCreator::bracesAreEmpty(syntax::Token* rightBrace, bool contentsEmpty) {
-  if (!contentsEmpty) return false;
-  if (!rightBrace) return true;
-  syntax::Token* previous = rightBrace->previousToken();
-  return !(previous && previous->trailingTrivia().containsComment()) && !rightBrace->leadingTrivia().containsComment();
-}
-
-void TokenStreamCreator::layoutBraces(syntax::Token* leftBrace, syntax::Token* rightBrace, bool contentsEmpty,
-                                      bool resetBeforeLeftBrace, NewlineBehavior afterLeftBrace) {
-  if (resetBeforeLeftBrace)
-    writer_.queueBefore(leftBrace, {BreakToken{BreakKind::reset(), 1, NewlineBehavior::elective(true)}});
-  if (!bracesAreEmpty(rightBrace, contentsEmpty)) {
-    writer_.queueAfter(leftBrace, {BreakToken{BreakKind::open(), 1, afterLeftBrace}, kOpen});
-    writer_.queueBefore(rightBrace, {BreakToken{BreakKind::close(), 1, NewlineBehavior::elective()}, kClose});
-  } else {
-    writer_.queueAfter(leftBrace, {BreakToken{BreakKind::open(), 0, afterLeftBrace}});
-    writer_.queueBefore(rightBrace, {BreakToken{BreakKind::close(), 0, NewlineBehavior::elective()}});
-  }
-}
-
-void TokenStreamCreator::markCommaRegion(syntax::Node* list, bool isCollection) {
-  auto elements = list->children();
-  if (elements.empty()) return;
-  syntax::Node* lastElement = elements.back();
-  syntax::Token* trailingComma = nullptr;
-  if (std::uint32_t count = lastElement->childCount()) {
-    syntax::Token* candidate = syntax::asToken(lastElement->child(count - 1));
-    if (candidate && candidate->isPresent() && candidate->tokenKind() == syntax::TokenKind::comma)
-      trailingComma = candidate;
-  }
-  if (trailingComma) writer_.leaveOutText(trailingComma);
-  writer_.queueBefore(elements.front()->firstPresentToken(), {CommaDelimitedRegionStartToken{}});
-  syntax::Token* endOfLast = trailingComma ? trailingComma->previousToken(true) : lastElement->lastPresentToken();
-  writer_.queueAfter(endOfLast, {CommaDelimitedRegionEndToken{isCollection, trailingComma != nullptr,
-                                                              elements.size() == 1}});
+  if (!context_.closingDelimiterTokens.empty()) context_.closingDelimiterTokens.erase(token);
+  context_.writer.write(token);
 }
 
 }  // namespace tresslo

@@ -1,29 +1,40 @@
 #pragma once
 
-#include <optional>
-#include <string_view>
-#include <unordered_map>
-#include <unordered_set>
+#include <tuple>
 
+#include "prettyprint/AttributeLayout.h"
+#include "prettyprint/CallLayout.h"
+#include "prettyprint/ClosureLayout.h"
+#include "prettyprint/CollectionLayout.h"
+#include "prettyprint/DeclarationLayout.h"
+#include "prettyprint/DirectiveLayout.h"
+#include "prettyprint/ExpressionLayout.h"
+#include "prettyprint/LayoutContext.h"
+#include "prettyprint/OperatorLayout.h"
+#include "prettyprint/SignatureLayout.h"
+#include "prettyprint/StatementLayout.h"
+#include "prettyprint/StringLiteralLayout.h"
+#include "prettyprint/StructureLayout.h"
+#include "prettyprint/SwitchLayout.h"
+#include "prettyprint/Token.h"
+#include "prettyprint/TypeLayout.h"
+#include "prettyprint/VariableLayout.h"
+#include "syntax/Node.h"
+#include "syntax/SyntaxVisitor.h"
 #include "tresslo/Configuration.h"
 #include "tresslo/Selection.h"
-#include "prettyprint/LayoutTokenWriter.h"
-#include "prettyprint/Token.h"
-#include "syntax/Node.h"
-#include "syntax/NodeViews.h"
-#include "syntax/SyntaxVisitor.h"
 
 namespace tresslo {
 
 namespace syntax {
 class OperatorTable;
 class Tree;
-}
+}  // namespace syntax
 
-// Turns a syntax tree into the layout tokens the pretty printer lays out. The construct handlers hold the
+// Turns a syntax tree into the layout tokens the pretty printer lays out. The construct families hold the
 // layout policy: they queue layout tokens before or after particular syntax tokens, and the writer emits them
-// when the walk reaches those tokens, together with each token's trivia. Handlers live in one file per
-// construct family.
+// when the walk reaches those tokens, together with each token's trivia. The walk hands each node to the
+// family that declares a handler for its kind.
 class TokenStreamCreator : private syntax::SyntaxVisitor {
  public:
   // The stream of `root`. The comment mover first rewrites the tree, adding nodes to `tree`.
@@ -34,50 +45,34 @@ class TokenStreamCreator : private syntax::SyntaxVisitor {
   TokenStreamCreator(const Configuration& configuration, const Selection& selection,
                      const syntax::OperatorTable& operatorTable, const syntax::Tree& tree);
 
-  using LayoutTokens = LayoutTokenWriter::LayoutTokens;
-
-  using Action = syntax::VisitAction;
-  static constexpr Action visitChildren = Action::visitChildren;
-  static constexpr Action skipChildren = Action::skipChildren;
-
+  syntax::VisitAction dispatchVisit(syntax::Node* node) override;
+  void dispatchVisitPost(syntax::Node* node) override;
   // Writes one syntax token, with what is queued around it.
-  Action visit(syntax::Token* token) override;
+  void write(syntax::Token* token);
 
-  // Shared layouts.
-  void layoutBraces(syntax::Token* leftBrace, syntax::Token* rightBrace, bool contentsEmpty,
-                    bool resetBeforeLeftBrace = true, NewlineBehavior afterLeftBrace = NewlineBehavior::elective());
-  static bool bracesAreEmpty(syntax::Token* rightBrace, bool contentsEmpty);
-  // `trailingComma` of each element is its last child when that child is a comma token.
-  void markCommaRegion(syntax::Node* list, bool isCollection);
-  void layoutItemList(syntax::Node* list);
+  // The families with handlers, the ones asked for each node kind.
+  auto handlingFamilies() {
+    return std::tie(structure_, declarations_, variables_, directives_, attributes_, types_, calls_,
+                    operators_, closures_, collections_, strings_, statements_, switches_);
+  }
 
-  // Construct handlers: the file, statement and member lists, unparsable text. The construct families add
-  // theirs below.
-  Action visit(syntax::SourceFile node) override;
-  Action visit(syntax::CodeBlockItemList node) override;
-  Action visit(syntax::MemberBlockItemList node) override;
-  Action visit(syntax::CodeBlockItem node) override;
-  Action visit(syntax::MemberBlockItem node) override;
-  Action visit(syntax::UnexpectedNodes node) override;
-  Action visitItem(syntax::Node* item);
-
-#include "prettyprint/TokenStreamDeclarations.inc"
-#include "prettyprint/TokenStreamExpressions.inc"
-#include "prettyprint/TokenStreamStatements.inc"
-
-  const Configuration& config_;
-  const syntax::OperatorTable& operatorTable_;
-  LayoutTokenWriter writer_;
-  // Whether the member chain being laid out sits in a postfix `#if` (set at the chain's top).
-  bool chainIsInPostfixIfConfig_ = false;
-  // Expression layout state: member chains already laid out and the expressions that started them, tokens that
-  // close a delimited region for the stacking rules, closures whose body must start a new line, and the break
-  // kind inside each multi-line string literal (`same` when absent).
-  std::unordered_set<const syntax::Node*> preVisitedExprs_;
-  std::unordered_set<const syntax::Node*> rootExprs_;
-  std::unordered_set<const syntax::Token*> closingDelimiterTokens_;
-  std::unordered_set<const syntax::Node*> forcedBreakingClosures_;
-  std::unordered_map<const syntax::Node*, BreakKind> pendingMultilineStringBreakKinds_;
+  // In dependency order: a family is built after those it uses.
+  LayoutContext context_;
+  SignatureLayout signatures_;
+  ExpressionLayout expressions_;
+  ClosureLayout closures_;
+  CallLayout calls_;
+  OperatorLayout operators_;
+  CollectionLayout collections_;
+  StringLiteralLayout strings_;
+  DeclarationLayout declarations_;
+  VariableLayout variables_;
+  DirectiveLayout directives_;
+  AttributeLayout attributes_;
+  TypeLayout types_;
+  StatementLayout statements_;
+  SwitchLayout switches_;
+  StructureLayout structure_;
 };
 
 }  // namespace tresslo

@@ -1,8 +1,8 @@
-// The declaration layouts that other construct families share: attribute lists, parameter clauses, effect
-// specifiers, accessor braces, and the test for the clauses of a postfix `#if`.
+// The declaration parts that several construct families lay out: attribute lists, parameter clauses and
+// parameters, effect specifiers, accessor braces and a declaration's `where` clause.
 
+#include "prettyprint/SignatureLayout.h"
 #include "prettyprint/LayoutTokenShorthand.h"
-#include "prettyprint/TokenStreamCreator.h"
 
 namespace tresslo {
 
@@ -35,18 +35,8 @@ ParenthesizedParameters parametersOf(syntax::Node* clause) {
 
 }  // namespace
 
-bool TokenStreamCreator::isInPostfixIfConfig(syntax::Node* node) {
-  for (syntax::Node* ancestor = node; ancestor; ancestor = ancestor->parent()) {
-    if (syntax::viewOf<syntax::LabeledExpr>(ancestor)) return false;
-    if (syntax::viewOf<syntax::IfConfigDecl>(ancestor) &&
-        syntax::viewOf<syntax::PostfixIfConfigExpr>(ancestor->parent()))
-      return true;
-  }
-  return false;
-}
-
-void TokenStreamCreator::layoutAttributes(syntax::Node* attributes, bool suppressFinalBreak,
-                                          bool separateByLineBreaks) {
+void SignatureLayout::layoutAttributes(syntax::Node* attributes, bool suppressFinalBreak,
+                                       bool separateByLineBreaks) {
   if (!attributes || !attributes->firstPresentToken()) return;
   const Token separator = lineBreak(
       BreakKind::same(), separateByLineBreaks ? NewlineBehavior::hard() : NewlineBehavior::elective());
@@ -82,16 +72,15 @@ void TokenStreamCreator::layoutAttributes(syntax::Node* attributes, bool suppres
     writer_.queueAfter(attributes->lastPresentToken(), {close(), separator});
 }
 
-void TokenStreamCreator::layoutParameterClause(syntax::Node* parameterClause,
-                                               bool forceBreakBeforeRightParen) {
+void SignatureLayout::layoutParameterClause(syntax::Node* parameterClause, bool forceBreakBeforeRightParen) {
   ParenthesizedParameters clause = parametersOf(parameterClause);
   if (!clause.parameters || clause.parameters->childCount() == 0) return;
-  writer_.queueAfter(clause.leftParen, {lineBreak(BreakKind::open(), 0), openArgumentsGroup()});
+  writer_.queueAfter(clause.leftParen, {lineBreak(BreakKind::open(), 0), context_.openArgumentsGroup()});
   writer_.queueBefore(clause.rightParen,
                       {lineBreak(BreakKind::close(forceBreakBeforeRightParen), 0), close()});
 }
 
-void TokenStreamCreator::layoutEffectSpecifiers(syntax::Node* effectSpecifiers) {
+void SignatureLayout::layoutEffectSpecifiers(syntax::Node* effectSpecifiers) {
   auto specifiers = syntax::viewOf<syntax::EffectSpecifiers>(effectSpecifiers);
   if (!specifiers) return;
   syntax::Token* asyncSpecifier = specifiers.asyncSpecifier();
@@ -105,11 +94,24 @@ void TokenStreamCreator::layoutEffectSpecifiers(syntax::Node* effectSpecifiers) 
   }
 }
 
-void TokenStreamCreator::layoutAccessorBraces(syntax::Token* leftBrace, syntax::Node* accessors,
-                                              syntax::Token* rightBrace) {
+void SignatureLayout::layoutAccessorBraces(syntax::Token* leftBrace, syntax::Node* accessors,
+                                           syntax::Token* rightBrace) {
   // Unlike other brace blocks, a user's newline before the brace is honoured.
   writer_.queueBefore(leftBrace, {lineBreak(BreakKind::reset())});
-  layoutBraces(leftBrace, rightBrace, !accessors || accessors->childCount() == 0, false);
+  context_.layoutBraces(leftBrace, rightBrace, !accessors || accessors->childCount() == 0, false);
+}
+
+void SignatureLayout::layoutParameter(syntax::Node* parameter, syntax::Token* secondName,
+                                      syntax::Token* colon, syntax::Token* trailingComma) {
+  writer_.queueBefore(secondName, {lineBreak(BreakKind::continue_(), NewlineBehavior::elective(true))});
+  writer_.queueAfter(colon, {lineBreak()});
+  context_.layoutListElement(parameter, trailingComma);
+}
+
+void SignatureLayout::layoutDeclWhereClause(syntax::GenericWhereClause whereClause,
+                                            syntax::Token* closeAfter) {
+  writer_.queueBefore(whereClause->firstPresentToken(), {lineBreak(BreakKind::same()), open()});
+  writer_.queueAfter(closeAfter, {close()});
 }
 
 }  // namespace tresslo

@@ -1,7 +1,8 @@
 // Imports, operator and precedence group declarations, and conditional compilation blocks.
 
+#include "prettyprint/DirectiveLayout.h"
+#include "prettyprint/CallLayout.h"
 #include "prettyprint/LayoutTokenShorthand.h"
-#include "prettyprint/TokenStreamCreator.h"
 
 namespace tresslo {
 
@@ -16,23 +17,23 @@ const Token enableBreaking = PrinterControlToken{PrinterControlKind::enableBreak
 
 }  // namespace
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::ImportDecl node) {
+syntax::VisitAction DirectiveLayout::visit(syntax::ImportDecl node) {
   // An import is never broken, whatever its length.
   writer_.queueBefore(node->firstPresentToken(), {disableBreaking});
-  layoutAttributes(node.attributes());
+  signatures_.layoutAttributes(node.attributes());
   writer_.queueAfter(node.importKeyword(), {space()});
   writer_.queueAfter(node.importKindSpecifier(), {space()});
   writer_.queueAfter(node->lastPresentToken(), {enableBreaking});
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::OperatorDecl node) {
+syntax::VisitAction DirectiveLayout::visit(syntax::OperatorDecl node) {
   writer_.queueAfter(node.fixitySpecifier(), {lineBreak()});
   writer_.queueAfter(node.operatorKeyword(), {lineBreak()});
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::OperatorPrecedenceAndTypes node) {
+syntax::VisitAction DirectiveLayout::visit(syntax::OperatorPrecedenceAndTypes node) {
   writer_.queueBefore(node.colon(), {space()});
   writer_.queueAfter(node.colon(), {lineBreak(BreakKind::open()), open()});
   writer_.queueAfter(node->lastPresentToken(), {lineBreak(BreakKind::close(), 0), close()});
@@ -41,7 +42,7 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::OperatorPrecedenceAndTypes
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::PrecedenceGroupDecl node) {
+syntax::VisitAction DirectiveLayout::visit(syntax::PrecedenceGroupDecl node) {
   writer_.queueAfter(node.precedencegroupKeyword(), {lineBreak()});
   writer_.queueAfter(node.name(), {lineBreak(BreakKind::reset())});
   writer_.queueAfter(node.leftBrace(), {lineBreak(BreakKind::open(), NewlineBehavior::soft())});
@@ -49,34 +50,34 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::PrecedenceGroupDecl node) 
   return visitChildren;
 }
 
-void TokenStreamCreator::layoutPrecedenceGroupAttribute(syntax::Token* colon, syntax::Node* attribute) {
+void DirectiveLayout::layoutPrecedenceGroupAttribute(syntax::Token* colon, syntax::Node* attribute) {
   writer_.queueAfter(colon, {lineBreak(BreakKind::open())});
   writer_.queueAfter(attribute->lastPresentToken(), {lineBreak(BreakKind::close(), NewlineBehavior::soft())});
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::PrecedenceGroupRelation node) {
+syntax::VisitAction DirectiveLayout::visit(syntax::PrecedenceGroupRelation node) {
   layoutPrecedenceGroupAttribute(node.colon(), node);
   for (syntax::Node* name : node.precedenceGroups()->children())
     writer_.queueAfter(syntax::PrecedenceGroupName(name).trailingComma(), {lineBreak(BreakKind::same())});
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::PrecedenceGroupAssignment node) {
+syntax::VisitAction DirectiveLayout::visit(syntax::PrecedenceGroupAssignment node) {
   layoutPrecedenceGroupAttribute(node.colon(), node);
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::PrecedenceGroupAssociativity node) {
+syntax::VisitAction DirectiveLayout::visit(syntax::PrecedenceGroupAssociativity node) {
   layoutPrecedenceGroupAttribute(node.colon(), node);
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::IfConfigDecl node) {
+syntax::VisitAction DirectiveLayout::visit(syntax::IfConfigDecl node) {
   writer_.queueAfter(node.poundEndif(), {lineBreak(BreakKind::same(), 0)});
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::IfConfigClause node) {
+syntax::VisitAction DirectiveLayout::visit(syntax::IfConfigClause node) {
   syntax::Token* keyword = node.poundKeyword();
   syntax::Node* condition = node.condition();
   if (condition) writer_.queueAfter(keyword, {space()});
@@ -96,7 +97,7 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::IfConfigClause node) {
     writer_.queueAfter(header, {bodyEnd, close()});
 
   // Conditions are not broken but keep the user's line breaks.
-  if (condition && condition->firstPresentToken() && !isInPostfixIfConfig(node)) {
+  if (condition && condition->firstPresentToken() && !CallLayout::isInPostfixIfConfig(node)) {
     writer_.queueBefore(condition->firstPresentToken(), {disableBreakingButKeepUserNewlines});
     writer_.queueAfter(condition->lastPresentToken(), {enableBreaking, lineBreak(BreakKind::reset(), 0)});
   }

@@ -1,30 +1,22 @@
 // Generic parameter, argument and `where` clauses, inheritance clauses, type syntax, and the tuple, value
 // binding and `is` patterns.
 
+#include "prettyprint/TypeLayout.h"
 #include "prettyprint/LayoutTokenShorthand.h"
-#include "prettyprint/TokenStreamCreator.h"
 
 namespace tresslo {
 
 using namespace layout;
 
-void TokenStreamCreator::layoutListElement(syntax::Node* element, syntax::Token* trailingComma) {
-  writer_.queueBefore(element->firstPresentToken(), {open()});
-  if (trailingComma)
-    writer_.queueAfter(trailingComma, {close(), lineBreak(BreakKind::same())});
-  else
-    writer_.queueAfter(element->lastPresentToken(), {close()});
-}
-
-void TokenStreamCreator::layoutTupleParentheses(syntax::Token* leftParen, syntax::Token* rightParen) {
+void TypeLayout::layoutTupleParentheses(syntax::Token* leftParen, syntax::Token* rightParen) {
   writer_.queueAfter(leftParen, {lineBreak(BreakKind::open(), 0), open()});
   writer_.queueBefore(rightParen, {lineBreak(BreakKind::close(), 0), close()});
 }
 
 // ---- Generic clauses --------------------------------------------------------------------------------------
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::GenericParameterClause node) {
-  writer_.queueAfter(node.leftAngle(), {lineBreak(BreakKind::open(), 0), openArgumentsGroup()});
+syntax::VisitAction TypeLayout::visit(syntax::GenericParameterClause node) {
+  writer_.queueAfter(node.leftAngle(), {lineBreak(BreakKind::open(), 0), context_.openArgumentsGroup()});
   writer_.queueBefore(node.rightAngle(), {lineBreak(BreakKind::close(), 0), close()});
   // `<T where T: P>`: the clause's own `where` needs a break before it.
   if (auto whereClause = node.genericWhereClause())
@@ -32,31 +24,31 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::GenericParameterClause nod
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::GenericParameterList node) {
-  markCommaRegion(node, false);
+syntax::VisitAction TypeLayout::visit(syntax::GenericParameterList node) {
+  context_.markCommaRegion(node, false);
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::GenericParameter node) {
-  layoutAttributes(node.attributes());
+syntax::VisitAction TypeLayout::visit(syntax::GenericParameter node) {
+  signatures_.layoutAttributes(node.attributes());
   writer_.queueAfter(node.specifier(), {lineBreak()});
   writer_.queueAfter(node.colon(), {lineBreak()});
-  layoutListElement(node, node.trailingComma());
+  context_.layoutListElement(node, node.trailingComma());
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::PrimaryAssociatedTypeClause node) {
-  writer_.queueAfter(node.leftAngle(), {lineBreak(BreakKind::open(), 0), openArgumentsGroup()});
+syntax::VisitAction TypeLayout::visit(syntax::PrimaryAssociatedTypeClause node) {
+  writer_.queueAfter(node.leftAngle(), {lineBreak(BreakKind::open(), 0), context_.openArgumentsGroup()});
   writer_.queueBefore(node.rightAngle(), {lineBreak(BreakKind::close(), 0), close()});
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::PrimaryAssociatedType node) {
-  layoutListElement(node, node.trailingComma());
+syntax::VisitAction TypeLayout::visit(syntax::PrimaryAssociatedType node) {
+  context_.layoutListElement(node, node.trailingComma());
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::GenericArgumentClause node) {
+syntax::VisitAction TypeLayout::visit(syntax::GenericArgumentClause node) {
   // `A< >`: written together, the angles would read as the operator `<>`.
   if (node.arguments()->childCount() == 0) writer_.queueAfter(node.leftAngle(), {space()});
   writer_.queueAfter(node.leftAngle(), {lineBreak(BreakKind::open(), 0), open()});
@@ -64,12 +56,12 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::GenericArgumentClause node
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::GenericArgument node) {
-  layoutListElement(node, node.trailingComma());
+syntax::VisitAction TypeLayout::visit(syntax::GenericArgument node) {
+  context_.layoutListElement(node, node.trailingComma());
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::GenericWhereClause node) {
+syntax::VisitAction TypeLayout::visit(syntax::GenericWhereClause node) {
   syntax::GenericRequirementList requirements = node.requirements();
   // Incomplete code: the keyword alone, as written. (Verbatim text would lose the space before it: the
   // printer drops pending spaces in front of verbatim text.)
@@ -83,24 +75,24 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::GenericWhereClause node) {
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::GenericRequirement node) {
-  layoutListElement(node, node.trailingComma());
+syntax::VisitAction TypeLayout::visit(syntax::GenericRequirement node) {
+  context_.layoutListElement(node, node.trailingComma());
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::SameTypeRequirement node) {
+syntax::VisitAction TypeLayout::visit(syntax::SameTypeRequirement node) {
   writer_.queueBefore(node.equal(), {lineBreak()});
   writer_.queueAfter(node.equal(), {space()});
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::ConformanceRequirement node) {
+syntax::VisitAction TypeLayout::visit(syntax::ConformanceRequirement node) {
   // The parser stands in a requirement with a missing colon for a `where` written without any.
   if (node.colon()->isPresent()) writer_.queueAfter(node.colon(), {lineBreak()});
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::InheritanceClause node) {
+syntax::VisitAction TypeLayout::visit(syntax::InheritanceClause node) {
   syntax::InheritedTypeList types = node.inheritedTypes();
   // The list starts on the current line and breaks only if its first type would overflow.
   writer_.queueBefore(types->firstPresentToken(), {open(), lineBreak(BreakKind::open())});
@@ -112,23 +104,23 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::InheritanceClause node) {
 
 // ---- Types ------------------------------------------------------------------------------------------------
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::TupleType node) {
+syntax::VisitAction TypeLayout::visit(syntax::TupleType node) {
   layoutTupleParentheses(node.leftParen(), node.rightParen());
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::TupleTypeElement node) {
-  layoutParameter(node, node.secondName(), node.colon(), node.trailingComma());
+syntax::VisitAction TypeLayout::visit(syntax::TupleTypeElement node) {
+  signatures_.layoutParameter(node, node.secondName(), node.colon(), node.trailingComma());
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::FunctionType node) {
+syntax::VisitAction TypeLayout::visit(syntax::FunctionType node) {
   layoutTupleParentheses(node.leftParen(), node.rightParen());
-  layoutEffectSpecifiers(node.effectSpecifiers());
+  signatures_.layoutEffectSpecifiers(node.effectSpecifiers());
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::InlineArrayType node) {
+syntax::VisitAction TypeLayout::visit(syntax::InlineArrayType node) {
   writer_.queueAfter(node.leftSquare(), {lineBreak(BreakKind::open(), 0), open()});
   writer_.queueBefore(node.separator(), {space()});
   writer_.queueAfter(node.separator(), {lineBreak()});
@@ -136,17 +128,17 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::InlineArrayType node) {
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::DictionaryType node) {
+syntax::VisitAction TypeLayout::visit(syntax::DictionaryType node) {
   writer_.queueAfter(node.colon(), {lineBreak()});
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::MemberType node) {
+syntax::VisitAction TypeLayout::visit(syntax::MemberType node) {
   writer_.queueBefore(node.period(), {lineBreak(BreakKind::continue_(), 0)});
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::CompositionTypeElement node) {
+syntax::VisitAction TypeLayout::visit(syntax::CompositionTypeElement node) {
   if (syntax::Token* ampersand = node.ampersand()) {
     writer_.queueBefore(ampersand, {lineBreak()});
     writer_.queueAfter(ampersand, {space()});
@@ -154,24 +146,24 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::CompositionTypeElement nod
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::SomeOrAnyType node) {
+syntax::VisitAction TypeLayout::visit(syntax::SomeOrAnyType node) {
   writer_.queueAfter(node.someOrAnySpecifier(), {space()});
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::PackElementType node) {
+syntax::VisitAction TypeLayout::visit(syntax::PackElementType node) {
   writer_.queueAfter(node.eachKeyword(), {space()});
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::PackExpansionType node) {
+syntax::VisitAction TypeLayout::visit(syntax::PackExpansionType node) {
   writer_.queueAfter(node.repeatKeyword(), {lineBreak()});
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::AttributedType node) {
+syntax::VisitAction TypeLayout::visit(syntax::AttributedType node) {
   writer_.queueBefore(node->firstPresentToken(), {open()});
-  layoutAttributes(node.attributes());
+  signatures_.layoutAttributes(node.attributes());
   for (syntax::Node* specifier : node.specifiers()->children())
     writer_.queueAfter(specifier->firstPresentToken(),
                        {lineBreak(BreakKind::continue_(), NewlineBehavior::elective(true))});
@@ -179,7 +171,7 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::AttributedType node) {
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::TypeAnnotation node) {
+syntax::VisitAction TypeLayout::visit(syntax::TypeAnnotation node) {
   syntax::Node* type = node.type();
   writer_.queueBefore(type->firstPresentToken(), {open()});
   writer_.queueAfter(type->lastPresentToken(), {close()});
@@ -188,27 +180,27 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::TypeAnnotation node) {
 
 // ---- Patterns ---------------------------------------------------------------------------------------------
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::TuplePattern node) {
+syntax::VisitAction TypeLayout::visit(syntax::TuplePattern node) {
   layoutTupleParentheses(node.leftParen(), node.rightParen());
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::TuplePatternElementList node) {
-  markCommaRegion(node, false);
+syntax::VisitAction TypeLayout::visit(syntax::TuplePatternElementList node) {
+  context_.markCommaRegion(node, false);
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::TuplePatternElement node) {
+syntax::VisitAction TypeLayout::visit(syntax::TuplePatternElement node) {
   writer_.queueAfter(node.trailingComma(), {lineBreak(BreakKind::same())});
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::ValueBindingPattern node) {
+syntax::VisitAction TypeLayout::visit(syntax::ValueBindingPattern node) {
   writer_.queueAfter(node.bindingSpecifier(), {lineBreak()});
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::IsTypePattern node) {
+syntax::VisitAction TypeLayout::visit(syntax::IsTypePattern node) {
   writer_.queueAfter(node.isKeyword(), {space()});
   return visitChildren;
 }

@@ -1,9 +1,9 @@
 // Layout of binary operators and assignments, ternaries, casts, `try`/`await`/`unsafe` and the small keyword
 // expressions.
 
+#include "prettyprint/OperatorLayout.h"
 #include "core/InternalError.h"
 #include "prettyprint/LayoutTokenShorthand.h"
-#include "prettyprint/TokenStreamCreator.h"
 
 namespace tresslo {
 
@@ -29,7 +29,7 @@ using syntax::TokenKind;
 using syntax::TryExpr;
 using syntax::UnsafeExpr;
 
-syntax::VisitAction TokenStreamCreator::visit(SequenceExpr) {
+syntax::VisitAction OperatorLayout::visit(SequenceExpr) {
   internalError(
       "Found an unfolded sequence expression. Operators must be folded before the token stream is built.");
 }
@@ -37,7 +37,7 @@ syntax::VisitAction TokenStreamCreator::visit(SequenceExpr) {
 // ---- Binary operators -------------------------------------------------------------------------------------
 
 // Lines break before binary operators and after assignment operators.
-syntax::VisitAction TokenStreamCreator::visit(InfixOperatorExpr node) {
+syntax::VisitAction OperatorLayout::visit(InfixOperatorExpr node) {
   Node* operatorNode = node.operation();
   if (ArrowExpr::matches(operatorNode)) return visitChildren;
   groupSubexpression(node.rightOperand(), operatorNode);
@@ -50,7 +50,7 @@ syntax::VisitAction TokenStreamCreator::visit(InfixOperatorExpr node) {
                         {PrinterControlToken{PrinterControlKind::enableBreaking()}});
     return visitChildren;
   }
-  if (isAssigningOperator(operatorNode)) {
+  if (expressions_.isAssigningOperator(operatorNode)) {
     layoutAssignment(operatorNode, node.rightOperand());
   } else {
     layoutInfixOperator(operatorNode, node.rightOperand());
@@ -58,20 +58,20 @@ syntax::VisitAction TokenStreamCreator::visit(InfixOperatorExpr node) {
   return visitChildren;
 }
 
-void TokenStreamCreator::groupSubexpression(Node* rightOperand, Node* operatorNode) {
+void OperatorLayout::groupSubexpression(Node* rightOperand, Node* operatorNode) {
   bool grouped = MemberAccessExpr::matches(rightOperand) || SubscriptCallExpr::matches(rightOperand) ||
-                 (FunctionCallExpr::matches(rightOperand) && !isAssigningOperator(operatorNode));
+                 (FunctionCallExpr::matches(rightOperand) && !expressions_.isAssigningOperator(operatorNode));
   if (!grouped) return;
   writer_.queueBefore(rightOperand->firstPresentToken(), {layout::open()});
   writer_.queueAfter(rightOperand->lastPresentToken(), {layout::close()});
 }
 
-// Removing the spaces around a range operator must not change how its neighbours lex. A force unwrap `!` or an
-// optional `?` touching the operand before it always lexes alone (`a!..<b!`), so only other postfix operators
-// would merge with the range operator.
-bool TokenStreamCreator::operatorNeedsSpaces(Node* operatorNode) const {
+// Removing the spaces around a range operator must not change how its neighbours lex. A force unwrap `!` or
+// an optional `?` touching the operand before it always lexes alone (`a!..<b!`), so only other postfix
+// operators would merge with the range operator.
+bool OperatorLayout::operatorNeedsSpaces(Node* operatorNode) const {
   if (config_.spacesAroundRangeFormationOperators ||
-      infixOperatorGroupName(operatorNode) != "RangeFormationPrecedence")
+      expressions_.infixOperatorGroupName(operatorNode) != "RangeFormationPrecedence")
     return true;
   syntax::Token* before = operatorNode->firstToken()->previousToken(true);
   syntax::Token* after = operatorNode->lastToken()->nextToken(true);
@@ -82,11 +82,12 @@ bool TokenStreamCreator::operatorNeedsSpaces(Node* operatorNode) const {
   return postfixBefore || prefixOrPeriodAfter;
 }
 
-void TokenStreamCreator::layoutAssignment(Node* operatorNode, Node* rightOperand) {
+void OperatorLayout::layoutAssignment(Node* operatorNode, Node* rightOperand) {
   syntax::Token* operatorToken = operatorNode->lastToken();
-  auto stacking = rhsStacking(operatorNode, rightOperand);
+  auto stacking = expressions_.rhsStacking(operatorNode, rightOperand);
   bool groupsStacking = stacking && stacking->shouldGroup;
-  bool groupsCompound = isCompoundExpression(rightOperand) && !leftmostMultilineString(rightOperand);
+  bool groupsCompound =
+      expressions_.isCompoundExpression(rightOperand) && !expressions_.leftmostMultilineString(rightOperand);
   Token afterBreak =
       stacking ? layout::lineBreak(BreakKind::open(stacking->openBreakKind)) : layout::lineBreak();
   if (groupsStacking && groupsCompound) {
@@ -101,8 +102,8 @@ void TokenStreamCreator::layoutAssignment(Node* operatorNode, Node* rightOperand
   writer_.queueBefore(operatorNode->firstToken(), {layout::space()});
 }
 
-void TokenStreamCreator::layoutInfixOperator(Node* operatorNode, Node* rightOperand) {
-  if (auto stacking = rhsStacking(operatorNode, rightOperand)) {
+void OperatorLayout::layoutInfixOperator(Node* operatorNode, Node* rightOperand) {
+  if (auto stacking = expressions_.rhsStacking(operatorNode, rightOperand)) {
     Token openBreak = layout::lineBreak(BreakKind::open(stacking->openBreakKind));
     if (stacking->shouldGroup) {
       writer_.queueBefore(operatorNode->firstToken(), {openBreak, layout::open()});
@@ -117,7 +118,7 @@ void TokenStreamCreator::layoutInfixOperator(Node* operatorNode, Node* rightOper
 }
 
 // The tokens that end a stacked right-hand side, after its unindenting node.
-void TokenStreamCreator::queueStackingEnd(syntax::Token* token, bool reset, bool group) {
+void OperatorLayout::queueStackingEnd(syntax::Token* token, bool reset, bool group) {
   Token closeBreak = layout::lineBreak(BreakKind::close(false), 0);
   Token resetBreak = layout::lineBreak(BreakKind::reset(), 0);
   if (reset && group) {
@@ -132,7 +133,7 @@ void TokenStreamCreator::queueStackingEnd(syntax::Token* token, bool reset, bool
 }
 
 // The arrow of a function type written as an expression, `(A) -> B`.
-syntax::VisitAction TokenStreamCreator::visit(ArrowExpr node) {
+syntax::VisitAction OperatorLayout::visit(ArrowExpr node) {
   writer_.queueBefore(node.arrow(), {layout::lineBreak()});
   writer_.queueAfter(node.arrow(), {layout::space()});
   return visitChildren;
@@ -140,27 +141,27 @@ syntax::VisitAction TokenStreamCreator::visit(ArrowExpr node) {
 
 // ---- Ternaries and casts ----------------------------------------------------------------------------------
 
-syntax::VisitAction TokenStreamCreator::visit(TernaryExpr node) {
+syntax::VisitAction OperatorLayout::visit(TernaryExpr node) {
   Token openBreak = layout::lineBreak(BreakKind::open(OpenBreakKind::continuation));
   Token closeBreak = layout::lineBreak(BreakKind::close(false), 0);
   writer_.queueBefore(node.questionMark(), {openBreak, layout::open()});
   writer_.queueAfter(node.questionMark(), {layout::space()});
   writer_.queueBefore(node.colon(), {closeBreak, openBreak, layout::open()});
   writer_.queueAfter(node.colon(), {layout::space()});
-  Node* enclosing = enclosingParenNode(node.elseExpression());
+  Node* enclosing = expressions_.enclosingParenNode(node.elseExpression());
   Node* end = enclosing ? enclosing : node.elseExpression().node();
   writer_.queueAfter(end->lastToken(), {closeBreak, layout::close(), layout::close()});
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(AsExpr node) {
+syntax::VisitAction OperatorLayout::visit(AsExpr node) {
   writer_.queueBefore(node.asKeyword(), {layout::lineBreak(), layout::open()});
   writer_.queueBefore(node.type()->firstPresentToken(), {layout::space()});
   writer_.queueAfter(node->lastPresentToken(), {layout::close()});
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(IsExpr node) {
+syntax::VisitAction OperatorLayout::visit(IsExpr node) {
   writer_.queueBefore(node.isKeyword(), {layout::lineBreak(), layout::open()});
   writer_.queueBefore(node.type()->firstPresentToken(), {layout::space()});
   writer_.queueAfter(node->lastPresentToken(), {layout::close()});
@@ -169,36 +170,36 @@ syntax::VisitAction TokenStreamCreator::visit(IsExpr node) {
 
 // ---- try, await, unsafe -----------------------------------------------------------------------------------
 
-syntax::VisitAction TokenStreamCreator::visit(TryExpr node) {
+syntax::VisitAction OperatorLayout::visit(TryExpr node) {
   layoutEffectKeyword(node, node.tryKeyword(), node.expression());
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(AwaitExpr node) {
+syntax::VisitAction OperatorLayout::visit(AwaitExpr node) {
   layoutEffectKeyword(node, node.awaitKeyword(), node.expression());
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(UnsafeExpr node) {
+syntax::VisitAction OperatorLayout::visit(UnsafeExpr node) {
   layoutEffectKeyword(node, node.unsafeKeyword(), node.expression());
   return visitChildren;
 }
 
 // `try foo.bar()` keeps the keyword with the name it applies to.
-void TokenStreamCreator::layoutEffectKeyword(Node* expression, syntax::Token* keyword, Node* operand) {
+void OperatorLayout::layoutEffectKeyword(Node* expression, syntax::Token* keyword, Node* operand) {
   Token beforeOperand = UnsafeExpr::matches(expression)
                             ? layout::space()
                             : layout::lineBreak(BreakKind::continue_(), NewlineBehavior::elective(true));
   writer_.queueBefore(operand->firstPresentToken(), {beforeOperand});
-  if (effectOperand(expression->parent())) return;
+  if (ExpressionLayout::effectOperand(expression->parent())) return;
   if (syntax::Token* anchor = keywordAnchorToken(operand)) {
     writer_.queueBefore(keyword, {layout::open()});
     writer_.queueAfter(anchor, {layout::close()});
   }
 }
 
-syntax::Token* TokenStreamCreator::keywordAnchorToken(Node* operand) {
-  if (Node* inner = effectOperand(operand)) return keywordAnchorToken(inner);
+syntax::Token* OperatorLayout::keywordAnchorToken(Node* operand) {
+  if (Node* inner = ExpressionLayout::effectOperand(operand)) return keywordAnchorToken(inner);
   switch (operand->kind()) {
     case NodeKind::FunctionCallExpr:
       return keywordAnchorToken(FunctionCallExpr(operand).calledExpression());
@@ -218,27 +219,27 @@ syntax::Token* TokenStreamCreator::keywordAnchorToken(Node* operand) {
 
 // ---- Small keyword expressions ----------------------------------------------------------------------------
 
-syntax::VisitAction TokenStreamCreator::visit(ConsumeExpr node) {
+syntax::VisitAction OperatorLayout::visit(ConsumeExpr node) {
   writer_.queueAfter(node.consumeKeyword(), {layout::space()});
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(CopyExpr node) {
+syntax::VisitAction OperatorLayout::visit(CopyExpr node) {
   writer_.queueAfter(node.copyKeyword(), {layout::space()});
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(BorrowExpr node) {
+syntax::VisitAction OperatorLayout::visit(BorrowExpr node) {
   writer_.queueAfter(node.borrowKeyword(), {layout::space()});
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(PackElementExpr node) {
+syntax::VisitAction OperatorLayout::visit(PackElementExpr node) {
   writer_.queueAfter(node.eachKeyword(), {layout::space()});
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(PackExpansionExpr node) {
+syntax::VisitAction OperatorLayout::visit(PackExpansionExpr node) {
   writer_.queueAfter(node.repeatKeyword(), {layout::lineBreak()});
   return visitChildren;
 }

@@ -1,7 +1,7 @@
 // Layout of control flow: conditions, if/guard/while/repeat/for, do/catch and the keyword statements.
 
+#include "prettyprint/StatementLayout.h"
 #include "prettyprint/LayoutTokenShorthand.h"
-#include "prettyprint/TokenStreamCreator.h"
 
 namespace tresslo {
 
@@ -37,12 +37,13 @@ bool mustFollowReturnOnItsLine(const syntax::Token* first) {
 
 }  // namespace
 
-void TokenStreamCreator::layoutCodeBlock(syntax::CodeBlock block, bool resetBeforeLeftBrace) {
+void StatementLayout::layoutCodeBlock(syntax::CodeBlock block, bool resetBeforeLeftBrace) {
   if (!block) return;
-  layoutBraces(block.leftBrace(), block.rightBrace(), block.statements().empty(), resetBeforeLeftBrace);
+  context_.layoutBraces(block.leftBrace(), block.rightBrace(), block.statements().empty(),
+                        resetBeforeLeftBrace);
 }
 
-void TokenStreamCreator::layoutContinuedTypeAnnotation(syntax::TypeAnnotation annotation) {
+void StatementLayout::layoutContinuedTypeAnnotation(syntax::TypeAnnotation annotation) {
   if (!annotation) return;
   writer_.queueAfter(annotation.colon(), {lineBreak(BreakKind::open(OpenBreakKind::continuation),
                                                     NewlineBehavior::elective(true))});
@@ -53,12 +54,12 @@ void TokenStreamCreator::layoutContinuedTypeAnnotation(syntax::TypeAnnotation an
 
 // Each condition is a group; conditions after the first open a continuation scope of their own, so lines
 // continuing inside a condition stack on the continuation between conditions.
-syntax::VisitAction TokenStreamCreator::visit(syntax::ConditionElementList node) {
+syntax::VisitAction StatementLayout::visit(syntax::ConditionElementList node) {
   for (std::uint32_t index = 0; index < node.size(); ++index) {
     syntax::ConditionElement element = node[index];
     syntax::Token* comma = element.trailingComma();
-    layoutListElement(element, comma);
-    if (comma) closingDelimiterTokens_.insert(comma);
+    context_.layoutListElement(element, comma);
+    if (comma) context_.closingDelimiterTokens.insert(comma);
     if (index > 0) {
       writer_.queueBefore(element->firstToken(),
                           {lineBreak(BreakKind::open(OpenBreakKind::continuation), 0)});
@@ -68,14 +69,15 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::ConditionElementList node)
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::OptionalBindingCondition node) {
+syntax::VisitAction StatementLayout::visit(syntax::OptionalBindingCondition node) {
   writer_.queueAfter(node.bindingSpecifier(), {lineBreak()});
   layoutContinuedTypeAnnotation(node.typeAnnotation());
-  if (syntax::InitializerClause initializer = node.initializer()) layoutInitializerValue(initializer);
+  if (syntax::InitializerClause initializer = node.initializer())
+    variables_.layoutInitializerValue(initializer);
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::MatchingPatternCondition node) {
+syntax::VisitAction StatementLayout::visit(syntax::MatchingPatternCondition node) {
   writer_.queueBefore(node->firstToken(), {open()});
   writer_.queueAfter(node.caseKeyword(), {lineBreak()});
   writer_.queueAfter(node->lastToken(), {close()});
@@ -84,7 +86,7 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::MatchingPatternCondition n
 
 // ---- Branches and loops -----------------------------------------------------------------------------------
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::IfExpr node) {
+syntax::VisitAction StatementLayout::visit(syntax::IfExpr node) {
   writer_.queueAfter(node.ifKeyword(), {space()});
   // One group around the conditions, so a multi-line if does not force breaks inside them.
   writer_.queueBefore(node.conditions()->firstToken(), {open()});
@@ -109,7 +111,7 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::IfExpr node) {
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::GuardStmt node) {
+syntax::VisitAction StatementLayout::visit(syntax::GuardStmt node) {
   writer_.queueAfter(node.guardKeyword(), {space()});
   writer_.queueBefore(node.elseKeyword(), {lineBreak(BreakKind::reset()), open()});
   writer_.queueAfter(node.elseKeyword(), {space()});
@@ -118,13 +120,13 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::GuardStmt node) {
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::WhileStmt node) {
+syntax::VisitAction StatementLayout::visit(syntax::WhileStmt node) {
   writer_.queueAfter(node.whileKeyword(), {space()});
   layoutCodeBlock(node.body());
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::RepeatStmt node) {
+syntax::VisitAction StatementLayout::visit(syntax::RepeatStmt node) {
   syntax::CodeBlock body = node.body();
   layoutCodeBlock(body);
   if (config_.lineBreakBeforeControlFlowKeywords) {
@@ -141,7 +143,7 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::RepeatStmt node) {
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::ForStmt node) {
+syntax::VisitAction StatementLayout::visit(syntax::ForStmt node) {
   syntax::Token* tryKeyword = node.tryKeyword();
   if (syntax::Token* awaitKeyword = node.awaitKeyword()) {
     writer_.queueAfter(node.forKeyword(), {lineBreak()});
@@ -167,7 +169,7 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::ForStmt node) {
 }
 
 // `where` of for-in loops, switch case items and catch items.
-syntax::VisitAction TokenStreamCreator::visit(syntax::WhereClause node) {
+syntax::VisitAction StatementLayout::visit(syntax::WhereClause node) {
   syntax::Token* whereKeyword = node.whereKeyword();
   auto catchItem = syntax::viewOf<syntax::CatchItem>(node->parent());
   if (catchItem && !catchItem.pattern()) {
@@ -184,18 +186,18 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::WhereClause node) {
 
 // ---- do / catch, defer ------------------------------------------------------------------------------------
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::DoStmt node) {
+syntax::VisitAction StatementLayout::visit(syntax::DoStmt node) {
   if (node.throwsClause()) writer_.queueAfter(node.doKeyword(), {lineBreak(BreakKind::same())});
   layoutCodeBlock(node.body());
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::DoExpr node) {
+syntax::VisitAction StatementLayout::visit(syntax::DoExpr node) {
   layoutCodeBlock(node.body());
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::CatchClause node) {
+syntax::VisitAction StatementLayout::visit(syntax::CatchClause node) {
   writer_.queueBefore(node.catchKeyword(), {config_.lineBreakBeforeControlFlowKeywords
                                                 ? lineBreak(BreakKind::same(), NewlineBehavior::soft())
                                                 : space()});
@@ -213,19 +215,19 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::CatchClause node) {
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::DeferStmt node) {
+syntax::VisitAction StatementLayout::visit(syntax::DeferStmt node) {
   layoutCodeBlock(node.body());
   return visitChildren;
 }
 
 // ---- Keyword statements -----------------------------------------------------------------------------------
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::ReturnStmt node) {
+syntax::VisitAction StatementLayout::visit(syntax::ReturnStmt node) {
   syntax::Node* expression = node.expression();
   if (!expression) return visitChildren;
   if (mustFollowReturnOnItsLine(expression->firstPresentToken())) {
     writer_.queueAfter(node.returnKeyword(), {space()});
-  } else if (leftmostMultilineString(expression)) {
+  } else if (expressions_.leftmostMultilineString(expression)) {
     // The string's lines are indented under `return`.
     writer_.queueBefore(expression->firstToken(), {lineBreak(BreakKind::open())});
     writer_.queueAfter(expression->lastToken(), {lineBreak(BreakKind::close(false))});
@@ -235,7 +237,7 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::ReturnStmt node) {
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::ThrowStmt node) {
+syntax::VisitAction StatementLayout::visit(syntax::ThrowStmt node) {
   writer_.queueBefore(node.expression()->firstPresentToken(), {lineBreak()});
   return visitChildren;
 }
@@ -243,32 +245,32 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::ThrowStmt node) {
 // The operands below must stay on their keyword's line: on the next line they would read as a statement of
 // their own.
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::ThenStmt node) {
+syntax::VisitAction StatementLayout::visit(syntax::ThenStmt node) {
   writer_.queueAfter(node.thenKeyword(), {space()});
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::BreakStmt node) {
+syntax::VisitAction StatementLayout::visit(syntax::BreakStmt node) {
   writer_.queueBefore(node.label(), {space()});
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::ContinueStmt node) {
+syntax::VisitAction StatementLayout::visit(syntax::ContinueStmt node) {
   writer_.queueBefore(node.label(), {space()});
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::YieldStmt node) {
+syntax::VisitAction StatementLayout::visit(syntax::YieldStmt node) {
   writer_.queueAfter(node.yieldKeyword(), {space()});
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::DiscardStmt node) {
+syntax::VisitAction StatementLayout::visit(syntax::DiscardStmt node) {
   writer_.queueAfter(node.discardKeyword(), {space()});
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::LabeledStmt node) {
+syntax::VisitAction StatementLayout::visit(syntax::LabeledStmt node) {
   writer_.queueAfter(node.colon(), {space()});
   return visitChildren;
 }

@@ -1,7 +1,7 @@
 // Layout of closures: bodies, signatures, parameters and capture lists.
 
+#include "prettyprint/ClosureLayout.h"
 #include "prettyprint/LayoutTokenShorthand.h"
-#include "prettyprint/TokenStreamCreator.h"
 
 namespace tresslo {
 
@@ -16,7 +16,7 @@ using syntax::ClosureShorthandParameterList;
 using syntax::ClosureSignature;
 using syntax::viewOf;
 
-syntax::VisitAction TokenStreamCreator::visit(ClosureExpr node) {
+syntax::VisitAction ClosureLayout::visit(ClosureExpr node) {
   bool forced = forcedBreakingClosures_.erase(node) > 0;
   NewlineBehavior bodyNewlines =
       forced || node.statements().size() > 1 ? NewlineBehavior::soft() : NewlineBehavior::elective();
@@ -28,15 +28,16 @@ syntax::VisitAction TokenStreamCreator::visit(ClosureExpr node) {
     writer_.queueBefore(node.rightBrace(), {layout::lineBreak(BreakKind::close())});
   } else {
     // The enclosing construct supplies the break before `{`.
-    layoutBraces(node.leftBrace(), node.rightBrace(), node.statements().empty(), false, bodyNewlines);
+    context_.layoutBraces(node.leftBrace(), node.rightBrace(), node.statements().empty(), false,
+                          bodyNewlines);
   }
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(ClosureSignature node) {
+syntax::VisitAction ClosureLayout::visit(ClosureSignature node) {
   writer_.queueBefore(node->firstPresentToken(), {layout::open()});
   syntax::Node* parameters = node.parameterClause();
-  layoutAttributes(node.attributes(), !parameters && !node.capture());
+  signatures_.layoutAttributes(node.attributes(), !parameters && !node.capture());
   if (parameters) {
     if (ClosureCaptureClause capture = node.capture())
       writer_.queueAfter(capture.rightSquare(), {layout::lineBreak(BreakKind::same())});
@@ -49,14 +50,14 @@ syntax::VisitAction TokenStreamCreator::visit(ClosureSignature node) {
         writer_.queueBefore(clause.leftParen(), {layout::open()});
         writer_.queueAfter(clause.rightParen(), {layout::close()});
       }
-      layoutParameterClause(clause, true);
+      signatures_.layoutParameterClause(clause, true);
     } else if (auto shorthand = viewOf<ClosureShorthandParameterList>(parameters);
                shorthand && !shorthand.empty()) {
-      writer_.queueBefore(shorthand->firstPresentToken(), {openArgumentsGroup()});
+      writer_.queueBefore(shorthand->firstPresentToken(), {context_.openArgumentsGroup()});
       writer_.queueAfter(shorthand->lastPresentToken(), {layout::close()});
     }
   }
-  layoutEffectSpecifiers(node.effectSpecifiers());
+  signatures_.layoutEffectSpecifiers(node.effectSpecifiers());
   if (auto returnClause = node.returnClause())
     writer_.queueBefore(returnClause.arrow(), {layout::lineBreak()});
   writer_.queueAfter(node->lastPresentToken(), {layout::close()});
@@ -64,15 +65,15 @@ syntax::VisitAction TokenStreamCreator::visit(ClosureSignature node) {
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(ClosureParameterClause node) {
+syntax::VisitAction ClosureLayout::visit(ClosureParameterClause node) {
   if (!node.parameters().empty() && config_.prioritizeKeepingFunctionOutputTogether)
     writer_.queueBefore(node.rightParen(), {layout::open()});
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(ClosureParameter node) {
+syntax::VisitAction ClosureLayout::visit(ClosureParameter node) {
   writer_.queueBefore(node->firstPresentToken(), {layout::open()});
-  layoutAttributes(node.attributes());
+  signatures_.layoutAttributes(node.attributes());
   writer_.queueBefore(node.secondName(),
                       {layout::lineBreak(BreakKind::continue_(), NewlineBehavior::elective(true))});
   writer_.queueAfter(node.colon(), {layout::lineBreak()});
@@ -84,23 +85,23 @@ syntax::VisitAction TokenStreamCreator::visit(ClosureParameter node) {
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(ClosureShorthandParameter node) {
+syntax::VisitAction ClosureLayout::visit(ClosureShorthandParameter node) {
   writer_.queueAfter(node.trailingComma(), {layout::lineBreak(BreakKind::same())});
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(ClosureCaptureClause node) {
+syntax::VisitAction ClosureLayout::visit(ClosureCaptureClause node) {
   writer_.queueAfter(node.leftSquare(), {layout::lineBreak(BreakKind::open(), 0), layout::open()});
   writer_.queueBefore(node.rightSquare(), {layout::lineBreak(BreakKind::close(), 0), layout::close()});
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(ClosureCaptureList node) {
-  markCommaRegion(node, false);
+syntax::VisitAction ClosureLayout::visit(ClosureCaptureList node) {
+  context_.markCommaRegion(node, false);
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(ClosureCapture node) {
+syntax::VisitAction ClosureLayout::visit(ClosureCapture node) {
   writer_.queueBefore(node->firstPresentToken(), {layout::open()});
   if (auto specifier = node.specifier())
     writer_.queueAfter(specifier->lastPresentToken(), {layout::lineBreak()});

@@ -1,14 +1,14 @@
 // Variables and their bindings, enum cases, type aliases, associated types and modifiers.
 
+#include "prettyprint/VariableLayout.h"
 #include "prettyprint/LayoutTokenShorthand.h"
-#include "prettyprint/TokenStreamCreator.h"
 
 namespace tresslo {
 
 using namespace layout;
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::VariableDecl node) {
-  layoutAttributes(node.attributes(), false, config_.lineBreakBetweenDeclarationAttributes);
+syntax::VisitAction VariableLayout::visit(syntax::VariableDecl node) {
+  signatures_.layoutAttributes(node.attributes(), false, config_.lineBreakBetweenDeclarationAttributes);
   syntax::PatternBindingList bindings = node.bindings();
   if (bindings.size() <= 1) {
     // No break between the keyword and the name.
@@ -25,9 +25,9 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::VariableDecl node) {
   return visitChildren;
 }
 
-void TokenStreamCreator::layoutInitializerValue(syntax::InitializerClause initializer) {
+void VariableLayout::layoutInitializerValue(syntax::InitializerClause initializer) {
   syntax::Node* value = initializer.value();
-  if (auto stacking = rhsStacking(nullptr, value)) {
+  if (auto stacking = expressions_.rhsStacking(nullptr, value)) {
     if (stacking->shouldGroup) {
       writer_.queueAfter(initializer.equal(), {lineBreak(BreakKind::open(stacking->openBreakKind)), open()});
       writer_.queueAfter(stacking->unindentingNode->lastPresentToken(),
@@ -42,7 +42,7 @@ void TokenStreamCreator::layoutInitializerValue(syntax::InitializerClause initia
   }
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::PatternBinding node) {
+syntax::VisitAction VariableLayout::visit(syntax::PatternBinding node) {
   syntax::Token* closePoint = nullptr;
   bool closesContinuation = false;
   if (auto annotation = node.typeAnnotation(); annotation && annotation.type()->firstPresentToken()) {
@@ -55,7 +55,7 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::PatternBinding node) {
     layoutInitializerValue(initializer);
     closePoint = initializer->lastPresentToken();
     syntax::Node* value = initializer.value();
-    if (isCompoundExpression(value) && !leftmostMultilineString(value)) {
+    if (expressions_.isCompoundExpression(value) && !expressions_.leftmostMultilineString(value)) {
       writer_.queueBefore(value->firstPresentToken(), {open()});
       writer_.queueAfter(value->lastPresentToken(), {close()});
     }
@@ -63,14 +63,14 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::PatternBinding node) {
   if (!node.accessorBlock()) {
     if (syntax::Token* comma = node.trailingComma()) {
       closePoint = comma;
-      closingDelimiterTokens_.insert(comma);
+      context_.closingDelimiterTokens.insert(comma);
     }
   }
   if (closesContinuation && closePoint) writer_.queueAfter(closePoint, {lineBreak(BreakKind::close(), 0)});
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::InitializerClause node) {
+syntax::VisitAction VariableLayout::visit(syntax::InitializerClause node) {
   writer_.queueBefore(node.equal(), {space()});
   // Bindings, optional binding conditions and raw values of enum cases place their own break after `=`.
   syntax::Node* owner = node->parent();
@@ -81,56 +81,55 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::InitializerClause node) {
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::EnumCaseDecl node) {
+syntax::VisitAction VariableLayout::visit(syntax::EnumCaseDecl node) {
   writer_.queueBefore(node->firstPresentToken(), {open()});
-  layoutAttributes(node.attributes(), false, config_.lineBreakBetweenDeclarationAttributes);
+  signatures_.layoutAttributes(node.attributes(), false, config_.lineBreakBetweenDeclarationAttributes);
   writer_.queueAfter(node.caseKeyword(), {lineBreak()});
   writer_.queueAfter(node->lastPresentToken(), {close()});
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::EnumCaseElement node) {
+syntax::VisitAction VariableLayout::visit(syntax::EnumCaseElement node) {
   writer_.queueAfter(node.trailingComma(), {lineBreak()});
-  layoutParameterClause(node.parameterClause(), false);
+  signatures_.layoutParameterClause(node.parameterClause(), false);
   if (auto rawValue = node.rawValue()) layoutInitializerValue(rawValue);
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::EnumCaseParameterList node) {
-  markCommaRegion(node, false);
+syntax::VisitAction VariableLayout::visit(syntax::EnumCaseParameterList node) {
+  context_.markCommaRegion(node, false);
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::EnumCaseParameter node) {
-  layoutParameter(node, node.secondName(), node.colon(), node.trailingComma());
+syntax::VisitAction VariableLayout::visit(syntax::EnumCaseParameter node) {
+  signatures_.layoutParameter(node, node.secondName(), node.colon(), node.trailingComma());
   return visitChildren;
 }
 
-void TokenStreamCreator::layoutTypeAliasLikeDecl(syntax::Node* decl, syntax::Node* attributes,
-                                                 syntax::Token* keyword,
-                                                 syntax::GenericWhereClause whereClause) {
-  layoutAttributes(attributes, false, config_.lineBreakBetweenDeclarationAttributes);
+void VariableLayout::layoutTypeAliasLikeDecl(syntax::Node* decl, syntax::Node* attributes,
+                                             syntax::Token* keyword, syntax::GenericWhereClause whereClause) {
+  signatures_.layoutAttributes(attributes, false, config_.lineBreakBetweenDeclarationAttributes);
   writer_.queueAfter(keyword, {lineBreak()});
-  if (whereClause) layoutDeclWhereClause(whereClause, decl->lastPresentToken());
+  if (whereClause) signatures_.layoutDeclWhereClause(whereClause, decl->lastPresentToken());
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::TypeAliasDecl node) {
+syntax::VisitAction VariableLayout::visit(syntax::TypeAliasDecl node) {
   layoutTypeAliasLikeDecl(node, node.attributes(), node.typealiasKeyword(), node.genericWhereClause());
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::AssociatedTypeDecl node) {
+syntax::VisitAction VariableLayout::visit(syntax::AssociatedTypeDecl node) {
   layoutTypeAliasLikeDecl(node, node.attributes(), node.associatedtypeKeyword(), node.genericWhereClause());
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::TypeInitializerClause node) {
+syntax::VisitAction VariableLayout::visit(syntax::TypeInitializerClause node) {
   writer_.queueBefore(node.equal(), {space()});
   writer_.queueAfter(node.equal(), {lineBreak()});
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::DeclModifier node) {
+syntax::VisitAction VariableLayout::visit(syntax::DeclModifier node) {
   // `async let` keeps its keywords on one line.
   bool isAsync = node.name()->tokenText() == "async";
   writer_.queueAfter(node->lastPresentToken(), {isAsync ? space() : lineBreak()});

@@ -3,8 +3,8 @@
 // line, and the newline after the opening delimiter and the one before the closing delimiter are the breaks
 // queued at the delimiters. Reflowable text is split into words joined by escaped breaks.
 
+#include "prettyprint/StringLiteralLayout.h"
 #include "prettyprint/LayoutTokenShorthand.h"
-#include "prettyprint/TokenStreamCreator.h"
 #include "syntax/Unicode.h"
 
 namespace tresslo {
@@ -82,7 +82,7 @@ bool endsWithLineContinuation(std::string_view line) {
 
 }  // namespace
 
-syntax::VisitAction TokenStreamCreator::visit(StringLiteralExpr node) {
+syntax::VisitAction StringLiteralLayout::visit(StringLiteralExpr node) {
   if (!isMultiline(node)) return visitChildren;
   if (writer_.isIgnored(node)) {
     writer_.emitIgnoredNode(node);
@@ -90,19 +90,14 @@ syntax::VisitAction TokenStreamCreator::visit(StringLiteralExpr node) {
   }
   MultilineStringShape shape = shapeOf(node);
   if (!shape.wellFormed) return visitChildren;
-  BreakKind kind = multilineStringBreakKind(node);
+  BreakKind kind = expressions_.multilineStringBreakKind(node);
   writer_.queueAfter(node.openingQuote(), {layout::lineBreak(kind, 0, NewlineBehavior::hard())});
   if (shape.hasContent)
     writer_.queueBefore(node.closingQuote(), {layout::lineBreak(kind, NewlineBehavior::hard())});
   return visitChildren;
 }
 
-BreakKind TokenStreamCreator::multilineStringBreakKind(Node* literal) const {
-  auto it = pendingMultilineStringBreakKinds_.find(literal);
-  return it == pendingMultilineStringBreakKinds_.end() ? BreakKind::same() : it->second;
-}
-
-syntax::VisitAction TokenStreamCreator::visit(StringSegment node) {
+syntax::VisitAction StringLiteralLayout::visit(StringSegment node) {
   syntax::Token* content = node.content();
   writer_.emitQueuedBefore(content);
   emitSegmentText(node);
@@ -111,7 +106,7 @@ syntax::VisitAction TokenStreamCreator::visit(StringSegment node) {
   return skipChildren;
 }
 
-void TokenStreamCreator::emitSegmentText(StringSegment node) {
+void StringLiteralLayout::emitSegmentText(StringSegment node) {
   syntax::Token* content = node.content();
   std::string_view text = content->tokenText();
   writer_.enterSelectionIfNeeded(content->textPosition(), content->textEndPosition());
@@ -128,7 +123,7 @@ void TokenStreamCreator::emitSegmentText(StringSegment node) {
   bool isOpeningNewline = index == 0;
   bool isClosingIndentation = shape.hasClosingIndentationSegment && index + 1 == segments.size();
   if (!isOpeningNewline && !isClosingIndentation) {
-    BreakKind kind = multilineStringBreakKind(literal);
+    BreakKind kind = expressions_.multilineStringBreakKind(literal);
     if (endsWithNewline(segmentText(segments[index - 1]))) {
       // The line's indentation comes from the printer; only what goes beyond the delimiter's is kept.
       if (text.starts_with(shape.closingIndentation)) {
@@ -166,8 +161,8 @@ void TokenStreamCreator::emitSegmentText(StringSegment node) {
 
 // Whitespace at the end of a line that goes on with a line break of its own gets no escaped break: breaking
 // there would only add a line holding nothing but the continuation.
-void TokenStreamCreator::emitStringWords(std::string_view text, BreakKind kind,
-                                         bool breaksAfterLastWhitespace) {
+void StringLiteralLayout::emitStringWords(std::string_view text, BreakKind kind,
+                                          bool breaksAfterLastWhitespace) {
   std::size_t runStart = 0;
   bool inWhitespace = false;
   auto finishRun = [&](std::size_t end) {
@@ -191,7 +186,7 @@ void TokenStreamCreator::emitStringWords(std::string_view text, BreakKind kind,
 }
 
 // An interpolation is printed as written: its text never breaks.
-syntax::VisitAction TokenStreamCreator::visit(ExpressionSegment node) {
+syntax::VisitAction StringLiteralLayout::visit(ExpressionSegment node) {
   syntax::Token* first = node->firstPresentToken();
   syntax::Token* last = node->lastPresentToken();
   if (!first) return skipChildren;

@@ -1,8 +1,8 @@
 // Layout of switch statements and expressions: the braces, each case with its label and body, and `#if`
 // blocks among the cases.
 
+#include "prettyprint/SwitchLayout.h"
 #include "prettyprint/LayoutTokenShorthand.h"
-#include "prettyprint/TokenStreamCreator.h"
 
 namespace tresslo {
 
@@ -10,7 +10,7 @@ using namespace layout;
 
 // The braces of a switch open no scope of their own: each case indents its body, and with
 // indentSwitchCaseLabels also its label.
-syntax::VisitAction TokenStreamCreator::visit(syntax::SwitchExpr node) {
+syntax::VisitAction SwitchLayout::visit(syntax::SwitchExpr node) {
   writer_.queueBefore(node.switchKeyword(), {open()});
   writer_.queueAfter(node.switchKeyword(), {space()});
   writer_.queueBefore(node.leftBrace(), {lineBreak(BreakKind::reset())});
@@ -31,14 +31,14 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::SwitchExpr node) {
     }
   }
 
-  bool empty = bracesAreEmpty(node.rightBrace(), cases.empty());
+  bool empty = LayoutContext::bracesAreEmpty(node.rightBrace(), cases.empty());
   writer_.queueBefore(
       node.rightBrace(),
       {lineBreak(BreakKind::same(), 0, empty ? NewlineBehavior::elective() : NewlineBehavior::soft())});
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::SwitchCase node) {
+syntax::VisitAction SwitchLayout::visit(syntax::SwitchCase node) {
   // The body's scope opens after the label, or after `@unknown` when the label is missing from the source.
   syntax::Attribute attribute = node.attribute();
   syntax::Token* labelEnd = node.label()->lastPresentToken();
@@ -72,7 +72,7 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::SwitchCase node) {
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::SwitchCaseLabel node) {
+syntax::VisitAction SwitchLayout::visit(syntax::SwitchCaseLabel node) {
   writer_.queueBefore(node.caseKeyword(), {open()});
   writer_.queueAfter(node.caseKeyword(), {space()});
 
@@ -95,7 +95,7 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::SwitchCaseLabel node) {
   }
 
   writer_.queueAfter(node.colon(), {close()});
-  closingDelimiterTokens_.insert(node.colon());
+  context_.closingDelimiterTokens.insert(node.colon());
   return visitChildren;
 }
 

@@ -1,8 +1,8 @@
 // Expression utilities shared by the construct families: call arguments, right-hand-side stacking and the
 // searches along an expression's leftmost edge.
 
+#include "prettyprint/ExpressionLayout.h"
 #include "prettyprint/LayoutTokenShorthand.h"
-#include "prettyprint/TokenStreamCreator.h"
 #include "syntax/OperatorTable.h"
 
 namespace tresslo {
@@ -111,45 +111,41 @@ Node* touchingPostfix(Node* node) {
 
 }  // namespace
 
-std::string_view TokenStreamCreator::infixOperatorGroupName(Node* operatorNode) const {
+std::string_view ExpressionLayout::infixOperatorGroupName(Node* operatorNode) const {
   auto binaryOperator = viewOf<BinaryOperatorExpr>(operatorNode);
   if (!binaryOperator) return {};
-  const PrecedenceGroup* group = operatorTable_.groupOfOperator(binaryOperator.operatorToken()->tokenText());
+  const PrecedenceGroup* group =
+      context_.operatorTable.groupOfOperator(binaryOperator.operatorToken()->tokenText());
   return group ? std::string_view(group->name) : std::string_view();
 }
 
-Node* TokenStreamCreator::effectOperand(Node* node) {
+Node* ExpressionLayout::effectOperand(Node* node) {
   if (auto tryExpression = viewOf<TryExpr>(node)) return tryExpression.expression();
   if (auto awaitExpression = viewOf<AwaitExpr>(node)) return awaitExpression.expression();
   if (auto unsafeExpression = viewOf<UnsafeExpr>(node)) return unsafeExpression.expression();
   return nullptr;
 }
 
-bool TokenStreamCreator::isAssigningOperator(Node* operatorNode) const {
+bool ExpressionLayout::isAssigningOperator(Node* operatorNode) const {
   return AssignmentExpr::matches(operatorNode) ||
          infixOperatorGroupName(operatorNode) == "AssignmentPrecedence";
-}
-
-Token TokenStreamCreator::openArgumentsGroup() const {
-  return layout::open(config_.lineBreakBeforeEachArgument ? GroupBreakStyle::consistent
-                                                          : GroupBreakStyle::inconsistent);
 }
 
 // ---- Leftmost searches
 // --------------------------------------------------------------------------------------
 
-Node* TokenStreamCreator::leftmostMultilineString(Node* expression) {
+Node* ExpressionLayout::leftmostMultilineString(Node* expression) {
   return findLeftmost(expression, isMultilineStringLiteral);
 }
 
-Node* TokenStreamCreator::leftmostIfOrSwitch(Node* expression) {
+Node* ExpressionLayout::leftmostIfOrSwitch(Node* expression) {
   return findLeftmost(expression,
                       [](Node* node) { return IfExpr::matches(node) || SwitchExpr::matches(node); });
 }
 
 // Only binary operators and ternaries lead further: a parenthesized operand anywhere else is part of a larger
 // term (a call's argument, a member's base) rather than the start of the right-hand side.
-Node* TokenStreamCreator::leftmostParenthesized(Node* expression) {
+Node* ExpressionLayout::leftmostParenthesized(Node* expression) {
   Node* current = expression;
   while (current && !parenthesizedElement(current)) {
     if (auto infix = viewOf<InfixOperatorExpr>(current)) {
@@ -163,7 +159,7 @@ Node* TokenStreamCreator::leftmostParenthesized(Node* expression) {
   return current;
 }
 
-bool TokenStreamCreator::isCompoundExpression(Node* expression) {
+bool ExpressionLayout::isCompoundExpression(Node* expression) {
   if (!expression) return false;
   if (Node* operand = effectOperand(expression)) return isCompoundExpression(operand);
   switch (expression->kind()) {
@@ -181,11 +177,11 @@ bool TokenStreamCreator::isCompoundExpression(Node* expression) {
 
 // ---- Right-hand sides -------------------------------------------------------------------------------------
 
-Node* TokenStreamCreator::enclosingParenNode(Node* node) {
+Node* ExpressionLayout::enclosingParenNode(Node* node) {
   auto closingDelimiterAfter = [this](Node* current) -> syntax::Token* {
     syntax::Token* last = current->lastPresentToken();
     syntax::Token* next = last ? last->nextToken(true) : nullptr;
-    return next && closingDelimiterTokens_.contains(next) ? next : nullptr;
+    return next && context_.closingDelimiterTokens.contains(next) ? next : nullptr;
   };
   syntax::Token* delimiter = closingDelimiterAfter(node);
   if (!delimiter) return nullptr;
@@ -201,8 +197,8 @@ Node* TokenStreamCreator::enclosingParenNode(Node* node) {
   }
 }
 
-std::optional<TokenStreamCreator::StackingDecision> TokenStreamCreator::rhsStacking(Node* operatorExpression,
-                                                                                    Node* rightHandSide) {
+std::optional<ExpressionLayout::StackingDecision> ExpressionLayout::rhsStacking(Node* operatorExpression,
+                                                                                Node* rightHandSide) {
   std::string_view group = infixOperatorGroupName(operatorExpression);
   if (group == "LogicalConjunctionPrecedence" || group == "LogicalDisjunctionPrecedence") {
     Node* enclosing = enclosingParenNode(rightHandSide);
@@ -229,11 +225,16 @@ std::optional<TokenStreamCreator::StackingDecision> TokenStreamCreator::rhsStack
   return std::nullopt;
 }
 
+BreakKind ExpressionLayout::multilineStringBreakKind(Node* literal) const {
+  auto it = pendingMultilineStringBreakKinds_.find(literal);
+  return it == pendingMultilineStringBreakKinds_.end() ? BreakKind::same() : it->second;
+}
+
 // ---- Call arguments ---------------------------------------------------------------------------------------
 
 // A single array, dictionary or closure argument brings its own brackets or braces, so it needs no group or
 // indentation of its own.
-bool TokenStreamCreator::isCompactSingleArgument(Node* arguments) {
+bool ExpressionLayout::isCompactSingleArgument(Node* arguments) {
   auto list = viewOf<LabeledExprList>(arguments);
   if (!list || list.size() != 1) return false;
   Node* expression = list[0].expression();
@@ -241,9 +242,9 @@ bool TokenStreamCreator::isCompactSingleArgument(Node* arguments) {
          ClosureExpr::matches(expression);
 }
 
-void TokenStreamCreator::layoutCallArguments(Node* arguments, syntax::Token* leftDelimiter,
-                                             syntax::Token* rightDelimiter,
-                                             bool forceBreakBeforeRightDelimiter) {
+void ExpressionLayout::layoutCallArguments(Node* arguments, syntax::Token* leftDelimiter,
+                                           syntax::Token* rightDelimiter,
+                                           bool forceBreakBeforeRightDelimiter) {
   auto list = viewOf<LabeledExprList>(arguments);
   if (!list || list.empty()) return;
   bool compact = isCompactSingleArgument(list);
@@ -252,17 +253,18 @@ void TokenStreamCreator::layoutCallArguments(Node* arguments, syntax::Token* lef
     writer_.queueAfter(leftDelimiter, {layout::lineBreak(BreakKind::open(), 0)});
     writer_.queueBefore(rightDelimiter, {closeBreak});
   } else {
-    writer_.queueAfter(leftDelimiter, {layout::lineBreak(BreakKind::open(), 0), openArgumentsGroup()});
+    writer_.queueAfter(leftDelimiter,
+                       {layout::lineBreak(BreakKind::open(), 0), context_.openArgumentsGroup()});
     writer_.queueBefore(rightDelimiter, {closeBreak, layout::close()});
   }
   for (std::uint32_t i = 0; i < list.size(); ++i) {
     LabeledExpr argument = list[i];
-    if (syntax::Token* comma = argument.trailingComma()) closingDelimiterTokens_.insert(comma);
+    if (syntax::Token* comma = argument.trailingComma()) context_.closingDelimiterTokens.insert(comma);
     layoutCallArgument(argument, !compact);
   }
 }
 
-void TokenStreamCreator::layoutCallArgument(LabeledExpr argument, bool shouldGroup) {
+void ExpressionLayout::layoutCallArgument(LabeledExpr argument, bool shouldGroup) {
   if (shouldGroup) writer_.queueBefore(argument->firstPresentToken(), {layout::open()});
   Node* expression = argument.expression();
   // A multi-line string argument gets an indentation scope of its own, closed where the argument ends.

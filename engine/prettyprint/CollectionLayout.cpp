@@ -1,7 +1,7 @@
 // Layout of tuples and parenthesized expressions, array and dictionary literals, and key paths.
 
+#include "prettyprint/CollectionLayout.h"
 #include "prettyprint/LayoutTokenShorthand.h"
-#include "prettyprint/TokenStreamCreator.h"
 
 namespace tresslo {
 
@@ -45,12 +45,12 @@ syntax::Token* trailingCommaOf(Node* element) {
 
 // ---- Tuples -----------------------------------------------------------------------------------------------
 
-syntax::VisitAction TokenStreamCreator::visit(TupleExpr node) {
+syntax::VisitAction CollectionLayout::visit(TupleExpr node) {
   auto elements = node.elements();
   if (elements.size() == 1) {
     writer_.queueAfter(node.leftParen(), {layout::open()});
     writer_.queueBefore(node.rightParen(), {layout::close()});
-    closingDelimiterTokens_.insert(node.rightParen());
+    context_.closingDelimiterTokens.insert(node.rightParen());
     // A comment that ends the line of `(` may stay there.
     syntax::Token* next = node.leftParen()->nextToken();
     if (containsLineComment(node.leftParen()->trailingTrivia()) ||
@@ -66,7 +66,7 @@ syntax::VisitAction TokenStreamCreator::visit(TupleExpr node) {
       writer_.queueBefore(element->firstPresentToken(), {layout::open()});
       writer_.queueAfter(element.colon(), {layout::lineBreak()});
       writer_.queueAfter(element->lastPresentToken(), {layout::close()});
-      if (syntax::Token* comma = element.trailingComma()) closingDelimiterTokens_.insert(comma);
+      if (syntax::Token* comma = element.trailingComma()) context_.closingDelimiterTokens.insert(comma);
     }
   }
   return visitChildren;
@@ -74,34 +74,34 @@ syntax::VisitAction TokenStreamCreator::visit(TupleExpr node) {
 
 // ---- Arrays and dictionaries ------------------------------------------------------------------------------
 
-void TokenStreamCreator::layoutBracketedContents(syntax::Token* leftSquare, syntax::Token* rightSquare) {
+void CollectionLayout::layoutBracketedContents(syntax::Token* leftSquare, syntax::Token* rightSquare) {
   writer_.queueAfter(leftSquare, {layout::lineBreak(BreakKind::open(), 0), layout::open()});
   writer_.queueBefore(rightSquare, {layout::lineBreak(BreakKind::close(), 0), layout::close()});
 }
 
-void TokenStreamCreator::layoutCollectionElements(Node* elements) {
+void CollectionLayout::layoutCollectionElements(Node* elements) {
   writer_.queueBetweenElements(elements, {layout::lineBreak(BreakKind::same())});
   for (Node* element : elements->children()) {
     writer_.queueBefore(element->firstPresentToken(), {layout::open()});
     writer_.queueAfter(element->lastPresentToken(), {layout::close()});
-    if (syntax::Token* comma = trailingCommaOf(element)) closingDelimiterTokens_.insert(comma);
+    if (syntax::Token* comma = trailingCommaOf(element)) context_.closingDelimiterTokens.insert(comma);
   }
-  markCommaRegion(elements, true);
+  context_.markCommaRegion(elements, true);
 }
 
-syntax::VisitAction TokenStreamCreator::visit(ArrayExpr node) {
-  if (!bracesAreEmpty(node.rightSquare(), node.elements().empty()))
+syntax::VisitAction CollectionLayout::visit(ArrayExpr node) {
+  if (!LayoutContext::bracesAreEmpty(node.rightSquare(), node.elements().empty()))
     layoutBracketedContents(node.leftSquare(), node.rightSquare());
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(ArrayElementList node) {
+syntax::VisitAction CollectionLayout::visit(ArrayElementList node) {
   layoutCollectionElements(node);
   return visitChildren;
 }
 
 // `[:]` has a colon for content; a comment before it or before `]` still opens the brackets.
-syntax::VisitAction TokenStreamCreator::visit(DictionaryExpr node) {
+syntax::VisitAction CollectionLayout::visit(DictionaryExpr node) {
   auto elements = viewOf<DictionaryElementList>(node.content());
   bool hasElements = elements && !elements.empty();
   if (hasElements || commentPrecedes(node.content()->firstPresentToken()) ||
@@ -110,7 +110,7 @@ syntax::VisitAction TokenStreamCreator::visit(DictionaryExpr node) {
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(DictionaryElementList node) {
+syntax::VisitAction CollectionLayout::visit(DictionaryElementList node) {
   for (Node* element : node->children())
     writer_.queueAfter(DictionaryElement(element).colon(), {layout::lineBreak()});
   layoutCollectionElements(node);
@@ -119,24 +119,24 @@ syntax::VisitAction TokenStreamCreator::visit(DictionaryElementList node) {
 
 // ---- Key paths --------------------------------------------------------------------------------------------
 
-syntax::VisitAction TokenStreamCreator::visit(KeyPathExpr node) {
+syntax::VisitAction CollectionLayout::visit(KeyPathExpr node) {
   writer_.queueBefore(node.backslash(), {layout::open()});
   writer_.queueAfter(node->lastPresentToken(), {layout::close()});
   return visitChildren;
 }
 
 // `\.name` is never split after the backslash.
-syntax::VisitAction TokenStreamCreator::visit(KeyPathComponent node) {
+syntax::VisitAction CollectionLayout::visit(KeyPathComponent node) {
   auto keyPath = viewOf<KeyPathExpr>(node->parent()->parent());
   bool leadsRootlessPath = node->indexInParent() == 0 && keyPath && !keyPath.root();
   if (!leadsRootlessPath) writer_.queueBefore(node.period(), {layout::lineBreak(BreakKind::continue_(), 0)});
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(KeyPathSubscriptComponent node) {
+syntax::VisitAction CollectionLayout::visit(KeyPathSubscriptComponent node) {
   Node* component = node->parent();
   bool isLastComponent = component->indexInParent() + 1 == component->parent()->childCount();
-  layoutCallArguments(node.arguments(), node.leftSquare(), node.rightSquare(), !isLastComponent);
+  expressions_.layoutCallArguments(node.arguments(), node.leftSquare(), node.rightSquare(), !isLastComponent);
   return visitChildren;
 }
 

@@ -1,7 +1,7 @@
 // Attributes and the argument forms the grammar gives them.
 
+#include "prettyprint/AttributeLayout.h"
 #include "prettyprint/LayoutTokenShorthand.h"
-#include "prettyprint/TokenStreamCreator.h"
 
 namespace tresslo {
 
@@ -16,24 +16,24 @@ bool isMultilineString(syntax::Node* node) {
 
 }  // namespace
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::Attribute node) {
+syntax::VisitAction AttributeLayout::visit(syntax::Attribute node) {
   writer_.queueBefore(node->firstPresentToken(), {open()});
   if (auto arguments = syntax::viewOf<syntax::LabeledExprList>(node.arguments())) {
-    layoutCallArguments(arguments, node.leftParen(), node.rightParen(), false);
+    expressions_.layoutCallArguments(arguments, node.leftParen(), node.rightParen(), false);
   } else if (node.arguments()) {
-    writer_.queueAfter(node.leftParen(), {lineBreak(BreakKind::open(), 0), openArgumentsGroup()});
+    writer_.queueAfter(node.leftParen(), {lineBreak(BreakKind::open(), 0), context_.openArgumentsGroup()});
     writer_.queueBefore(node.rightParen(), {lineBreak(BreakKind::close(), 0), close()});
   }
   writer_.queueAfter(node->lastPresentToken(), {close()});
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::AvailabilityArgumentList node) {
+syntax::VisitAction AttributeLayout::visit(syntax::AvailabilityArgumentList node) {
   writer_.queueBetweenElements(node, {lineBreak(BreakKind::same())});
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::AvailabilityLabeledArgument node) {
+syntax::VisitAction AttributeLayout::visit(syntax::AvailabilityLabeledArgument node) {
   writer_.queueBefore(node.label(), {open()});
   syntax::Node* value = node.value();
   if (isMultilineString(value)) {
@@ -46,43 +46,44 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::AvailabilityLabeledArgumen
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::PlatformVersion node) {
+syntax::VisitAction AttributeLayout::visit(syntax::PlatformVersion node) {
   writer_.queueBefore(node->firstPresentToken(), {open()});
   if (node.version()) writer_.queueAfter(node.platform(), {lineBreak()});
   writer_.queueAfter(node->lastPresentToken(), {close()});
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::PlatformVersionItemList node) {
+syntax::VisitAction AttributeLayout::visit(syntax::PlatformVersionItemList node) {
   writer_.queueBetweenElements(node, {lineBreak(BreakKind::same())});
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::BackDeployedAttributeArguments node) {
+syntax::VisitAction AttributeLayout::visit(syntax::BackDeployedAttributeArguments node) {
   syntax::Node* platforms = node.platforms();
-  writer_.queueBefore(platforms->firstPresentToken(), {lineBreak(BreakKind::open()), openArgumentsGroup()});
+  writer_.queueBefore(platforms->firstPresentToken(),
+                      {lineBreak(BreakKind::open()), context_.openArgumentsGroup()});
   writer_.queueAfter(platforms->lastPresentToken(), {lineBreak(BreakKind::close(), 0), close()});
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::OriginallyDefinedInAttributeArguments node) {
+syntax::VisitAction AttributeLayout::visit(syntax::OriginallyDefinedInAttributeArguments node) {
   writer_.queueAfter(node.colon(), {lineBreak(BreakKind::same())});
   writer_.queueAfter(node.comma(), {lineBreak(BreakKind::same())});
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::DocumentationAttributeArgument node) {
+syntax::VisitAction AttributeLayout::visit(syntax::DocumentationAttributeArgument node) {
   writer_.queueAfter(node.colon(), {lineBreak(BreakKind::same())});
   writer_.queueAfter(node.trailingComma(), {lineBreak(BreakKind::same())});
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::ObjCSelectorPieceList node) {
+syntax::VisitAction AttributeLayout::visit(syntax::ObjCSelectorPieceList node) {
   writer_.queueBetweenElements(node, {lineBreak(BreakKind::same(), 0)});
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::DifferentiableAttributeArguments node) {
+syntax::VisitAction AttributeLayout::visit(syntax::DifferentiableAttributeArguments node) {
   writer_.queueAfter(node.kindSpecifierComma(), {lineBreak(BreakKind::same())});
   writer_.queueAfter(node.argumentsComma(), {lineBreak(BreakKind::same())});
   if (auto whereClause = node.genericWhereClause()) {
@@ -97,7 +98,7 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::DifferentiableAttributeArg
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::DifferentiabilityArguments node) {
+syntax::VisitAction AttributeLayout::visit(syntax::DifferentiabilityArguments node) {
   writer_.queueAfter(node.leftParen(), {lineBreak(BreakKind::open(), 0), open()});
   writer_.queueBefore(node.rightParen(), {lineBreak(BreakKind::close(), 0), close()});
   for (syntax::Node* argument : node.arguments()->children())
@@ -106,12 +107,12 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::DifferentiabilityArguments
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::DifferentiabilityWithRespectToArgument node) {
+syntax::VisitAction AttributeLayout::visit(syntax::DifferentiabilityWithRespectToArgument node) {
   writer_.queueAfter(node.colon(), {lineBreak(BreakKind::continue_(), NewlineBehavior::elective(true))});
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::DerivativeAttributeArguments node) {
+syntax::VisitAction AttributeLayout::visit(syntax::DerivativeAttributeArguments node) {
   writer_.queueBefore(node.ofLabel(), {open()});
   writer_.queueAfter(node.colon(), {lineBreak(BreakKind::continue_(), NewlineBehavior::elective(true))});
   writer_.queueAfter(node.comma() ? node.comma() : node.originalDeclName()->lastPresentToken(), {close()});
@@ -122,7 +123,7 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::DerivativeAttributeArgumen
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::SpecializeAttributeArgumentList node) {
+syntax::VisitAction AttributeLayout::visit(syntax::SpecializeAttributeArgumentList node) {
   writer_.queueBetweenElements(node, {lineBreak(BreakKind::same())});
   // As in `@differentiable`, the `where` clause is one group.
   for (syntax::Node* argument : node->children()) {
@@ -133,7 +134,7 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::SpecializeAttributeArgumen
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::LabeledSpecializeArgument node) {
+syntax::VisitAction AttributeLayout::visit(syntax::LabeledSpecializeArgument node) {
   writer_.queueBefore(node.label(), {open()});
   writer_.queueAfter(node.colon(), {lineBreak(BreakKind::continue_(), NewlineBehavior::elective(true))});
   writer_.queueAfter(node.value()->lastPresentToken(), {close()});
@@ -141,7 +142,7 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::LabeledSpecializeArgument 
 }
 
 // `#sourceLocation(file: "…", line: n)` is a directive: it stays on one line.
-syntax::VisitAction TokenStreamCreator::visit(syntax::PoundSourceLocationArguments node) {
+syntax::VisitAction AttributeLayout::visit(syntax::PoundSourceLocationArguments node) {
   writer_.queueAfter(node.fileColon(), {space()});
   writer_.queueAfter(node.comma(), {space()});
   writer_.queueAfter(node.lineColon(), {space()});

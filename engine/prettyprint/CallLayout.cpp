@@ -1,7 +1,7 @@
 // Layout of calls, subscripts, macro expansions, trailing closures and member access chains.
 
+#include "prettyprint/CallLayout.h"
 #include "prettyprint/LayoutTokenShorthand.h"
-#include "prettyprint/TokenStreamCreator.h"
 
 namespace tresslo {
 
@@ -32,44 +32,44 @@ bool isCallOrSubscript(const Node* node) {
 // ---- Calls and subscripts ---------------------------------------------------------------------------------
 
 // Calls with a closure after the parentheses keep `)` beside the closure's `{` unless the arguments broke.
-bool TokenStreamCreator::mustBreakBeforeClosingDelimiter(Node* callOrSubscript, Node* arguments) const {
+bool CallLayout::mustBreakBeforeClosingDelimiter(Node* callOrSubscript, Node* arguments) const {
   Node* parent = callOrSubscript->parent();
   return (MemberAccessExpr::matches(parent) || PostfixIfConfigExpr::matches(parent)) &&
-         !isCompactSingleArgument(arguments);
+         !ExpressionLayout::isCompactSingleArgument(arguments);
 }
 
-void TokenStreamCreator::layoutTrailingClosure(Node* trailingClosure) {
+void CallLayout::layoutTrailingClosure(Node* trailingClosure) {
   if (!trailingClosure) return;
   writer_.queueBefore(trailingClosure->firstPresentToken(),
                       {layout::lineBreak(BreakKind::same(), NewlineBehavior::elective(true))});
 }
 
-syntax::VisitAction TokenStreamCreator::visit(FunctionCallExpr node) {
+syntax::VisitAction CallLayout::visit(FunctionCallExpr node) {
   startChainPassIfNeeded(node);
   if (auto additional = node.additionalTrailingClosures(); !additional.empty()) {
-    forcedBreakingClosures_.insert(node.trailingClosure());
+    closures_.breakBodyOnNewLine(node.trailingClosure());
     for (std::uint32_t i = 0; i < additional.size(); ++i)
-      forcedBreakingClosures_.insert(additional[i].closure());
+      closures_.breakBodyOnNewLine(additional[i].closure());
   }
   // `foo.bar(` stays together, unless `try`, `await` or `unsafe` already keeps it with the keyword.
   if (auto member = viewOf<MemberAccessExpr>(node.calledExpression());
       member && DeclReferenceExpr::matches(member.base())) {
     syntax::Token* before = node->firstToken()->previousToken(true);
-    if (!before || !effectOperand(before->parent())) {
+    if (!before || !ExpressionLayout::effectOperand(before->parent())) {
       writer_.queueBefore(member.base()->firstToken(), {layout::open()});
       writer_.queueAfter(member.declName()->lastToken(), {layout::close()});
     }
   }
-  bool force = (node.trailingClosure() && !isCompactSingleArgument(node.arguments())) ||
+  bool force = (node.trailingClosure() && !ExpressionLayout::isCompactSingleArgument(node.arguments())) ||
                mustBreakBeforeClosingDelimiter(node, node.arguments());
   layoutTrailingClosure(node.trailingClosure());
-  layoutCallArguments(node.arguments(), node.leftParen(), node.rightParen(), force);
+  expressions_.layoutCallArguments(node.arguments(), node.leftParen(), node.rightParen(), force);
   return visitChildren;
 }
 
-void TokenStreamCreator::visitPost(FunctionCallExpr node) { finishChainPassIfRoot(node); }
+void CallLayout::visitPost(FunctionCallExpr node) { finishChainPassIfRoot(node); }
 
-syntax::VisitAction TokenStreamCreator::visit(SubscriptCallExpr node) {
+syntax::VisitAction CallLayout::visit(SubscriptCallExpr node) {
   startChainPassIfNeeded(node);
   if (auto member = viewOf<MemberAccessExpr>(node.calledExpression());
       member && DeclReferenceExpr::matches(member.base())) {
@@ -78,40 +78,41 @@ syntax::VisitAction TokenStreamCreator::visit(SubscriptCallExpr node) {
   }
   bool force = node.trailingClosure() || mustBreakBeforeClosingDelimiter(node, node.arguments());
   layoutTrailingClosure(node.trailingClosure());
-  layoutCallArguments(node.arguments(), node.leftSquare(), node.rightSquare(), force);
+  expressions_.layoutCallArguments(node.arguments(), node.leftSquare(), node.rightSquare(), force);
   return visitChildren;
 }
 
-void TokenStreamCreator::visitPost(SubscriptCallExpr node) { finishChainPassIfRoot(node); }
+void CallLayout::visitPost(SubscriptCallExpr node) { finishChainPassIfRoot(node); }
 
-syntax::VisitAction TokenStreamCreator::visit(MacroExpansionExpr node) {
-  bool force = (node.trailingClosure() && !isCompactSingleArgument(node.arguments())) ||
+syntax::VisitAction CallLayout::visit(MacroExpansionExpr node) {
+  bool force = (node.trailingClosure() && !ExpressionLayout::isCompactSingleArgument(node.arguments())) ||
                mustBreakBeforeClosingDelimiter(node, node.arguments());
   layoutTrailingClosure(node.trailingClosure());
-  layoutCallArguments(node.arguments(), node.leftParen(), node.rightParen(), force);
+  expressions_.layoutCallArguments(node.arguments(), node.leftParen(), node.rightParen(), force);
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(MacroExpansionDecl node) {
-  layoutAttributes(node.attributes(), false, config_.lineBreakBetweenDeclarationAttributes);
+syntax::VisitAction CallLayout::visit(MacroExpansionDecl node) {
+  signatures_.layoutAttributes(node.attributes(), false, config_.lineBreakBetweenDeclarationAttributes);
   layoutTrailingClosure(node.trailingClosure());
-  layoutCallArguments(node.arguments(), node.leftParen(), node.rightParen(), false);
+  expressions_.layoutCallArguments(node.arguments(), node.leftParen(), node.rightParen(), false);
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(MultipleTrailingClosureElement node) {
+syntax::VisitAction CallLayout::visit(MultipleTrailingClosureElement node) {
   writer_.queueBefore(node.label(), {layout::space()});
   writer_.queueAfter(node.colon(), {layout::space()});
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(LabeledExprList node) {
-  markCommaRegion(node, false);
+syntax::VisitAction CallLayout::visit(LabeledExprList node) {
+  context_.markCommaRegion(node, false);
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(DeclNameArguments node) {
-  writer_.queueAfter(node.leftParen(), {layout::lineBreak(BreakKind::open(), 0), openArgumentsGroup()});
+syntax::VisitAction CallLayout::visit(DeclNameArguments node) {
+  writer_.queueAfter(node.leftParen(),
+                     {layout::lineBreak(BreakKind::open(), 0), context_.openArgumentsGroup()});
   writer_.queueBefore(node.rightParen(), {layout::lineBreak(BreakKind::close(false), 0), layout::close()});
   writer_.queueBetweenElements(node.arguments(), {layout::lineBreak(BreakKind::same(), 0)});
   return visitChildren;
@@ -119,32 +120,32 @@ syntax::VisitAction TokenStreamCreator::visit(DeclNameArguments node) {
 
 // ---- Member chains ----------------------------------------------------------------------------------------
 
-syntax::VisitAction TokenStreamCreator::visit(MemberAccessExpr node) {
+syntax::VisitAction CallLayout::visit(MemberAccessExpr node) {
   startChainPassIfNeeded(node);
   return visitChildren;
 }
 
-void TokenStreamCreator::visitPost(MemberAccessExpr node) { finishChainPassIfRoot(node); }
+void CallLayout::visitPost(MemberAccessExpr node) { finishChainPassIfRoot(node); }
 
-syntax::VisitAction TokenStreamCreator::visit(PostfixIfConfigExpr node) {
+syntax::VisitAction CallLayout::visit(PostfixIfConfigExpr node) {
   startChainPassIfNeeded(node);
   return visitChildren;
 }
 
-void TokenStreamCreator::visitPost(PostfixIfConfigExpr node) { finishChainPassIfRoot(node); }
+void CallLayout::visitPost(PostfixIfConfigExpr node) { finishChainPassIfRoot(node); }
 
 // A chain is laid out once, from the outermost of its expressions that the walk enters.
-void TokenStreamCreator::startChainPassIfNeeded(Node* expression) {
+void CallLayout::startChainPassIfNeeded(Node* expression) {
   if (preVisitedExprs_.contains(expression)) return;
   rootExprs_.insert(expression);
   insertChainBreaks(expression, true);
 }
 
-void TokenStreamCreator::finishChainPassIfRoot(Node* expression) {
+void CallLayout::finishChainPassIfRoot(Node* expression) {
   if (rootExprs_.erase(expression)) preVisitedExprs_.clear();
 }
 
-void TokenStreamCreator::queueChainComponentBreak(MemberAccessExpr member) {
+void CallLayout::queueChainComponentBreak(MemberAccessExpr member) {
   if (!member.base()) return;
   BreakKind kind = chainIsInPostfixIfConfig_ ? BreakKind::same() : BreakKind::contextual();
   writer_.queueBefore(member.period(), {layout::lineBreak(kind, 0)});
@@ -155,7 +156,7 @@ void TokenStreamCreator::queueChainComponentBreak(MemberAccessExpr member) {
 //
 // The walk goes down the chain once; whatever costs time in proportion to the chain's depth (its first token,
 // its ancestors) is looked up only at the top, so a chain of n calls takes O(n).
-TokenStreamCreator::ChainWalkResult TokenStreamCreator::insertChainBreaks(Node* expression, bool isTopLevel) {
+CallLayout::ChainWalkResult CallLayout::insertChainBreaks(Node* expression, bool isTopLevel) {
   preVisitedExprs_.insert(expression);
   // Every component of a chain shares the chain's ancestors.
   if (isTopLevel) chainIsInPostfixIfConfig_ = isInPostfixIfConfig(expression);
@@ -218,6 +219,16 @@ TokenStreamCreator::ChainWalkResult TokenStreamCreator::insertChainBreaks(Node* 
   writer_.queueBefore(first(), {ContextualBreakingStartToken{}});
   writer_.queueAfter(last, {ContextualBreakingEndToken{}});
   return {!DeclReferenceExpr::matches(expression), false};
+}
+
+bool CallLayout::isInPostfixIfConfig(syntax::Node* node) {
+  for (syntax::Node* ancestor = node; ancestor; ancestor = ancestor->parent()) {
+    if (syntax::viewOf<syntax::LabeledExpr>(ancestor)) return false;
+    if (syntax::viewOf<syntax::IfConfigDecl>(ancestor) &&
+        syntax::viewOf<syntax::PostfixIfConfigExpr>(ancestor->parent()))
+      return true;
+  }
+  return false;
 }
 
 }  // namespace tresslo

@@ -2,8 +2,8 @@
 // accessors. A declaration is one group; a second group keeps its introducer together; optional clauses are
 // groups that start with a break.
 
+#include "prettyprint/DeclarationLayout.h"
 #include "prettyprint/LayoutTokenShorthand.h"
-#include "prettyprint/TokenStreamCreator.h"
 
 namespace tresslo {
 
@@ -19,9 +19,9 @@ syntax::Token* firstTokenOrNull(syntax::Node* node) { return node ? node->firstP
 
 // ---- Type declarations ------------------------------------------------------------------------------------
 
-void TokenStreamCreator::layoutTypeDecl(syntax::Node* decl, const TypeDeclParts& parts) {
+void DeclarationLayout::layoutTypeDecl(syntax::Node* decl, const TypeDeclParts& parts) {
   writer_.queueBefore(decl->firstPresentToken(), {open()});
-  layoutAttributes(parts.attributes, false, config_.lineBreakBetweenDeclarationAttributes);
+  signatures_.layoutAttributes(parts.attributes, false, config_.lineBreakBetweenDeclarationAttributes);
   syntax::Token* introducerStart = firstTokenOrNull(parts.modifiers);
   writer_.queueBefore(introducerStart ? introducerStart : parts.keyword, {open()});
   // A name missing from the source (a parse error, such as an extension without its type) gets no break
@@ -32,8 +32,8 @@ void TokenStreamCreator::layoutTypeDecl(syntax::Node* decl, const TypeDeclParts&
   if (nameEnd) writer_.queueAfter(parts.keyword, {keepsNameOnLine ? space() : lineBreak()});
 
   syntax::MemberBlock members = parts.memberBlock;
-  layoutBraces(members.leftBrace(), members.rightBrace(), members.members().empty());
-  if (parts.whereClause) layoutDeclWhereClause(parts.whereClause, members.leftBrace());
+  context_.layoutBraces(members.leftBrace(), members.rightBrace(), members.members().empty());
+  if (parts.whereClause) signatures_.layoutDeclWhereClause(parts.whereClause, members.leftBrace());
 
   // The introducer ends before the brace.
   syntax::Token* introducerEnd = parts.inheritanceClause ? parts.inheritanceClause.colon() : nullptr;
@@ -44,7 +44,7 @@ void TokenStreamCreator::layoutTypeDecl(syntax::Node* decl, const TypeDeclParts&
 }
 
 template <class Decl>
-TokenStreamCreator::TypeDeclParts TokenStreamCreator::nominalTypeParts(Decl decl, syntax::Token* keyword) {
+DeclarationLayout::TypeDeclParts DeclarationLayout::nominalTypeParts(Decl decl, syntax::Token* keyword) {
   return {decl.attributes(),
           decl.modifiers(),
           keyword,
@@ -55,34 +55,34 @@ TokenStreamCreator::TypeDeclParts TokenStreamCreator::nominalTypeParts(Decl decl
           decl.memberBlock()};
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::ClassDecl node) {
+syntax::VisitAction DeclarationLayout::visit(syntax::ClassDecl node) {
   layoutTypeDecl(node, nominalTypeParts(node, node.classKeyword()));
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::ActorDecl node) {
+syntax::VisitAction DeclarationLayout::visit(syntax::ActorDecl node) {
   layoutTypeDecl(node, nominalTypeParts(node, node.actorKeyword()));
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::StructDecl node) {
+syntax::VisitAction DeclarationLayout::visit(syntax::StructDecl node) {
   layoutTypeDecl(node, nominalTypeParts(node, node.structKeyword()));
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::EnumDecl node) {
+syntax::VisitAction DeclarationLayout::visit(syntax::EnumDecl node) {
   layoutTypeDecl(node, nominalTypeParts(node, node.enumKeyword()));
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::ProtocolDecl node) {
+syntax::VisitAction DeclarationLayout::visit(syntax::ProtocolDecl node) {
   layoutTypeDecl(node, {node.attributes(), node.modifiers(), node.protocolKeyword(), node.name(),
                         node.primaryAssociatedTypeClause(), node.inheritanceClause(),
                         node.genericWhereClause(), node.memberBlock()});
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::ExtensionDecl node) {
+syntax::VisitAction DeclarationLayout::visit(syntax::ExtensionDecl node) {
   layoutTypeDecl(node, {node.attributes(), node.modifiers(), node.extensionKeyword(), node.extendedType(),
                         nullptr, node.inheritanceClause(), node.genericWhereClause(), node.memberBlock()});
   return visitChildren;
@@ -90,25 +90,19 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::ExtensionDecl node) {
 
 // ---- Functions and the like -------------------------------------------------------------------------------
 
-void TokenStreamCreator::layoutFunctionLikeDecl(syntax::Node* decl, syntax::Node* attributes,
-                                                syntax::GenericWhereClause whereClause,
-                                                syntax::CodeBlock body) {
+void DeclarationLayout::layoutFunctionLikeDecl(syntax::Node* decl, syntax::Node* attributes,
+                                               syntax::GenericWhereClause whereClause,
+                                               syntax::CodeBlock body) {
   writer_.queueBefore(decl->firstPresentToken(), {open()});
-  layoutAttributes(attributes, false, config_.lineBreakBetweenDeclarationAttributes);
-  if (body) layoutBraces(body.leftBrace(), body.rightBrace(), body.statements().empty());
+  signatures_.layoutAttributes(attributes, false, config_.lineBreakBetweenDeclarationAttributes);
+  if (body) context_.layoutBraces(body.leftBrace(), body.rightBrace(), body.statements().empty());
   if (whereClause)
-    layoutDeclWhereClause(whereClause, body ? body.leftBrace() : whereClause->lastPresentToken());
+    signatures_.layoutDeclWhereClause(whereClause, body ? body.leftBrace() : whereClause->lastPresentToken());
   writer_.queueAfter(decl->lastPresentToken(), {close()});
 }
 
-void TokenStreamCreator::layoutDeclWhereClause(syntax::GenericWhereClause whereClause,
-                                               syntax::Token* closeAfter) {
-  writer_.queueBefore(whereClause->firstPresentToken(), {lineBreak(BreakKind::same()), open()});
-  writer_.queueAfter(closeAfter, {close()});
-}
-
-void TokenStreamCreator::layoutIntroducer(syntax::Node* modifiers, syntax::Token* keyword,
-                                          syntax::FunctionParameterClause parameters, bool hasGenericClause) {
+void DeclarationLayout::layoutIntroducer(syntax::Node* modifiers, syntax::Token* keyword,
+                                         syntax::FunctionParameterClause parameters, bool hasGenericClause) {
   syntax::Token* introducerStart = firstTokenOrNull(modifiers);
   writer_.queueBefore(introducerStart ? introducerStart : keyword, {open()});
   if (hasParameters(parameters) || hasGenericClause)
@@ -117,18 +111,18 @@ void TokenStreamCreator::layoutIntroducer(syntax::Node* modifiers, syntax::Token
     writer_.queueAfter(parameters.rightParen(), {close()});
 }
 
-void TokenStreamCreator::keepOutputTogether(syntax::FunctionParameterClause parameters,
-                                            syntax::Token* outputEnd) {
+void DeclarationLayout::keepOutputTogether(syntax::FunctionParameterClause parameters,
+                                           syntax::Token* outputEnd) {
   // The matching `open` goes before `)`, from the parameter clause.
   if (hasParameters(parameters) && config_.prioritizeKeepingFunctionOutputTogether)
     writer_.queueAfter(outputEnd, {close()});
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::FunctionDecl node) {
+syntax::VisitAction DeclarationLayout::visit(syntax::FunctionDecl node) {
   syntax::FunctionSignature signature = node.signature();
   syntax::FunctionParameterClause parameters = signature.parameterClause();
   keepOutputTogether(parameters, signature->lastPresentToken());
-  layoutParameterClause(parameters, node.body() || signature.returnClause());
+  signatures_.layoutParameterClause(parameters, node.body() || signature.returnClause());
   layoutIntroducer(node.modifiers(), node.funcKeyword(), parameters, node.genericParameterClause());
   writer_.queueAfter(node.funcKeyword(), {lineBreak()});
   // `static func == (lhs: T, rhs: T)`: an operator name keeps its space before the parentheses.
@@ -138,33 +132,33 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::FunctionDecl node) {
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::InitializerDecl node) {
+syntax::VisitAction DeclarationLayout::visit(syntax::InitializerDecl node) {
   syntax::FunctionSignature signature = node.signature();
   syntax::FunctionParameterClause parameters = signature.parameterClause();
   keepOutputTogether(parameters, signature->lastPresentToken());
-  layoutParameterClause(parameters, node.body());
+  signatures_.layoutParameterClause(parameters, node.body());
   layoutIntroducer(node.modifiers(), node.initKeyword(), parameters, node.genericParameterClause());
   layoutFunctionLikeDecl(node, node.attributes(), node.genericWhereClause(), node.body());
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::DeinitializerDecl node) {
+syntax::VisitAction DeclarationLayout::visit(syntax::DeinitializerDecl node) {
   layoutFunctionLikeDecl(node, node.attributes(), {}, node.body());
-  layoutEffectSpecifiers(node.effectSpecifiers());
+  signatures_.layoutEffectSpecifiers(node.effectSpecifiers());
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::MacroDecl node) {
+syntax::VisitAction DeclarationLayout::visit(syntax::MacroDecl node) {
   syntax::FunctionSignature signature = node.signature();
   syntax::FunctionParameterClause parameters = signature.parameterClause();
   writer_.queueBefore(node->firstPresentToken(), {open()});
-  layoutAttributes(node.attributes(), false, config_.lineBreakBeforeEachArgument);
+  signatures_.layoutAttributes(node.attributes(), false, config_.lineBreakBeforeEachArgument);
   keepOutputTogether(parameters, signature->lastPresentToken());
-  layoutParameterClause(parameters, signature.returnClause() || node.definition());
+  signatures_.layoutParameterClause(parameters, signature.returnClause() || node.definition());
   layoutIntroducer(node.modifiers(), node.macroKeyword(), parameters, node.genericParameterClause());
   writer_.queueAfter(node.macroKeyword(), {lineBreak()});
   if (auto whereClause = node.genericWhereClause())
-    layoutDeclWhereClause(whereClause, whereClause->lastPresentToken());
+    signatures_.layoutDeclWhereClause(whereClause, whereClause->lastPresentToken());
   if (auto definition = node.definition()) {
     writer_.queueAfter(definition.equal(), {open()});
     writer_.queueAfter(definition->lastPresentToken(), {close()});
@@ -173,24 +167,24 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::MacroDecl node) {
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::SubscriptDecl node) {
+syntax::VisitAction DeclarationLayout::visit(syntax::SubscriptDecl node) {
   syntax::FunctionParameterClause parameters = node.parameterClause();
   syntax::ReturnClause returnClause = node.returnClause();
   writer_.queueBefore(node->firstPresentToken(), {open()});
   if (!node.modifiers().empty())
     layoutIntroducer(node.modifiers(), nullptr, parameters, node.genericParameterClause());
   keepOutputTogether(parameters, returnClause->lastPresentToken());
-  layoutAttributes(node.attributes(), false, config_.lineBreakBetweenDeclarationAttributes);
+  signatures_.layoutAttributes(node.attributes(), false, config_.lineBreakBetweenDeclarationAttributes);
   if (auto whereClause = node.genericWhereClause())
-    layoutDeclWhereClause(whereClause, whereClause->lastPresentToken());
+    signatures_.layoutDeclWhereClause(whereClause, whereClause->lastPresentToken());
   writer_.queueBefore(returnClause->firstPresentToken(), {lineBreak()});
   writer_.queueAfter(node->lastPresentToken(), {close()});
-  layoutParameterClause(parameters, true);
+  signatures_.layoutParameterClause(parameters, true);
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::FunctionSignature node) {
-  layoutEffectSpecifiers(node.effectSpecifiers());
+syntax::VisitAction DeclarationLayout::visit(syntax::FunctionSignature node) {
+  signatures_.layoutEffectSpecifiers(node.effectSpecifiers());
   if (auto returnClause = node.returnClause())
     writer_.queueBefore(returnClause->firstPresentToken(), {lineBreak()});
   return visitChildren;
@@ -198,32 +192,25 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::FunctionSignature node) {
 
 // ---- Parameters and return clauses ------------------------------------------------------------------------
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::FunctionParameterClause node) {
+syntax::VisitAction DeclarationLayout::visit(syntax::FunctionParameterClause node) {
   // Pairs with the `close` that the declaration queues after its output.
   if (!node.parameters().empty() && config_.prioritizeKeepingFunctionOutputTogether)
     writer_.queueBefore(node.rightParen(), {open()});
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::FunctionParameterList node) {
-  markCommaRegion(node, false);
+syntax::VisitAction DeclarationLayout::visit(syntax::FunctionParameterList node) {
+  context_.markCommaRegion(node, false);
   return visitChildren;
 }
 
-void TokenStreamCreator::layoutParameter(syntax::Node* parameter, syntax::Token* secondName,
-                                         syntax::Token* colon, syntax::Token* trailingComma) {
-  writer_.queueBefore(secondName, {lineBreak(BreakKind::continue_(), NewlineBehavior::elective(true))});
-  writer_.queueAfter(colon, {lineBreak()});
-  layoutListElement(parameter, trailingComma);
-}
-
-syntax::VisitAction TokenStreamCreator::visit(syntax::FunctionParameter node) {
-  layoutAttributes(node.attributes());
-  layoutParameter(node, node.secondName(), node.colon(), node.trailingComma());
+syntax::VisitAction DeclarationLayout::visit(syntax::FunctionParameter node) {
+  signatures_.layoutAttributes(node.attributes());
+  signatures_.layoutParameter(node, node.secondName(), node.colon(), node.trailingComma());
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::ReturnClause node) {
+syntax::VisitAction DeclarationLayout::visit(syntax::ReturnClause node) {
   syntax::Node* returnType = node.type();
   if (syntax::viewOf<syntax::FunctionType>(node->parent())) {
     writer_.queueBefore(node.arrow(), {lineBreak()});
@@ -242,17 +229,17 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::ReturnClause node) {
 
 // ---- Accessors --------------------------------------------------------------------------------------------
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::AccessorBlock node) {
+syntax::VisitAction DeclarationLayout::visit(syntax::AccessorBlock node) {
   if (auto accessors = syntax::viewOf<syntax::AccessorDeclList>(node.accessors())) {
-    layoutAccessorBraces(node.leftBrace(), accessors, node.rightBrace());
+    signatures_.layoutAccessorBraces(node.leftBrace(), accessors, node.rightBrace());
   } else {
     // A getter body written directly.
-    layoutBraces(node.leftBrace(), node.rightBrace(), node.accessors()->childCount() == 0);
+    context_.layoutBraces(node.leftBrace(), node.rightBrace(), node.accessors()->childCount() == 0);
   }
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::AccessorDeclList node) {
+syntax::VisitAction DeclarationLayout::visit(syntax::AccessorDeclList node) {
   // Requirements such as `{ get set }` stay on one line when they fit; accessors with bodies do not.
   for (std::uint32_t i = 0; i + 1 < node.size(); ++i) {
     syntax::AccessorDecl accessor = node[i];
@@ -262,10 +249,11 @@ syntax::VisitAction TokenStreamCreator::visit(syntax::AccessorDeclList node) {
   return visitChildren;
 }
 
-syntax::VisitAction TokenStreamCreator::visit(syntax::AccessorDecl node) {
-  layoutAttributes(node.attributes(), false, config_.lineBreakBetweenDeclarationAttributes);
-  layoutEffectSpecifiers(node.effectSpecifiers());
-  if (auto body = node.body()) layoutBraces(body.leftBrace(), body.rightBrace(), body.statements().empty());
+syntax::VisitAction DeclarationLayout::visit(syntax::AccessorDecl node) {
+  signatures_.layoutAttributes(node.attributes(), false, config_.lineBreakBetweenDeclarationAttributes);
+  signatures_.layoutEffectSpecifiers(node.effectSpecifiers());
+  if (auto body = node.body())
+    context_.layoutBraces(body.leftBrace(), body.rightBrace(), body.statements().empty());
   return visitChildren;
 }
 
