@@ -49,8 +49,11 @@ syntax::VisitAction TypeLayout::visit(syntax::PrimaryAssociatedType node) {
 }
 
 syntax::VisitAction TypeLayout::visit(syntax::GenericArgumentClause node) {
-  // `A< >`: written together, the angles would read as the operator `<>`.
-  if (node.arguments()->childCount() == 0) writer_.queueAfter(node.leftAngle(), {space()});
+  // `A< >`: written together, the angles would read as the operator `<>`. Nothing to break between them.
+  if (node.arguments()->childCount() == 0) {
+    writer_.queueAfter(node.leftAngle(), {space()});
+    return visitChildren;
+  }
   writer_.queueAfter(node.leftAngle(), {lineBreak(BreakKind::open(), 0), open()});
   writer_.queueBefore(node.rightAngle(), {lineBreak(BreakKind::close(), 0), close()});
   return visitChildren;
