@@ -31,6 +31,7 @@ class Parser {
 
   struct Checkpoint {
     LexedToken current;
+    LexedToken next;
     Lexer::State lexerState;
     std::uint32_t previousEnd;
   };
@@ -82,10 +83,12 @@ class Parser {
   void advancePastLeadingRightAngle();
   Token* missing(TokenKind kind) { return tree_.makeMissingToken(kind); }
   void advance();
-  Checkpoint checkpoint() const { return {current_, lexer_.state(), previousEnd_}; }
+  // Lexes again from `position` inside the current token, as after a token of `previousKind`.
+  void relexFrom(std::uint32_t position, TokenKind previousKind);
+  Checkpoint checkpoint() const { return {current_, next_, lexer_.state(), previousEnd_}; }
   void rewind(const Checkpoint& checkpoint);
-  LexedToken peek();
-  TokenKind peekKind() { return peek().kind; }
+  const LexedToken& peek() const { return next_; }
+  TokenKind peekKind() const { return next_.kind; }
   std::string_view textOf(const LexedToken& token) const {
     return source_.substr(token.textStart(), token.textLength);
   }
@@ -238,6 +241,8 @@ class Parser {
   std::vector<Diagnostic> lexerDiagnostics_;
   Lexer lexer_;
   LexedToken current_;
+  // The token after the current one, lexed ahead so that a peek costs nothing; the lexer stands after it.
+  LexedToken next_;
   std::uint32_t previousEnd_ = 0;
   std::uint32_t depth_ = 0;
   std::uint32_t ifConfigDepth_ = 0;

@@ -16,7 +16,7 @@ bool Parser::atItemListEnd(ItemContext context) const {
     case TokenKind::kw_default:
       return context == ItemContext::switchCase;
     case TokenKind::atSign:
-      return context == ItemContext::switchCase && textOf(const_cast<Parser*>(this)->peek()) == "unknown";
+      return context == ItemContext::switchCase && textOf(peek()) == "unknown";
     default:
       return false;
   }
