@@ -47,11 +47,14 @@ constexpr auto keywordTable = [] {
   return table;
 }();
 
-// The index of a keyword in Keywords.def, or -1.
-int keywordIndex(std::string_view text) {
+// The index of a keyword in Keywords.def, or -1. Inlined into the identifier scan, where most words end at an
+// empty slot or a length mismatch.
+[[gnu::always_inline]] inline int keywordIndex(std::string_view text) {
   if (text.empty() || text.size() > longestKeyword) return -1;
   for (std::size_t slot = keywordSlot(text); keywordTable[slot] != -1; slot = (slot + 1) % keywordTableSize) {
-    if (keywordNames[keywordTable[slot]] == text) return keywordTable[slot];
+    std::string_view keyword = keywordNames[keywordTable[slot]];
+    if (keyword.size() == text.size() && std::memcmp(keyword.data(), text.data(), text.size()) == 0)
+      return keywordTable[slot];
   }
   return -1;
 }

@@ -69,7 +69,8 @@ class Parser {
   // No trivia separates the current token from the previous one.
   bool atAdjacent() const { return current_.textStart() == previousEnd_; }
   bool atIdentifierLike() const;
-  bool atAnyKeywordOrIdentifier() const;
+  static bool isAnyKeywordOrIdentifier(TokenKind kind);
+  bool atAnyKeywordOrIdentifier() const { return isAnyKeywordOrIdentifier(kind()); }
   Token* consume();
   Token* consumeAs(TokenKind kind);
   Token* consumeIf(TokenKind kind);
@@ -209,7 +210,12 @@ class Parser {
   Node* parseStringLiteral();
   Node* parseKeyPathExpr();
   Node* parseLabeledExprList(TokenKind closer);
-  Node* parseTrailingClosures(Node* call, bool hasParentheses);
+  // The closures after a call: the first one and the labelled ones after it (both null when none follows).
+  struct TrailingClosures {
+    Node* first;
+    Node* additional;
+  };
+  TrailingClosures parseTrailingClosures();
   Node* parseAdditionalTrailingClosures();
   bool atTrailingClosure();
   // With `judgeFollower`, the token after the closing `>` must be one that can follow a type in an

@@ -56,9 +56,9 @@ bool Parser::atIdentifierLike() const {
          at(TokenKind::kw_Self) || at(TokenKind::kw_init) || at(TokenKind::kw_Any);
 }
 
-bool Parser::atAnyKeywordOrIdentifier() const {
-  return at(TokenKind::identifier) || at(TokenKind::dollarIdentifier) || at(TokenKind::wildcard) ||
-         isKeyword(current_.kind);
+bool Parser::isAnyKeywordOrIdentifier(TokenKind kind) {
+  return kind == TokenKind::identifier || kind == TokenKind::dollarIdentifier || kind == TokenKind::wildcard ||
+         isKeyword(kind);
 }
 
 void Parser::advance() {

@@ -82,15 +82,12 @@ bool Parser::atStatementKeyword() const {
 }
 
 bool Parser::atLabeledStatement() {
-  if (!at(TokenKind::identifier)) return false;
+  if (!at(TokenKind::identifier) || peekKind() != TokenKind::colon) return false;
   Checkpoint saved = checkpoint();
   advance();
-  bool labeled = false;
-  if (at(TokenKind::colon)) {
-    advance();
-    labeled = at(TokenKind::kw_for) || at(TokenKind::kw_while) || at(TokenKind::kw_repeat) ||
-              at(TokenKind::kw_if) || at(TokenKind::kw_switch) || at(TokenKind::kw_do);
-  }
+  advance();
+  bool labeled = at(TokenKind::kw_for) || at(TokenKind::kw_while) || at(TokenKind::kw_repeat) ||
+                 at(TokenKind::kw_if) || at(TokenKind::kw_switch) || at(TokenKind::kw_do);
   rewind(saved);
   return labeled;
 }
