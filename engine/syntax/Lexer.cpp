@@ -388,7 +388,11 @@ LexedToken Lexer::next() {
     state_.previousKind = token.kind;
     return token;
   }
-  lexTokenText(token);
+  // Identifiers and keywords are most tokens; their path is kept apart from the many others.
+  if (isIdentifierHead(static_cast<unsigned char>(source_[state_.position])))
+    lexIdentifier(token);
+  else
+    lexTokenText(token);
   state_.position = token.textEnd();
   state_.previousKind = token.kind;
   Mode* mode = topMode();
@@ -514,6 +518,42 @@ LexedToken Lexer::lexInString(Mode& mode, std::uint32_t start) {
   return finish(TokenKind::stringSegment, end - p, false);
 }
 
+void Lexer::lexIdentifier(LexedToken& token) {
+  const std::uint32_t p = token.textStart();
+  const auto size = static_cast<std::uint32_t>(source_.size());
+  std::uint32_t end = p + 1;
+  while (true) {
+    while (end < size && isIdentifierContinuation(static_cast<unsigned char>(source_[end]))) ++end;
+    if (end >= size) break;
+    auto b = static_cast<unsigned char>(source_[end]);
+    if (b == ':' && end + 2 < size && source_[end + 1] == ':' &&
+        isIdentifierHead(static_cast<unsigned char>(source_[end + 2]))) {
+      // A module selector (`Swift::Int`, `#Testing::sourceLocation`) stays one name with what it qualifies.
+      end += 3;
+    } else if (b >= 0x80) {
+      CodePoint next = decodeUtf8(source_, end);
+      if (next.length == 0 || !isIdentifierCharacter(next.value, false)) break;
+      end += next.length;
+    } else {
+      break;
+    }
+  }
+  token.textLength = end - p;
+  if (token.textLength == 1 && source_[p] == '_') {
+    token.kind = TokenKind::wildcard;
+    return;
+  }
+  int index = keywordIndex(source_.substr(p, token.textLength));
+  if (index < 0) {
+    token.kind = TokenKind::identifier;
+  } else if (keywordReserved[index]) {
+    token.kind = static_cast<TokenKind>(firstKeywordIndex + index);
+  } else {
+    token.kind = TokenKind::identifier;
+    token.keyword = static_cast<TokenKind>(firstKeywordIndex + index);
+  }
+}
+
 void Lexer::lexTokenText(LexedToken& token) {
   const std::uint32_t p = token.textStart();
   const auto size = static_cast<std::uint32_t>(source_.size());
@@ -522,40 +562,6 @@ void Lexer::lexTokenText(LexedToken& token) {
     token.textLength = length;
   };
   auto c = static_cast<unsigned char>(source_[p]);
-  if (isIdentifierHead(c)) {
-    std::uint32_t end = p + 1;
-    while (end < size) {
-      auto b = static_cast<unsigned char>(source_[end]);
-      if (isIdentifierContinuation(b)) {
-        ++end;
-      } else if (b == ':' && end + 2 < size && source_[end + 1] == ':' &&
-                 isIdentifierHead(static_cast<unsigned char>(source_[end + 2]))) {
-        // A module selector (`Swift::Int`, `#Testing::sourceLocation`) stays one name with what it qualifies.
-        end += 3;
-      } else if (b >= 0x80) {
-        CodePoint next = decodeUtf8(source_, end);
-        if (next.length == 0 || !isIdentifierCharacter(next.value, false)) break;
-        end += next.length;
-      } else {
-        break;
-      }
-    }
-    token.textLength = end - p;
-    if (token.textLength == 1 && c == '_') {
-      token.kind = TokenKind::wildcard;
-      return;
-    }
-    int index = keywordIndex(source_.substr(p, token.textLength));
-    if (index < 0) {
-      token.kind = TokenKind::identifier;
-    } else if (keywordReserved[index]) {
-      token.kind = static_cast<TokenKind>(firstKeywordIndex + index);
-    } else {
-      token.kind = TokenKind::identifier;
-      token.keyword = static_cast<TokenKind>(firstKeywordIndex + index);
-    }
-    return;
-  }
   if (isDigit(static_cast<char>(c))) return lexNumber(token);
   switch (c) {
     case '(':

@@ -95,6 +95,7 @@ class Lexer {
 
  private:
   LexedToken lexInString(Mode& mode, std::uint32_t leadingStart);
+  void lexIdentifier(LexedToken& token);
   void lexTokenText(LexedToken& token);
   void lexOperator(LexedToken& token);
   void lexNumber(LexedToken& token);
