@@ -3,7 +3,8 @@
 // so that the growth of the cost with input size is visible.
 //
 // The file is TRESSLO_BENCH_SWIFT_FILE when set (use a large real source
-// file); otherwise a generated file of ordinary Swift declarations.
+// file); otherwise a generated file of ordinary Swift declarations. BM_Parse
+// also runs on generated dense test code, one assertion call after another.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -34,6 +35,24 @@ std::string generatedSource() {
   return source;
 }
 
+// Dense test code: one assertion call after another, the costliest kind of input per byte.
+std::string denseSource() {
+  std::string source = "import XCTest\n\nfinal class SessionTests: XCTestCase {\n";
+  for (int i = 0; i < 400; ++i) {
+    std::string n = std::to_string(i);
+    source += "    func testRequest" + n + "() async throws {\n";
+    source += "        let request = session.request(\"https://example.com/\\(" + n +
+              ")\", method: .get, parameters: [\"a\": " + n + "])\n";
+    source += "        XCTAssertEqual(request.response?.statusCode, 200, \"status of " + n + "\")\n";
+    source += "        XCTAssertNotNil(request.data)\n";
+    source += "        XCTAssertTrue(request.isFinished && !request.isCancelled)\n";
+    source += "        expect(result.value?.count).to(equal(" + n + " * 2 + 1))\n";
+    source += "        let values = try await items.map { $0.count }.filter { $0 > " + n + " }\n";
+    source += "    }\n\n";
+  }
+  return source + "}\n";
+}
+
 const std::string& baseSource() {
   static const std::string source = [] {
     if (const char* path = std::getenv("TRESSLO_BENCH_SWIFT_FILE")) {
@@ -45,10 +64,15 @@ const std::string& baseSource() {
   return source;
 }
 
-std::string repeated(std::int64_t times) {
+const std::string& dense() {
+  static const std::string source = denseSource();
+  return source;
+}
+
+std::string repeated(std::int64_t times, const std::string& base = baseSource()) {
   std::string source;
-  source.reserve(baseSource().size() * static_cast<std::size_t>(times));
-  for (std::int64_t i = 0; i < times; ++i) source += baseSource();
+  source.reserve(base.size() * static_cast<std::size_t>(times));
+  for (std::int64_t i = 0; i < times; ++i) source += base;
   return source;
 }
 
@@ -60,8 +84,8 @@ void reportSize(benchmark::State& state, const std::string& source, const tressl
       static_cast<double>(const_cast<tresslo::syntax::Tree&>(tree).arena().bytesAllocated()) / source.size();
 }
 
-void BM_Parse(benchmark::State& state) {
-  std::string source = repeated(state.range(0));
+void BM_Parse(benchmark::State& state, const std::string& (*base)()) {
+  std::string source = repeated(state.range(0), base());
   tresslo::syntax::Tree last = tresslo::syntax::parse("");
   for (auto _ : state) {
     tresslo::syntax::Tree tree = tresslo::syntax::parse(source);
@@ -101,6 +125,7 @@ void BM_ParseAndFold(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_Parse)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Parse, library, &baseSource)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Parse, dense, &dense)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Fold)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParseAndFold)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);

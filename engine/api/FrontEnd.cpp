@@ -33,7 +33,7 @@ syntax::Tree parse(std::string_view source, const std::vector<std::string>& expe
   // stream only needs every sequence to become nested binary expressions.
   syntax::foldOperators(tree, syntax::OperatorTable::standard(), [](const syntax::FoldError&) {});
 
-  if (handler) {
+  if (handler && !tree.diagnostics().empty()) {
     syntax::SourceLocationConverter converter(assumingFileURL ? assumingFileURL->string() : "<unknown>", source);
     bool foundError = false;
     for (const auto& diagnostic : tree.diagnostics()) {

@@ -1,5 +1,6 @@
 #include "syntax/Lexer.h"
 
+#include <bit>
 #include <cstring>
 
 #include "syntax/Unicode.h"
@@ -19,35 +20,75 @@ constexpr bool keywordReserved[] = {
 };
 
 constexpr std::size_t firstKeywordIndex = static_cast<std::size_t>(TokenKind::kw_associatedtype);
+constexpr std::size_t longestKeyword = [] {
+  std::size_t longest = 0;
+  for (std::string_view name : keywordNames) longest = std::max(longest, name.size());
+  return longest;
+}();
 
-constexpr std::uint32_t hashWord(std::string_view text) {
-  std::uint32_t hash = 2166136261u;
-  for (char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
-  return hash;
+// A cheap hash of a word: its length and three of its letters. Identifiers are looked up once each, so the
+// hash must cost less than hashing every byte; the table's full comparison settles collisions.
+constexpr std::size_t keywordTableSize = 512;
+constexpr std::size_t keywordSlot(std::string_view text) {
+  auto byte = [&](std::size_t i) { return static_cast<std::size_t>(static_cast<unsigned char>(text[i])); };
+  return (text.size() * 97 + byte(0) * 31 + byte(text.size() / 2) * 7 + byte(text.size() - 1)) %
+         keywordTableSize;
 }
 
-constexpr std::size_t keywordTableSize = 256;
-
-// Open-addressing table of the reserved words, built at compile time.
-constexpr auto reservedWordTable = [] {
+// Open-addressing table of every keyword, built at compile time.
+constexpr auto keywordTable = [] {
   std::array<std::int16_t, keywordTableSize> table{};
   for (auto& slot : table) slot = -1;
   for (std::size_t i = 0; i < std::size(keywordNames); ++i) {
-    if (!keywordReserved[i]) continue;
-    std::size_t slot = hashWord(keywordNames[i]) % keywordTableSize;
+    std::size_t slot = keywordSlot(keywordNames[i]);
     while (table[slot] != -1) slot = (slot + 1) % keywordTableSize;
     table[slot] = static_cast<std::int16_t>(i);
   }
   return table;
 }();
 
+// The index of a keyword in Keywords.def, or -1. Inlined into the identifier scan, where most words end at an
+// empty slot or a length mismatch.
+[[gnu::always_inline]] inline int keywordIndex(std::string_view text) {
+  if (text.empty() || text.size() > longestKeyword) return -1;
+  for (std::size_t slot = keywordSlot(text); keywordTable[slot] != -1; slot = (slot + 1) % keywordTableSize) {
+    std::string_view keyword = keywordNames[keywordTable[slot]];
+    if (keyword.size() == text.size() && std::memcmp(keyword.data(), text.data(), text.size()) == 0)
+      return keywordTable[slot];
+  }
+  return -1;
+}
+
+// What each byte can be, so that the hot loops test one table entry instead of several ranges.
+enum CharClass : std::uint8_t {
+  identifierHead = 1,          // a-z, A-Z, _
+  identifierContinuation = 2,  // a head, a digit or `$` (`_$id`, `$x$`)
+  digit = 4,
+  // Whitespace, control characters, non-ASCII bytes and `/`, `#`, `\`: trivia may start here. Every other
+  // byte starts a token.
+  maybeTrivia = 8,
+};
+
+constexpr auto charClasses = [] {
+  std::array<std::uint8_t, 256> classes{};
+  for (unsigned c = 0; c < 256; ++c) {
+    bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+    bool isDigit = c >= '0' && c <= '9';
+    bool trivia = c <= ' ' || c >= 0x7F || c == '/' || c == '#' || c == '\\';
+    classes[c] = static_cast<std::uint8_t>((letter ? identifierHead : 0) |
+                                           (letter || isDigit || c == '$' ? identifierContinuation : 0) |
+                                           (isDigit ? digit : 0) | (trivia ? maybeTrivia : 0));
+  }
+  return classes;
+}();
+
+bool hasClass(unsigned char c, CharClass charClass) { return (charClasses[c] & charClass) != 0; }
 // Unsigned wrap-around turns each range test into one comparison.
 bool inRange(unsigned value, unsigned first, unsigned count) { return value - first < count; }
-bool isIdentifierHead(unsigned char c) { return inRange(c | 0x20u, 'a', 26) || c == '_'; }
-bool isIdentifierBody(unsigned char c) { return isIdentifierHead(c) || inRange(c, '0', 10); }
-// `$` may follow the first character of an identifier (`_$id`, `$x$`).
-bool isIdentifierContinuation(unsigned char c) { return isIdentifierBody(c) || c == '$'; }
-bool isDigit(char c) { return inRange(static_cast<unsigned char>(c), '0', 10); }
+bool isIdentifierHead(unsigned char c) { return hasClass(c, identifierHead); }
+bool isIdentifierBody(unsigned char c) { return hasClass(c, identifierHead) || hasClass(c, digit); }
+bool isIdentifierContinuation(unsigned char c) { return hasClass(c, identifierContinuation); }
+bool isDigit(char c) { return hasClass(static_cast<unsigned char>(c), digit); }
 bool isHexDigit(char c) { return isDigit(c) || inRange(static_cast<unsigned char>(c) | 0x20u, 'a', 6); }
 
 bool isAsciiOperatorChar(char c) {
@@ -78,15 +119,15 @@ bool isWhitespaceOrNewline(char c) {
 
 }  // namespace
 
+TokenKind Lexer::keywordKind(std::string_view text) {
+  int index = keywordIndex(text);
+  return index < 0 ? TokenKind::identifier : static_cast<TokenKind>(firstKeywordIndex + index);
+}
+
 TokenKind Lexer::reservedWordKind(std::string_view text) {
-  if (text.size() > 15) return TokenKind::identifier;
-  std::size_t slot = hashWord(text) % keywordTableSize;
-  while (reservedWordTable[slot] != -1) {
-    auto index = static_cast<std::size_t>(reservedWordTable[slot]);
-    if (keywordNames[index] == text) return static_cast<TokenKind>(firstKeywordIndex + index);
-    slot = (slot + 1) % keywordTableSize;
-  }
-  return TokenKind::identifier;
+  int index = keywordIndex(text);
+  return index < 0 || !keywordReserved[index] ? TokenKind::identifier
+                                              : static_cast<TokenKind>(firstKeywordIndex + index);
 }
 
 std::string_view Lexer::keywordText(TokenKind kind) {
@@ -215,13 +256,37 @@ std::uint32_t Lexer::lineEnd(std::uint32_t position) const {
   return position + static_cast<std::uint32_t>(length);
 }
 
+bool Lexer::atTrivia() const {
+  return state_.position < source_.size() &&
+         hasClass(static_cast<unsigned char>(source_[state_.position]), maybeTrivia);
+}
+
+std::uint32_t Lexer::skipSpaces(std::uint32_t position) const {
+  const auto size = static_cast<std::uint32_t>(source_.size());
+  if constexpr (std::endian::native == std::endian::little) {
+    // Eight bytes at a time: indentation is most of the whitespace in a file.
+    constexpr std::uint64_t spaces = 0x2020202020202020u;
+    while (position + 8 <= size) {
+      std::uint64_t word;
+      std::memcpy(&word, source_.data() + position, 8);
+      if (std::uint64_t different = word ^ spaces) return position + std::countr_zero(different) / 8;
+      position += 8;
+    }
+  }
+  while (position < size && source_[position] == ' ') ++position;
+  return position;
+}
+
 void Lexer::scanTrivia(bool trailing) {
   std::uint32_t& p = state_.position;
   const auto size = static_cast<std::uint32_t>(source_.size());
   while (p < size) {
     char c = source_[p];
+    if (!hasClass(static_cast<unsigned char>(c), maybeTrivia)) return;
     switch (c) {
       case ' ':
+        p = skipSpaces(p + 1);
+        continue;
       case '\t':
       case '\f':
       case '\v':
@@ -315,7 +380,7 @@ LexedToken Lexer::next() {
     return token;
   }
   sawNewline_ = false;
-  scanTrivia(false);
+  if (atTrivia()) scanTrivia(false);
   token.leadingLength = state_.position - token.start;
   token.atStartOfLine = token.start == 0 || sawNewline_;
   if (state_.position >= source_.size()) {
@@ -323,7 +388,11 @@ LexedToken Lexer::next() {
     state_.previousKind = token.kind;
     return token;
   }
-  lexTokenText(token);
+  // Identifiers and keywords are most tokens; their path is kept apart from the many others.
+  if (isIdentifierHead(static_cast<unsigned char>(source_[state_.position])))
+    lexIdentifier(token);
+  else
+    lexTokenText(token);
   state_.position = token.textEnd();
   state_.previousKind = token.kind;
   Mode* mode = topMode();
@@ -340,7 +409,7 @@ LexedToken Lexer::next() {
   } else if (token.kind == TokenKind::leftParen && mode && mode->kind == Mode::interpolation) {
     ++mode->parenDepth;
   }
-  if (!noTrailingTrivia) {
+  if (!noTrailingTrivia && atTrivia()) {
     scanTrivia(true);
     token.trailingLength = state_.position - token.textEnd();
   }
@@ -449,6 +518,42 @@ LexedToken Lexer::lexInString(Mode& mode, std::uint32_t start) {
   return finish(TokenKind::stringSegment, end - p, false);
 }
 
+void Lexer::lexIdentifier(LexedToken& token) {
+  const std::uint32_t p = token.textStart();
+  const auto size = static_cast<std::uint32_t>(source_.size());
+  std::uint32_t end = p + 1;
+  while (true) {
+    while (end < size && isIdentifierContinuation(static_cast<unsigned char>(source_[end]))) ++end;
+    if (end >= size) break;
+    auto b = static_cast<unsigned char>(source_[end]);
+    if (b == ':' && end + 2 < size && source_[end + 1] == ':' &&
+        isIdentifierHead(static_cast<unsigned char>(source_[end + 2]))) {
+      // A module selector (`Swift::Int`, `#Testing::sourceLocation`) stays one name with what it qualifies.
+      end += 3;
+    } else if (b >= 0x80) {
+      CodePoint next = decodeUtf8(source_, end);
+      if (next.length == 0 || !isIdentifierCharacter(next.value, false)) break;
+      end += next.length;
+    } else {
+      break;
+    }
+  }
+  token.textLength = end - p;
+  if (token.textLength == 1 && source_[p] == '_') {
+    token.kind = TokenKind::wildcard;
+    return;
+  }
+  int index = keywordIndex(source_.substr(p, token.textLength));
+  if (index < 0) {
+    token.kind = TokenKind::identifier;
+  } else if (keywordReserved[index]) {
+    token.kind = static_cast<TokenKind>(firstKeywordIndex + index);
+  } else {
+    token.kind = TokenKind::identifier;
+    token.keyword = static_cast<TokenKind>(firstKeywordIndex + index);
+  }
+}
+
 void Lexer::lexTokenText(LexedToken& token) {
   const std::uint32_t p = token.textStart();
   const auto size = static_cast<std::uint32_t>(source_.size());
@@ -457,29 +562,6 @@ void Lexer::lexTokenText(LexedToken& token) {
     token.textLength = length;
   };
   auto c = static_cast<unsigned char>(source_[p]);
-  if (isIdentifierHead(c)) {
-    std::uint32_t end = p + 1;
-    while (end < size) {
-      auto b = static_cast<unsigned char>(source_[end]);
-      if (isIdentifierContinuation(b)) {
-        ++end;
-      } else if (b == ':' && end + 2 < size && source_[end + 1] == ':' &&
-                 isIdentifierHead(static_cast<unsigned char>(source_[end + 2]))) {
-        // A module selector (`Swift::Int`, `#Testing::sourceLocation`) stays one name with what it qualifies.
-        end += 3;
-      } else if (b >= 0x80) {
-        CodePoint next = decodeUtf8(source_, end);
-        if (next.length == 0 || !isIdentifierCharacter(next.value, false)) break;
-        end += next.length;
-      } else {
-        break;
-      }
-    }
-    token.textLength = end - p;
-    std::string_view text = source_.substr(p, token.textLength);
-    token.kind = text == "_" ? TokenKind::wildcard : reservedWordKind(text);
-    return;
-  }
   if (isDigit(static_cast<char>(c))) return lexNumber(token);
   switch (c) {
     case '(':
@@ -507,14 +589,9 @@ void Lexer::lexTokenText(LexedToken& token) {
     case '#':
       return lexPound(token);
     case '"': {
-      Mode mode;
-      mode.phase = Mode::openingQuote;
-      pushMode(mode);
-      Mode& pushed = *topMode();
-      pushed.phase = Mode::body;
-      pushed.multiline = source_.substr(p, 3) == "\"\"\"";
-      return punctuation(pushed.multiline ? TokenKind::multilineStringQuote : TokenKind::stringQuote,
-                         pushed.multiline ? 3 : 1);
+      bool multiline = source_.substr(p, 3) == "\"\"\"";
+      pushMode(Mode{Mode::string, Mode::body, multiline, 0, 0});
+      return punctuation(multiline ? TokenKind::multilineStringQuote : TokenKind::stringQuote, multiline ? 3 : 1);
     }
     case '`': {
       std::uint32_t end = p + 1;
@@ -586,10 +663,7 @@ void Lexer::lexPound(LexedToken& token) {
   while (end < size && source_[end] == '#') ++end;
   std::uint32_t pounds = end - p;
   if (end < size && source_[end] == '"') {
-    Mode mode;
-    mode.phase = Mode::openingQuote;
-    mode.pounds = pounds;
-    pushMode(mode);
+    pushMode(Mode{Mode::string, Mode::openingQuote, false, pounds, 0});
     token.kind = TokenKind::rawStringPoundDelimiter;
     token.textLength = pounds;
     return;

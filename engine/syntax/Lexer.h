@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -22,6 +23,9 @@ bool endsExpression(TokenKind kind);
 // One token as the lexer sees it, before the parser turns it into a node.
 struct LexedToken {
   TokenKind kind = TokenKind::endOfFile;
+  // For an identifier that spells a contextual keyword (`get`, `async`), that keyword's kind; otherwise
+  // identifier. The parser asks for contextual keywords often, and the lexer has looked the word up anyway.
+  TokenKind keyword = TokenKind::identifier;
   std::uint32_t start = 0;  // start of the leading trivia
   std::uint32_t leadingLength = 0;
   std::uint32_t textLength = 0;
@@ -43,24 +47,35 @@ class Lexer {
   static constexpr std::size_t maximumModeDepth = 24;
 
   struct Mode {
-    enum Kind : std::uint8_t { string, interpolation } kind = string;
+    enum Kind : std::uint8_t { string, interpolation } kind;
     enum Phase : std::uint8_t {
       openingQuote,
       body,
       interpolationPounds,
       interpolationParen,
       closingPounds
-    } phase = body;
-    bool multiline = false;
-    std::uint32_t pounds = 0;      // raw string delimiter length
-    std::uint32_t parenDepth = 0;  // open parentheses inside an interpolation
+    } phase;
+    bool multiline;
+    std::uint32_t pounds;      // raw string delimiter length
+    std::uint32_t parenDepth;  // open parentheses inside an interpolation
   };
 
   struct State {
     std::uint32_t position = 0;
     TokenKind previousKind = TokenKind::endOfFile;
     std::uint8_t depth = 0;
-    std::array<Mode, maximumModeDepth> modes{};
+    std::array<Mode, maximumModeDepth> modes;  // only the first `depth` hold anything
+
+    State() = default;
+    // Lookahead saves and restores the state around many tokens; copy only the modes in use.
+    State(const State& other) { *this = other; }
+    State& operator=(const State& other) {
+      position = other.position;
+      previousKind = other.previousKind;
+      depth = other.depth;
+      std::copy_n(other.modes.begin(), depth, modes.begin());
+      return *this;
+    }
   };
 
   Lexer(std::string_view source, std::vector<Diagnostic>& diagnostics);
@@ -74,16 +89,23 @@ class Lexer {
 
   // The keyword kind of a reserved word, or identifier.
   static TokenKind reservedWordKind(std::string_view text);
+  // The keyword kind of any keyword, reserved or contextual, or identifier.
+  static TokenKind keywordKind(std::string_view text);
   static std::string_view keywordText(TokenKind kind);
 
  private:
   LexedToken lexInString(Mode& mode, std::uint32_t leadingStart);
+  void lexIdentifier(LexedToken& token);
   void lexTokenText(LexedToken& token);
   void lexOperator(LexedToken& token);
   void lexNumber(LexedToken& token);
   bool lexRegex(LexedToken& token, std::uint32_t pounds);
   void lexPound(LexedToken& token);
   void scanTrivia(bool trailing);
+  // Whether trivia may start at the current position (a quick test before the full scan).
+  bool atTrivia() const;
+  // The end of the run of spaces at `position`.
+  std::uint32_t skipSpaces(std::uint32_t position) const;
   // Offset of the first line break at or after `position` (or the end).
   std::uint32_t lineEnd(std::uint32_t position) const;
   bool isLeftBound(std::uint32_t position) const;

@@ -138,9 +138,13 @@ class OperatorFolder {
 void foldOperators(Tree& tree, const OperatorTable& table, const FoldErrorHandler& onError) {
   if (!tree.root()) return;
   // Collect sequences children-first, so inner sequences are folded before
-  // the sequences that contain them; iterative for very deep trees.
+  // the sequences that contain them; iterative for very deep trees. Subtrees
+  // whose kind summary rules out a sequence are passed over.
+  constexpr KindSummary sequenceKind = kindSummaryOf(NodeKind::SequenceExpr);
+  auto mayHoldSequence = [](const Node* node) { return node && (node->subtreeKinds() & sequenceKind) != 0; };
   std::vector<Node*> sequences;
-  std::vector<std::pair<Node*, bool>> stack{{tree.root(), false}};
+  std::vector<std::pair<Node*, bool>> stack;
+  if (mayHoldSequence(tree.root())) stack.push_back({tree.root(), false});
   while (!stack.empty()) {
     auto [node, expanded] = stack.back();
     stack.pop_back();
@@ -150,7 +154,7 @@ void foldOperators(Tree& tree, const OperatorTable& table, const FoldErrorHandle
     }
     if (node->is(NodeKind::SequenceExpr)) stack.push_back({node, true});
     for (Node* child : node->children()) {
-      if (child && !child->isToken()) stack.push_back({child, false});
+      if (mayHoldSequence(child)) stack.push_back({child, false});
     }
   }
   OperatorFolder folder(tree, table, onError);

@@ -1,6 +1,6 @@
 #include "syntax/OperatorTable.h"
 
-#include <algorithm>
+#include <functional>
 
 namespace tresslo::syntax {
 
@@ -33,12 +33,29 @@ void OperatorTable::addPrecedenceGroup(PrecedenceGroup group) {
   rebuildRelations();
 }
 
+// `lowerThan` entries are "higher than" edges written from the other end; the relation is their transitive
+// closure.
 void OperatorTable::rebuildRelations() {
   std::size_t count = groups_.size();
   higher_.assign(count * count, false);
   for (std::size_t a = 0; a < count; ++a) {
-    for (std::size_t b = 0; b < count; ++b) higher_[a * count + b] = a != b && searchHigher(a, b);
+    for (const std::string& name : groups_[a].higherThan) {
+      if (auto b = indexOf(name)) higher_[a * count + *b] = true;
+    }
+    for (const std::string& name : groups_[a].lowerThan) {
+      if (auto b = indexOf(name)) higher_[*b * count + a] = true;
+    }
   }
+  for (std::size_t via = 0; via < count; ++via) {
+    for (std::size_t a = 0; a < count; ++a) {
+      if (!higher_[a * count + via]) continue;
+      for (std::size_t b = 0; b < count; ++b) {
+        if (higher_[via * count + b]) higher_[a * count + b] = true;
+      }
+    }
+  }
+  // A cycle of groups does not make a group higher than itself.
+  for (std::size_t a = 0; a < count; ++a) higher_[a * count + a] = false;
 }
 
 void OperatorTable::addInfixOperator(std::string spelling, std::string_view groupName) {
@@ -61,35 +78,18 @@ const PrecedenceGroup* OperatorTable::groupOfOperator(std::string_view spelling)
   return found == operators_.end() ? nullptr : &groups_[found->second];
 }
 
-// Depth-first search over "higher than" edges; `lowerThan` entries are the
-// same edges written from the other end.
-bool OperatorTable::searchHigher(std::size_t from, std::size_t to) const {
-  std::vector<std::size_t> pending{from};
-  std::vector<bool> seen(groups_.size(), false);
-  while (!pending.empty()) {
-    std::size_t current = pending.back();
-    pending.pop_back();
-    if (seen[current]) continue;
-    seen[current] = true;
-    for (const std::string& name : groups_[current].higherThan) {
-      auto next = indexOf(name);
-      if (!next) continue;
-      if (*next == to) return true;
-      pending.push_back(*next);
-    }
-    for (std::size_t other = 0; other < groups_.size(); ++other) {
-      const auto& lower = groups_[other].lowerThan;
-      if (std::find(lower.begin(), lower.end(), groups_[current].name) == lower.end()) continue;
-      if (other == to) return true;
-      pending.push_back(other);
-    }
-  }
-  return false;
+std::optional<std::size_t> OperatorTable::indexOf(const PrecedenceGroup& group) const {
+  // The folder asks about groups of this table for every operator it meets; spare it the name lookups.
+  std::less<const PrecedenceGroup*> before;
+  const PrecedenceGroup* first = groups_.data();
+  if (!before(&group, first) && before(&group, first + groups_.size()))
+    return static_cast<std::size_t>(&group - first);
+  return indexOf(group.name);
 }
 
 PrecedenceRelation OperatorTable::relation(const PrecedenceGroup& a, const PrecedenceGroup& b) const {
-  auto first = indexOf(a.name);
-  auto second = indexOf(b.name);
+  auto first = indexOf(a);
+  auto second = indexOf(b);
   if (!first || !second) return PrecedenceRelation::unrelated;
   if (*first == *second) return PrecedenceRelation::same;
   std::size_t count = groups_.size();

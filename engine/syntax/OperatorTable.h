@@ -39,7 +39,7 @@ class OperatorTable {
 
  private:
   std::optional<std::size_t> indexOf(std::string_view groupName) const;
-  bool searchHigher(std::size_t from, std::size_t to) const;
+  std::optional<std::size_t> indexOf(const PrecedenceGroup& group) const;
   void rebuildRelations();
 
   struct StringHash {

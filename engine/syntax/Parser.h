@@ -31,6 +31,7 @@ class Parser {
 
   struct Checkpoint {
     LexedToken current;
+    LexedToken next;
     Lexer::State lexerState;
     std::uint32_t previousEnd;
   };
@@ -68,7 +69,8 @@ class Parser {
   // No trivia separates the current token from the previous one.
   bool atAdjacent() const { return current_.textStart() == previousEnd_; }
   bool atIdentifierLike() const;
-  bool atAnyKeywordOrIdentifier() const;
+  static bool isAnyKeywordOrIdentifier(TokenKind kind);
+  bool atAnyKeywordOrIdentifier() const { return isAnyKeywordOrIdentifier(kind()); }
   Token* consume();
   Token* consumeAs(TokenKind kind);
   Token* consumeIf(TokenKind kind);
@@ -82,10 +84,12 @@ class Parser {
   void advancePastLeadingRightAngle();
   Token* missing(TokenKind kind) { return tree_.makeMissingToken(kind); }
   void advance();
-  Checkpoint checkpoint() const { return {current_, lexer_.state(), previousEnd_}; }
+  // Lexes again from `position` inside the current token, as after a token of `previousKind`.
+  void relexFrom(std::uint32_t position, TokenKind previousKind);
+  Checkpoint checkpoint() const { return {current_, next_, lexer_.state(), previousEnd_}; }
   void rewind(const Checkpoint& checkpoint);
-  LexedToken peek();
-  TokenKind peekKind() { return peek().kind; }
+  const LexedToken& peek() const { return next_; }
+  TokenKind peekKind() const { return next_.kind; }
   std::string_view textOf(const LexedToken& token) const {
     return source_.substr(token.textStart(), token.textLength);
   }
@@ -206,7 +210,12 @@ class Parser {
   Node* parseStringLiteral();
   Node* parseKeyPathExpr();
   Node* parseLabeledExprList(TokenKind closer);
-  Node* parseTrailingClosures(Node* call, bool hasParentheses);
+  // The closures after a call: the first one and the labelled ones after it (both null when none follows).
+  struct TrailingClosures {
+    Node* first;
+    Node* additional;
+  };
+  TrailingClosures parseTrailingClosures();
   Node* parseAdditionalTrailingClosures();
   bool atTrailingClosure();
   // With `judgeFollower`, the token after the closing `>` must be one that can follow a type in an
@@ -238,6 +247,8 @@ class Parser {
   std::vector<Diagnostic> lexerDiagnostics_;
   Lexer lexer_;
   LexedToken current_;
+  // The token after the current one, lexed ahead so that a peek costs nothing; the lexer stands after it.
+  LexedToken next_;
   std::uint32_t previousEnd_ = 0;
   std::uint32_t depth_ = 0;
   std::uint32_t ifConfigDepth_ = 0;

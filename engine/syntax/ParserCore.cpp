@@ -24,6 +24,7 @@ Tree parse(std::string_view source, const ExperimentalFeatures& features) {
 Parser::Parser(Tree& tree, const ExperimentalFeatures& features)
     : tree_(tree), features_(features), source_(tree.source()), lexer_(source_, lexerDiagnostics_) {
   current_ = lexer_.next();
+  next_ = lexer_.next();
 }
 
 Node* Parser::parseSourceFile() {
@@ -36,7 +37,7 @@ Node* Parser::parseSourceFile() {
 }
 
 bool Parser::atContextual(TokenKind keyword) const {
-  return current_.kind == TokenKind::identifier && text() == Lexer::keywordText(keyword);
+  return current_.kind == TokenKind::identifier && current_.keyword == keyword;
 }
 
 bool Parser::atOperator(std::string_view spelling) const {
@@ -55,14 +56,21 @@ bool Parser::atIdentifierLike() const {
          at(TokenKind::kw_Self) || at(TokenKind::kw_init) || at(TokenKind::kw_Any);
 }
 
-bool Parser::atAnyKeywordOrIdentifier() const {
-  return at(TokenKind::identifier) || at(TokenKind::dollarIdentifier) || at(TokenKind::wildcard) ||
-         isKeyword(current_.kind);
+bool Parser::isAnyKeywordOrIdentifier(TokenKind kind) {
+  return kind == TokenKind::identifier || kind == TokenKind::dollarIdentifier || kind == TokenKind::wildcard ||
+         isKeyword(kind);
 }
 
 void Parser::advance() {
   previousEnd_ = current_.textEnd();
+  current_ = next_;
+  next_ = lexer_.next();
+}
+
+void Parser::relexFrom(std::uint32_t position, TokenKind previousKind) {
+  lexer_.resumeAt(position, previousKind);
   current_ = lexer_.next();
+  next_ = lexer_.next();
 }
 
 Token* Parser::consumeAs(TokenKind kind) {
@@ -139,21 +147,14 @@ Token* Parser::expectRightAngle() {
 void Parser::advancePastLeadingRightAngle() {
   std::uint32_t rest = current_.textStart() + 1;
   previousEnd_ = rest;
-  lexer_.resumeAt(rest, TokenKind::rightAngle);
-  current_ = lexer_.next();
+  relexFrom(rest, TokenKind::rightAngle);
 }
 
 void Parser::rewind(const Checkpoint& checkpoint) {
   current_ = checkpoint.current;
+  next_ = checkpoint.next;
   lexer_.restore(checkpoint.lexerState);
   previousEnd_ = checkpoint.previousEnd;
-}
-
-LexedToken Parser::peek() {
-  Lexer::State state = lexer_.state();
-  LexedToken next = lexer_.next();
-  lexer_.restore(state);
-  return next;
 }
 
 Node* Parser::finishList(NodeKind kind, std::size_t start) {

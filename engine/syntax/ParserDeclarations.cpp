@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cctype>
 
 #include "syntax/Parser.h"
@@ -28,11 +29,11 @@ constexpr TokenKind accessorKeywords[] = {
     TokenKind::kw_init,
 };
 
-TokenKind keywordNamed(std::string_view text, std::span<const TokenKind> candidates) {
-  for (TokenKind kind : candidates) {
-    if (Lexer::keywordText(kind) == text) return kind;
-  }
-  return TokenKind::identifier;
+// The contextual keyword an identifier token spells when it is one of `candidates`, else identifier.
+TokenKind keywordAmong(const LexedToken& token, std::span<const TokenKind> candidates) {
+  if (token.kind != TokenKind::identifier) return TokenKind::identifier;
+  bool found = std::find(candidates.begin(), candidates.end(), token.keyword) != candidates.end();
+  return found ? token.keyword : TokenKind::identifier;
 }
 
 bool isReservedModifier(TokenKind kind) {
@@ -68,7 +69,7 @@ bool isDeclKeyword(TokenKind kind) {
 }  // namespace
 
 bool Parser::atContextualModifier() const {
-  return at(TokenKind::identifier) && keywordNamed(text(), contextualModifiers) != TokenKind::identifier;
+  return at(TokenKind::identifier) && keywordAmong(current_, contextualModifiers) != TokenKind::identifier;
 }
 
 // A modifier word counts only when a declaration keyword or another modifier
@@ -142,7 +143,7 @@ bool Parser::atDeclStart(bool inMembers) {
 Node* Parser::parseModifierList() {
   std::size_t start = listStart();
   while (atModifier()) {
-    TokenKind keyword = at(TokenKind::identifier) ? keywordNamed(text(), contextualModifiers) : kind();
+    TokenKind keyword = at(TokenKind::identifier) ? keywordAmong(current_, contextualModifiers) : kind();
     if ((keyword == TokenKind::kw_prefix || keyword == TokenKind::kw_postfix ||
          keyword == TokenKind::kw_infix) &&
         peekKind() == TokenKind::kw_operator) {
@@ -301,7 +302,7 @@ bool Parser::atAccessorList() {
     advance();
   }
   bool result = false;
-  if ((at(TokenKind::identifier) && keywordNamed(text(), accessorKeywords) != TokenKind::identifier) ||
+  if ((at(TokenKind::identifier) && keywordAmong(current_, accessorKeywords) != TokenKind::identifier) ||
       at(TokenKind::kw_init)) {
     LexedToken next = peek();
     result = next.kind == TokenKind::leftBrace || next.kind == TokenKind::leftParen ||
@@ -323,11 +324,11 @@ Node* Parser::parseAccessorBlock() {
       if (at(TokenKind::identifier) &&
           (text() == "mutating" || text() == "nonmutating" || text() == "__consuming" ||
            text() == "consuming" || text() == "borrowing")) {
-        TokenKind modifierKind = keywordNamed(text(), contextualModifiers);
+        TokenKind modifierKind = keywordAmong(current_, contextualModifiers);
         modifier = make(NodeKind::DeclModifier, {consumeAs(modifierKind), nullptr});
       }
       TokenKind accessorKind = at(TokenKind::kw_init)      ? TokenKind::kw_init
-                               : at(TokenKind::identifier) ? keywordNamed(text(), accessorKeywords)
+                               : at(TokenKind::identifier) ? keywordAmong(current_, accessorKeywords)
                                                            : TokenKind::identifier;
       if (accessorKind == TokenKind::identifier) {
         // Not an accessor after all: what was read as its attributes and modifier stays, as unexpected text
@@ -338,7 +339,7 @@ Node* Parser::parseAccessorBlock() {
         Node* rest = consumeUnexpected(
             [](Parser& parser) {
               return parser.at(TokenKind::identifier) &&
-                     keywordNamed(parser.text(), accessorKeywords) != TokenKind::identifier;
+                     keywordAmong(parser.current_, accessorKeywords) != TokenKind::identifier;
             },
             true);
         for (Node* piece : rest->children()) push(piece);
@@ -393,8 +394,7 @@ Token* Parser::parseDeclName() {
         Token* op = tree_.makeToken(TokenKind::binaryOperator, source_.data() + current_.start,
                                     current_.leadingLength, current_.textLength - 1, 0);
         previousEnd_ = end - 1;
-        lexer_.resumeAt(end - 1, TokenKind::binaryOperator);
-        current_ = lexer_.next();
+        relexFrom(end - 1, TokenKind::binaryOperator);
         return op;
       }
       return consumeAs(TokenKind::binaryOperator);
@@ -587,7 +587,7 @@ Node* Parser::parseImportDecl(Node* attributes, Node* modifiers) {
 Node* Parser::parseOperatorDecl(Node* attributes, Node* modifiers) {
   Token* fixity = nullptr;
   if (at(TokenKind::identifier))
-    fixity = consumeAs(keywordNamed(text(), contextualModifiers));
+    fixity = consumeAs(keywordAmong(current_, contextualModifiers));
   else
     fixity = missing(TokenKind::kw_infix);
   Token* operatorKeyword = expect(TokenKind::kw_operator);

@@ -189,9 +189,10 @@ Node* Parser::parsePostfixSuffixes(Node* base) {
         Node* arguments = parseLabeledExprList(closer);
         Token* closing = expect(closer);
         expressionContext_ = saved;
+        TrailingClosures closures = parseTrailingClosures();
+        if (!closures.additional) closures.additional = emptyList(NodeKind::MultipleTrailingClosureElementList);
         base = make(call ? NodeKind::FunctionCallExpr : NodeKind::SubscriptCallExpr,
-                    {base, opener, arguments, closing, nullptr, nullptr});
-        base = parseTrailingClosures(base, true);
+                    {base, opener, arguments, closing, closures.first, closures.additional});
         continue;
       }
       case TokenKind::leftBrace:
@@ -201,11 +202,12 @@ Node* Parser::parsePostfixSuffixes(Node* base) {
         if (atStartOfLine() && (base->is(NodeKind::FunctionCallExpr) || base->is(NodeKind::SubscriptCallExpr)) &&
             base->child(4))
           return base;
-        base = parseTrailingClosures(
-            make(NodeKind::FunctionCallExpr,
-                 {base, nullptr, emptyList(NodeKind::LabeledExprList), nullptr, nullptr, nullptr}),
-            false);
+      {
+        TrailingClosures closures = parseTrailingClosures();
+        base = make(NodeKind::FunctionCallExpr, {base, nullptr, emptyList(NodeKind::LabeledExprList), nullptr,
+                                                 closures.first, closures.additional});
         continue;
+      }
       case TokenKind::exclamationMark:
         base = make(NodeKind::ForceUnwrapExpr, {base, consume()});
         continue;
@@ -238,32 +240,19 @@ Node* Parser::parsePostfixSuffixes(Node* base) {
   return base;
 }
 
-// Rebuilds `call` (a function or subscript call without closures) with its trailing closures.
-Node* Parser::parseTrailingClosures(Node* call, bool hasParentheses) {
-  Node* trailing = nullptr;
-  Node* additional = nullptr;
-  if (atTrailingClosure()) {
-    trailing = parseClosureExpr();
-    additional = parseAdditionalTrailingClosures();
-  } else if (!hasParentheses) {
-    return call;
-  } else {
-    additional = emptyList(NodeKind::MultipleTrailingClosureElementList);
-  }
-  auto children = call->children();
-  return make(call->kind(), {children[0], children[1], children[2], children[3], trailing, additional});
+Parser::TrailingClosures Parser::parseTrailingClosures() {
+  if (!atTrailingClosure()) return {nullptr, nullptr};
+  Node* first = parseClosureExpr();
+  return {first, parseAdditionalTrailingClosures()};
 }
 
 Node* Parser::parseAdditionalTrailingClosures() {
   std::size_t start = listStart();
-  while (atAnyKeywordOrIdentifier() && !atStartOfLine()) {
+  while (atAnyKeywordOrIdentifier() && !atStartOfLine() && peekKind() == TokenKind::colon) {
     Checkpoint saved = checkpoint();
     advance();
-    bool labeled = at(TokenKind::colon);
-    if (labeled) {
-      advance();
-      labeled = at(TokenKind::leftBrace);
-    }
+    advance();
+    bool labeled = at(TokenKind::leftBrace);
     rewind(saved);
     if (!labeled) break;
     Token* label = consumeAs(at(TokenKind::wildcard) ? TokenKind::wildcard : TokenKind::identifier);
@@ -276,9 +265,9 @@ Node* Parser::parseAdditionalTrailingClosures() {
 bool Parser::atTrailingClosure() {
   if (!at(TokenKind::leftBrace) || expressionContext_.noTrailingClosure) return false;
   if (expressionContext_.stopAtLineStart && atStartOfLine()) return false;
-  LexedToken next = peek();
-  std::string_view word = textOf(next);
-  return !(next.kind == TokenKind::identifier && (word == "didSet" || word == "willSet"));
+  const LexedToken& next = peek();
+  return !(next.kind == TokenKind::identifier &&
+           (next.keyword == TokenKind::kw_didSet || next.keyword == TokenKind::kw_willSet));
 }
 
 Node* Parser::parseMemberAccess(Node* base) {
@@ -306,15 +295,14 @@ Node* Parser::parseMemberAccess(Node* base) {
 
 Node* Parser::parseDeclReference(Token* name) {
   Node* arguments = nullptr;
-  if (at(TokenKind::leftParen) && atAdjacent()) {
+  if (at(TokenKind::leftParen) && atAdjacent() && isAnyKeywordOrIdentifier(peekKind())) {
     // `f(a:b:)` names a function by its argument labels.
     Checkpoint saved = checkpoint();
     advance();
     bool isNameList = false;
     for (std::uint32_t budget = 256; budget > 0; --budget) {
-      if (!atAnyKeywordOrIdentifier()) break;
+      if (!atAnyKeywordOrIdentifier() || peekKind() != TokenKind::colon) break;
       advance();
-      if (!at(TokenKind::colon)) break;
       advance();
       if (at(TokenKind::rightParen)) {
         isNameList = true;

@@ -16,7 +16,7 @@ bool Parser::atItemListEnd(ItemContext context) const {
     case TokenKind::kw_default:
       return context == ItemContext::switchCase;
     case TokenKind::atSign:
-      return context == ItemContext::switchCase && textOf(const_cast<Parser*>(this)->peek()) == "unknown";
+      return context == ItemContext::switchCase && textOf(peek()) == "unknown";
     default:
       return false;
   }
@@ -82,15 +82,12 @@ bool Parser::atStatementKeyword() const {
 }
 
 bool Parser::atLabeledStatement() {
-  if (!at(TokenKind::identifier)) return false;
+  if (!at(TokenKind::identifier) || peekKind() != TokenKind::colon) return false;
   Checkpoint saved = checkpoint();
   advance();
-  bool labeled = false;
-  if (at(TokenKind::colon)) {
-    advance();
-    labeled = at(TokenKind::kw_for) || at(TokenKind::kw_while) || at(TokenKind::kw_repeat) ||
-              at(TokenKind::kw_if) || at(TokenKind::kw_switch) || at(TokenKind::kw_do);
-  }
+  advance();
+  bool labeled = at(TokenKind::kw_for) || at(TokenKind::kw_while) || at(TokenKind::kw_repeat) ||
+                 at(TokenKind::kw_if) || at(TokenKind::kw_switch) || at(TokenKind::kw_do);
   rewind(saved);
   return labeled;
 }

@@ -56,6 +56,76 @@ TEST(LexerTest, ClassifiesTokens) {
   for (auto [source, expected] : cases) EXPECT_EQ(tokens(source), expected) << source;
 }
 
+TEST(LexerTest, GivesEveryKeywordItsKind) {
+  // Reserved words lex as their keyword; contextual ones as identifiers that carry the keyword's kind.
+  struct Keyword {
+    std::string_view name;
+    TokenKind kind;
+    bool reserved;
+  };
+  const Keyword keywords[] = {
+#define KEYWORD(name, reserved) {#name, TokenKind::kw_##name, reserved},
+#include "syntax/Keywords.def"
+  };
+  for (auto [name, kind, reserved] : keywords) {
+    std::vector<Diagnostic> diagnostics;
+    Lexer lexer(name, diagnostics);
+    LexedToken token = lexer.next();
+    EXPECT_EQ(token.kind, reserved ? kind : TokenKind::identifier) << name;
+    EXPECT_EQ(token.keyword, reserved ? TokenKind::identifier : kind) << name;
+    EXPECT_EQ(token.textLength, name.size()) << name;
+  }
+  for (std::string_view word : {"gets", "Get", "`get`", "get_", "_get", "SELF", "asyncs", "i", "x",
+                                "unsafeMutableAddresses", "$get"}) {
+    std::vector<Diagnostic> diagnostics;
+    Lexer lexer(word, diagnostics);
+    LexedToken token = lexer.next();
+    EXPECT_NE(token.kind, TokenKind::endOfFile) << word;
+    EXPECT_FALSE(isKeyword(token.kind)) << word;
+    EXPECT_EQ(token.keyword, TokenKind::identifier) << word;
+    EXPECT_EQ(token.textLength, word.size()) << word;
+  }
+}
+
+TEST(LexerTest, MeasuresRunsOfSpacesOfAnyLength) {
+  for (std::size_t count = 0; count <= 20; ++count) {
+    std::string spaces(count, ' ');
+    std::string source = spaces + "a" + spaces + "\n" + spaces + "b" + spaces;
+    std::vector<Diagnostic> diagnostics;
+    Lexer lexer(source, diagnostics);
+    LexedToken a = lexer.next();
+    LexedToken b = lexer.next();
+    EXPECT_EQ(a.leadingLength, count);
+    EXPECT_EQ(a.trailingLength, count);
+    EXPECT_EQ(b.leadingLength, count + 1);
+    EXPECT_EQ(b.trailingLength, count);
+    EXPECT_EQ(b.textStart(), 3 * count + 2);
+    EXPECT_EQ(lexer.next().kind, TokenKind::endOfFile);
+  }
+}
+
+TEST(LexerTest, RestoredStateLexesTheSameTokensInsideNestedStrings) {
+  const std::string_view source = R"s(f("a\("b\(c + 1)d" + g)e", #"x\#(y)"#))s";
+  std::vector<Diagnostic> diagnostics;
+  std::vector<LexedToken> expected;
+  Lexer reference(source, diagnostics);
+  for (LexedToken token = reference.next(); token.kind != TokenKind::endOfFile; token = reference.next())
+    expected.push_back(token);
+  // Save the state before each token, lex a few tokens ahead, restore, and lex the rest again.
+  for (std::size_t saveAt = 0; saveAt < expected.size(); ++saveAt) {
+    Lexer lexer(source, diagnostics);
+    for (std::size_t i = 0; i < saveAt; ++i) lexer.next();
+    Lexer::State saved = lexer.state();
+    for (int i = 0; i < 3; ++i) lexer.next();
+    lexer.restore(saved);
+    for (std::size_t i = saveAt; i < expected.size(); ++i) {
+      LexedToken token = lexer.next();
+      ASSERT_EQ(token.kind, expected[i].kind) << "saved at " << saveAt << ", token " << i;
+      ASSERT_EQ(token.start, expected[i].start) << "saved at " << saveAt << ", token " << i;
+    }
+  }
+}
+
 TEST(LexerTest, SplitsStringLiteralsIntoSegmentsAndInterpolations) {
   const std::pair<const char*, const char*> cases[] = {
       {R"s("a\(b)c")s",

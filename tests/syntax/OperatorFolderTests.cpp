@@ -77,6 +77,24 @@ TEST(OperatorFolderTest, UsesGroupsAddedToTheTable) {
   EXPECT_EQ(folded("a * b ** c ** d", table), "(a * (b ** (c ** d)))");
 }
 
+TEST(OperatorFolderTest, RelatesGroupsThroughHigherAndLowerEdgesTransitively) {
+  OperatorTable table = OperatorTable::standard();
+  table.addPrecedenceGroup(
+      {"PipePrecedence", Associativity::left, false, {"TernaryPrecedence"}, {"LogicalDisjunctionPrecedence"}});
+  table.addInfixOperator("|>", "PipePrecedence");
+  const PrecedenceGroup& pipe = *table.precedenceGroup("PipePrecedence");
+  const PrecedenceGroup& assignment = *table.precedenceGroup("AssignmentPrecedence");
+  const PrecedenceGroup& multiplication = *table.precedenceGroup("MultiplicationPrecedence");
+  EXPECT_EQ(table.relation(pipe, assignment), PrecedenceRelation::higher);
+  EXPECT_EQ(table.relation(pipe, multiplication), PrecedenceRelation::lower);
+  EXPECT_EQ(table.relation(multiplication, pipe), PrecedenceRelation::higher);
+  EXPECT_EQ(table.relation(pipe, pipe), PrecedenceRelation::same);
+  // A copy of a group, not one of the table's own, is found by its name.
+  PrecedenceGroup copy = pipe;
+  EXPECT_EQ(table.relation(copy, assignment), PrecedenceRelation::higher);
+  EXPECT_EQ(folded("x = a || b |> c * d", table), "(x = ((a || b) |> (c * d)))");
+}
+
 TEST(OperatorFolderTest, FoldsNestedSequencesAndKeepsPositions) {
   Tree tree = parse("let v = f(a + b, { x in x * 2 + 1 }) - [c ? d : e]");
   foldOperators(tree, OperatorTable::standard());
