@@ -142,9 +142,9 @@ bool isOpeningPrefixToken(const Token& token) {
 LayoutTokenWriter::LayoutTokenWriter(const Configuration& configuration, const Selection& selection,
                                      std::string_view source, std::size_t syntaxTokenCount)
     : config_(configuration), selection_(selection), mayHoldIgnoreDirectives_(mayHoldIgnoreDirective(source)) {
-  // Real code has up to about three layout tokens per syntax token; reserving that at once saves copying the
-  // stream as it grows.
-  stream_.tokens.reserve(3 * syntaxTokenCount + 64);
+  // Real code has about three layout tokens per syntax token. Growing would copy the stream and hold both
+  // copies at once, so reserve more than that: the pages never written are never faulted in.
+  stream_.tokens.reserve(bulk::fullCapacity<Token>(4 * syntaxTokenCount + 64));
   if (!selection_.isInfinite()) {
     emit(DisableFormattingToken{0});
     isInsideSelection_ = false;

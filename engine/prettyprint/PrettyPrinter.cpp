@@ -57,7 +57,7 @@ std::string PrettyPrinter::prettyPrint() {
     else if (tokenStreamDump_ || std::holds_alternative<VerbatimRecordToken>(token))
       length = widthOf(token);
     if (tokenStreamDump_) dumpToken(index, length);
-    std::visit([&](const auto& alternative) { print(alternative, index, length); }, token);
+    visitToken(token, [&](const auto& alternative) { print(alternative, index, length); });
   }
   if (!activeOpenBreaks_.empty())
     internalError("At least one .break(.open) was not matched by a .break(.close)");
@@ -94,7 +94,7 @@ void PrettyPrinter::computeLengths() {
   };
   std::vector<Unclosed> unclosed;
   // Opens and breaks are about a third of a stream.
-  lengths_.reserve(stream_.tokens.size() / 2);
+  lengths_.reserve(bulk::fullCapacity<std::int64_t>(stream_.tokens.size() / 2));
   std::int64_t total = 0;
   auto closeLast = [&](std::int64_t extra) {
     lengths_[unclosed.back().length] += total + extra;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -141,13 +142,13 @@ using Token = std::variant<SyntaxToken, OpenToken, CloseToken, BreakToken, Space
 static_assert(std::is_trivially_copyable_v<Token>, "tokens are copied through queues and streams");
 static_assert(sizeof(Token) <= 16, "a token stream holds millions of tokens");
 
-// The index of `T` among the token's cases, for switching over a token's case.
-template <class T, std::size_t index = 0>
-constexpr std::size_t tokenCase() {
-  if constexpr (std::is_same_v<std::variant_alternative_t<index, Token>, T>)
-    return index;
-  else
-    return tokenCase<T, index + 1>();
+// Calls `visitor` with the token's case, as std::visit does, but as a chain of comparisons that the compiler
+// turns into a switch with the calls inlined, rather than a call through a table per token.
+template <class Visitor>
+void visitToken(const Token& token, Visitor&& visitor) {
+  [&]<std::size_t... cases>(std::index_sequence<cases...>) {
+    ((token.index() == cases && (visitor(*std::get_if<cases>(&token)), true)) || ...);
+  }(std::make_index_sequence<std::variant_size_v<Token>>());
 }
 
 // Verbatim text as construct handlers give it to the writer; the stream keeps the record and holds a
