@@ -91,8 +91,8 @@ void PrettyPrintTokens(benchmark::State& state) {
     bytes = output.size();
     benchmark::DoNotOptimize(output.data());
   }
-  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * tokens.size()));
-  state.counters["tokens"] = static_cast<double>(tokens.size());
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * tokens.tokens.size()));
+  state.counters["tokens"] = static_cast<double>(tokens.tokens.size());
   state.counters["outputBytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(PrettyPrintTokens)->RangeMultiplier(10)->Range(100, 10000)->Unit(benchmark::kMillisecond);
