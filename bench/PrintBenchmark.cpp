@@ -17,9 +17,10 @@ TokenStream syntheticFile(std::size_t functionCount) {
   const auto block = [](NewlineBehavior newlines) { return BreakToken{BreakKind::open(), 1, newlines}; };
   const auto blockEnd = [](NewlineBehavior newlines) { return BreakToken{BreakKind::close(), 1, newlines}; };
   TextWidth width;
-  auto note = std::make_shared<const Comment>(Comment::Kind::line, std::nullopt, "// keeps the total", width);
-
-  TokenStream tokens;
+  TokenStream stream;
+  const CommentToken note =
+      stream.addComment(Comment(Comment::Kind::line, std::nullopt, "// keeps the total", width), true);
+  auto& tokens = stream.tokens;
   for (std::size_t function = 0; function < functionCount; ++function) {
     const std::string& name = identifiers[function % std::size(identifiers)];
     for (Token token : std::initializer_list<Token>{
@@ -59,7 +60,7 @@ TokenStream syntheticFile(std::size_t functionCount) {
       tokens.push_back(BreakToken{BreakKind::close(false), 0});
       if (statement == 0) {
         tokens.push_back(SpaceToken{2, true});
-        tokens.push_back(CommentToken{note, true});
+        tokens.push_back(note);
       }
       tokens.push_back(CloseToken{});
       tokens.push_back(BreakToken{BreakKind::reset(), 0, NewlineBehavior::soft()});
@@ -69,7 +70,7 @@ TokenStream syntheticFile(std::size_t functionCount) {
                                       BreakToken{BreakKind::same(), 0, NewlineBehavior::soft(2)}})
       tokens.push_back(token);
   }
-  return tokens;
+  return stream;
 }
 
 Context makeContext(std::string_view source) {
@@ -90,8 +91,8 @@ void PrettyPrintTokens(benchmark::State& state) {
     bytes = output.size();
     benchmark::DoNotOptimize(output.data());
   }
-  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * tokens.size()));
-  state.counters["tokens"] = static_cast<double>(tokens.size());
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * tokens.tokens.size()));
+  state.counters["tokens"] = static_cast<double>(tokens.tokens.size());
   state.counters["outputBytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(PrettyPrintTokens)->RangeMultiplier(10)->Range(100, 10000)->Unit(benchmark::kMillisecond);

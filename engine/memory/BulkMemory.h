@@ -24,6 +24,13 @@ void* allocateAtLeast(std::size_t& size);
 // Gives back a buffer from `allocate(size)`.
 void release(void* buffer, std::size_t size) noexcept;
 
+// How many `T`s fill the buffer that a request for `count` of them gets; a container that reserves this many
+// uses all of it and grows later.
+template <class T>
+std::size_t fullCapacity(std::size_t count) {
+  return roundedSize(count * sizeof(T)) / sizeof(T);
+}
+
 }  // namespace bulk
 
 // A standard allocator over bulk memory, for containers that grow to many megabytes.

@@ -17,7 +17,7 @@ std::string_view withoutTrailingWhitespace(std::string_view line) {
 bool isBlock(Comment::Kind kind) { return kind == Comment::Kind::block || kind == Comment::Kind::docBlock; }
 
 // Block comment lines after the first whose source indentation can be replaced by the printer's.
-bool hasReindentableLines(const std::vector<std::string>& lines, std::string_view sourceIndentation) {
+bool hasReindentableLines(const std::vector<std::string_view>& lines, std::string_view sourceIndentation) {
   for (std::size_t index = 1; index < lines.size(); ++index)
     if (!lines[index].empty() && !lines[index].starts_with(sourceIndentation)) return false;
   return true;

@@ -13,7 +13,8 @@ namespace tresslo {
 
 class TextWidth;
 
-// A comment of the token stream, measured and re-indented by the printer.
+// A comment of the token stream, measured and re-indented by the printer. Its lines are views into the text it
+// was made from, which must outlive it.
 struct Comment {
   enum class Kind : std::uint8_t { line, docLine, block, docBlock };
 
@@ -28,7 +29,7 @@ struct Comment {
 
   Kind kind;
   // The lines without the opening marker and, for block comments, without "*/".
-  std::vector<std::string> text;
+  std::vector<std::string_view> text;
   // Width used for fitting decisions, in characters.
   std::int64_t length = 0;
   // Indentation of the comment's first line in the source, when known.

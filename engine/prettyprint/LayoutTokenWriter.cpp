@@ -142,9 +142,9 @@ bool isOpeningPrefixToken(const Token& token) {
 LayoutTokenWriter::LayoutTokenWriter(const Configuration& configuration, const Selection& selection,
                                      std::string_view source, std::size_t syntaxTokenCount)
     : config_(configuration), selection_(selection), mayHoldIgnoreDirectives_(mayHoldIgnoreDirective(source)) {
-  // Real code has up to about three layout tokens per syntax token; reserving that at once saves copying the
-  // stream as it grows.
-  tokens_.reserve(3 * syntaxTokenCount + 64);
+  // Real code has about three layout tokens per syntax token. Growing would copy the stream and hold both
+  // copies at once, so reserve more than that: the pages never written are never faulted in.
+  stream_.tokens.reserve(bulk::fullCapacity<Token>(4 * syntaxTokenCount + 64));
   if (!selection_.isInfinite()) {
     emit(DisableFormattingToken{0});
     isInsideSelection_ = false;
@@ -152,8 +152,8 @@ LayoutTokenWriter::LayoutTokenWriter(const Configuration& configuration, const S
 }
 
 TokenStream LayoutTokenWriter::finish() {
-  if (!selection_.isInfinite()) emit(EnableFormattingToken{std::nullopt});
-  return std::move(tokens_);
+  if (!selection_.isInfinite()) emit(EnableFormattingToken{EnableFormattingToken::sourceEnd});
+  return std::move(stream_);
 }
 
 // ---- Queueing ---------------------------------------------------------------------------------------------
@@ -206,14 +206,12 @@ void LayoutTokenWriter::emitQueuedAfter(syntax::Token* token, EndOfLineComment c
   bool isLineComment = endOfLine && endOfLine->piece.kind == TriviaKind::lineComment;
   if (isLineComment) {
     commentTokens.push_back(SpaceToken{static_cast<std::int32_t>(config_.spacesBeforeEndOfLineComments), true});
-    commentTokens.push_back(CommentToken{
-        std::make_shared<const Comment>(Comment::Kind::line, std::nullopt, endOfLine->piece.text, textWidth_),
-        true});
+    commentTokens.push_back(stream_.addComment(
+        Comment(Comment::Kind::line, std::nullopt, endOfLine->piece.text, textWidth_), true));
   } else if (endOfLine) {
     commentTokens.push_back(SpaceToken{1, true});
-    commentTokens.push_back(CommentToken{
-        std::make_shared<const Comment>(Comment::Kind::block, std::nullopt, endOfLine->piece.text, textWidth_),
-        false});
+    commentTokens.push_back(stream_.addComment(
+        Comment(Comment::Kind::block, std::nullopt, endOfLine->piece.text, textWidth_), false));
     commentTokens.push_back(BreakToken{BreakKind::same(), 0, NewlineBehavior::elective()});
   }
 
@@ -255,56 +253,55 @@ void LayoutTokenWriter::emitQueuedAfter(syntax::Token* token, EndOfLineComment c
 // ---- Emission and merging ---------------------------------------------------------------------------------
 
 // A token is appended unless it merges into the tokens before it.
+void LayoutTokenWriter::emit(VerbatimToken token) { emit(stream_.addVerbatim(std::move(token.verbatim))); }
+
 void LayoutTokenWriter::emit(Token token) {
   const auto* comment = std::get_if<CommentToken>(&token);
   if (touchesEscapedBreak(token)) {
     noteAppendedApart();
-  } else if ((comment && joinLineCommentRun(*comment)) || mergeFlexibleSpace(token)) {
+  } else if ((comment && joinLineCommentRun(*comment->comment)) || mergeFlexibleSpace(token)) {
     return;
   } else {
     noteAppended(token);
   }
-  tokens_.push_back(std::move(token));
+  stream_.tokens.push_back(std::move(token));
 }
 
 // An escaped break (a place where a reflowed string may break) merges with nothing on either side.
 bool LayoutTokenWriter::touchesEscapedBreak(const Token& token) const {
-  return !tokens_.empty() && (isEscapedBreak(tokens_.back()) || isEscapedBreak(token));
+  return !stream_.tokens.empty() && (isEscapedBreak(stream_.tokens.back()) || isEscapedBreak(token));
 }
 
 void LayoutTokenWriter::noteAppendedApart() {
-  lastBreakIndex_ = tokens_.size();
+  lastBreakIndex_ = stream_.tokens.size();
   canMergeNewlinesIntoLastBreak_ = false;
 }
 
 // Consecutive line comments of the same kind, one to a line, become one comment.
-bool LayoutTokenWriter::joinLineCommentRun(const CommentToken& added) {
-  if (tokens_.size() < 2 ||
-      (added.comment->kind != Comment::Kind::line && added.comment->kind != Comment::Kind::docLine))
+bool LayoutTokenWriter::joinLineCommentRun(const Comment& added) {
+  if (stream_.tokens.size() < 2 || (added.kind != Comment::Kind::line && added.kind != Comment::Kind::docLine))
     return false;
-  const auto* lastBreak = std::get_if<BreakToken>(&tokens_.back());
+  const auto* lastBreak = std::get_if<BreakToken>(&stream_.tokens.back());
   if (!lastBreak) return false;
   auto kind = lastBreak->kind.kind;
   bool joinableBreak = (kind == BreakKind::Case::continue_ || kind == BreakKind::Case::same ||
                         kind == BreakKind::Case::contextual) &&
                        lastBreak->newlines.kind == NewlineBehavior::Case::soft && lastBreak->newlines.count == 1;
-  auto* previous = std::get_if<CommentToken>(&tokens_[tokens_.size() - 2]);
-  if (!joinableBreak || !previous || previous->comment->kind != added.comment->kind ||
-      previous->wasEndOfLine)
-    return false;
+  auto* previous = std::get_if<CommentToken>(&stream_.tokens[stream_.tokens.size() - 2]);
+  if (!joinableBreak || !previous || previous->comment->kind != added.kind || previous->wasEndOfLine) return false;
 
-  if (previous->comment != joinedComment_) joinedComment_ = std::make_shared<Comment>(*previous->comment);
-  Comment* joined = joinedComment_.get();
-  std::int64_t markerLength = joined->kind == Comment::Kind::line ? 2 : 3;
-  for (const auto& line : added.comment->text) {
-    joined->text.push_back(line);
-    joined->length += textWidth_.of(line) + markerLength + 1;
+  // The run's first comment may be shared with a caller, so the join is a record of its own.
+  if (previous->comment != joinedComment_) joinedComment_ = &stream_.records->comments.emplace_back(*previous->comment);
+  std::int64_t markerLength = joinedComment_->kind == Comment::Kind::line ? 2 : 3;
+  for (std::string_view line : added.text) {
+    joinedComment_->text.push_back(line);
+    joinedComment_->length += textWidth_.of(line) + markerLength + 1;
   }
-  tokens_.pop_back();
-  tokens_.back() = CommentToken{joinedComment_, false};
+  stream_.tokens.pop_back();
+  stream_.tokens.back() = CommentToken{joinedComment_, false};
   lastBreakIndex_.reset();
-  for (std::size_t i = tokens_.size(); i-- > 0;) {
-    if (isBreak(tokens_[i])) {
+  for (std::size_t i = stream_.tokens.size(); i-- > 0;) {
+    if (isBreak(stream_.tokens[i])) {
       lastBreakIndex_ = i;
       break;
     }
@@ -316,16 +313,16 @@ bool LayoutTokenWriter::joinLineCommentRun(const CommentToken& added) {
 // Two spaces of which one may widen become one space, as wide as the wider.
 bool LayoutTokenWriter::mergeFlexibleSpace(const Token& token) {
   const auto* newSpace = std::get_if<SpaceToken>(&token);
-  const auto* lastSpace = newSpace && !tokens_.empty() ? std::get_if<SpaceToken>(&tokens_.back()) : nullptr;
+  const auto* lastSpace = newSpace && !stream_.tokens.empty() ? std::get_if<SpaceToken>(&stream_.tokens.back()) : nullptr;
   if (!lastSpace || !(lastSpace->flexible || newSpace->flexible)) return false;
-  tokens_.back() = SpaceToken{std::max(lastSpace->size, newSpace->size), true};
+  stream_.tokens.back() = SpaceToken{std::max(lastSpace->size, newSpace->size), true};
   return true;
 }
 
 // Notes where the newlines met later merge, before `token` is appended.
 void LayoutTokenWriter::noteAppended(const Token& token) {
   if (isBreak(token)) {
-    lastBreakIndex_ = tokens_.size();
+    lastBreakIndex_ = stream_.tokens.size();
     canMergeNewlinesIntoLastBreak_ = true;
   } else if (!isInvisibleToNewlineMerging(token)) {
     canMergeNewlinesIntoLastBreak_ = false;
@@ -337,7 +334,7 @@ void LayoutTokenWriter::mergeNewlines(NewlineBehavior newlines) {
     emit(BreakToken{BreakKind::same(), 0, newlines});
     return;
   }
-  auto* lastBreak = std::get_if<BreakToken>(&tokens_[*lastBreakIndex_]);
+  auto* lastBreak = std::get_if<BreakToken>(&stream_.tokens[*lastBreakIndex_]);
   if (!lastBreak) internalError("the last break index of the layout token stream holds no break");
   if (canMergeNewlinesIntoLastBreak_) {
     lastBreak->newlines = combine(lastBreak->newlines, newlines);
@@ -351,7 +348,9 @@ void LayoutTokenWriter::mergeNewlines(NewlineBehavior newlines) {
 void LayoutTokenWriter::emitComment(Comment::Kind kind, std::optional<Indent> leadingIndent, std::string_view text,
                                     std::size_t position, bool wasEndOfLine) {
   enterSelectionIfNeeded(position, position + text.size());
-  emit(CommentToken{std::make_shared<const Comment>(kind, leadingIndent, text, textWidth_), wasEndOfLine});
+  // A comment that joins the run before it needs no record.
+  Comment comment(kind, leadingIndent, text, textWidth_);
+  if (!joinLineCommentRun(comment)) emit(stream_.addComment(std::move(comment), wasEndOfLine));
   leaveSelectionIfNeeded(position + text.size());
 }
 
@@ -411,7 +410,7 @@ void LayoutTokenWriter::convertLeadingTrivia(syntax::Token* token, std::span<con
             bool whitespaceFollows =
                 index + 1 < pieces.size() && (isSpaceOrTab(pieces[index + 1]) || pieces[index + 1].isNewline());
             const BreakToken* lastBreak =
-                lastBreakIndex_ ? std::get_if<BreakToken>(&tokens_[*lastBreakIndex_]) : nullptr;
+                lastBreakIndex_ ? std::get_if<BreakToken>(&stream_.tokens[*lastBreakIndex_]) : nullptr;
             emit(BreakToken{kindContinuing(lastBreak), whitespaceFollows ? 1 : 0, NewlineBehavior::elective()});
           } else {
             mergeNewlines(NewlineBehavior::soft());
@@ -477,13 +476,13 @@ bool LayoutTokenWriter::acceptsUserNewline(std::span<const Token> pendingBefore)
       if (const auto* lineBreak = std::get_if<BreakToken>(&*it))
         return !(lineBreak->newlines.kind == NewlineBehavior::Case::elective && lineBreak->newlines.flag);
       if (std::holds_alternative<CommentToken>(*it) || std::holds_alternative<SpaceToken>(*it) ||
-          std::holds_alternative<SyntaxToken>(*it) || std::holds_alternative<VerbatimToken>(*it))
+          std::holds_alternative<SyntaxToken>(*it) || std::holds_alternative<VerbatimRecordToken>(*it))
         return false;
     }
     return std::nullopt;
   };
   if (auto result = answer(pendingBefore)) return *result;
-  return answer(tokens_).value_or(true);
+  return answer(stream_.tokens).value_or(true);
 }
 
 void LayoutTokenWriter::emitTrailingStrayText(syntax::Token* token) {

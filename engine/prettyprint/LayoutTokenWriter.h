@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <initializer_list>
-#include <memory>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -55,6 +54,8 @@ class LayoutTokenWriter {
 
   // For handlers that print a token's text themselves: the pieces `write` is made of.
   void emit(Token token);
+  // The stream keeps the verbatim record.
+  void emit(VerbatimToken token);
   void emitQueuedBefore(syntax::Token* token);
   // Leave the end-of-line comment out when the token's text, trailing trivia included, was emitted verbatim.
   void emitQueuedAfter(syntax::Token* token, EndOfLineComment comment = EndOfLineComment::written);
@@ -72,7 +73,7 @@ class LayoutTokenWriter {
   // The steps of `emit`.
   bool touchesEscapedBreak(const Token& token) const;
   void noteAppendedApart();
-  bool joinLineCommentRun(const CommentToken& added);
+  bool joinLineCommentRun(const Comment& added);
   bool mergeFlexibleSpace(const Token& token);
   void noteAppended(const Token& token);
 
@@ -103,7 +104,7 @@ class LayoutTokenWriter {
   const Selection& selection_;
   TextWidth textWidth_;
 
-  TokenStream tokens_;
+  TokenStream stream_;
   QueuedLayoutTokens queued_;
   // The lists taken from `queued_` while their tokens are emitted; kept to reuse their storage.
   std::vector<Token> takenBefore_;
@@ -111,9 +112,9 @@ class LayoutTokenWriter {
   std::unordered_set<const syntax::Token*> leftOutTexts_;
   std::optional<std::size_t> lastBreakIndex_;
   bool canMergeNewlinesIntoLastBreak_ = false;
-  // The comment that the last join of line comments made; the next line of the run is appended to it in
-  // place, so a run of n lines costs O(n), not O(n^2).
-  std::shared_ptr<Comment> joinedComment_;
+  // The comment that the last join of line comments made, a record of the stream; the next line of the run is
+  // appended to it in place, so a run of n lines costs O(n), not O(n^2).
+  Comment* joinedComment_ = nullptr;
   bool isInsideSelection_ = true;
   bool mayHoldIgnoreDirectives_;
   // The token whose line end was emitted last and the token after it, when that was looked up.

@@ -14,13 +14,6 @@ namespace {
 
 constexpr std::int64_t lineLengthLimit = std::int64_t{1} << 32;
 
-bool isBreak(const Token& token) { return std::holds_alternative<BreakToken>(token); }
-
-bool hasEscapedNewlines(const Token& token) {
-  auto* breakToken = std::get_if<BreakToken>(&token);
-  return breakToken && breakToken->newlines.kind == NewlineBehavior::Case::escaped;
-}
-
 // Cuts the text after its last character that is neither a tab nor a space separator; all of it when it has
 // none.
 std::string_view withoutTrailingSpaces(std::string_view text) {
@@ -42,7 +35,7 @@ PrettyPrinter::PrettyPrinter(const Context& context, std::string_view source, To
     : context_(context),
       maxLineLength_(
           std::clamp<std::int64_t>(context.configuration.lineLength, -lineLengthLimit, lineLengthLimit)),
-      tokens_(std::move(tokens)),
+      stream_(std::move(tokens)),
       source_(source),
       outputBuffer_(context.configuration.maximumBlankLines, context.configuration.tabWidth, width_),
       whitespaceOnly_(mode == PrintMode::whitespaceOnly),
@@ -53,93 +46,113 @@ PrettyPrinter::PrettyPrinter(const Context& context, std::string_view source, To
 
 std::string PrettyPrinter::prettyPrint() {
   computeLengths();
-  for (std::size_t index = 0; index < tokens_.size(); ++index) {
-    if (tokenStreamDump_) dumpToken(index);
-    std::visit([&](const auto& token) { print(token, index, lengths_[index]); }, tokens_[index]);
+  const auto& tokens = stream_.tokens;
+  std::size_t measured = 0;
+  for (std::size_t index = 0; index < tokens.size(); ++index) {
+    const Token& token = tokens[index];
+    // Of the other tokens only verbatim text prints by its width.
+    std::int64_t length = 0;
+    if (isMeasuredToken(token))
+      length = lengths_[measured++];
+    else if (tokenStreamDump_ || std::holds_alternative<VerbatimRecordToken>(token))
+      length = widthOf(token);
+    if (tokenStreamDump_) dumpToken(index, length);
+    visitToken(token, [&](const auto& alternative) { print(alternative, index, length); });
   }
   if (!activeOpenBreaks_.empty())
     internalError("At least one .break(.open) was not matched by a .break(.close)");
   return outputBuffer_.takeOutput();
 }
 
+bool PrettyPrinter::isMeasuredToken(const Token& token) {
+  return std::holds_alternative<OpenToken>(token) || std::holds_alternative<BreakToken>(token);
+}
+
+// The width of a token that prints text or space; groups and breaks are measured by the length pass.
+std::int64_t PrettyPrinter::widthOf(const Token& token) {
+  if (auto* syntax = std::get_if<SyntaxToken>(&token)) return width_.of(syntax->text());
+  if (auto* space = std::get_if<SpaceToken>(&token)) return space->size;
+  if (auto* comment = std::get_if<CommentToken>(&token)) return comment->comment->length;
+  if (auto* verbatim = std::get_if<VerbatimRecordToken>(&token)) {
+    const auto& lines = verbatim->verbatim->lines;
+    return lines.empty() ? 0 : lines.size() == 1 ? width_.of(lines.front()) : maxLineLength_;
+  }
+  // Room for a comma the printer may add.
+  if (auto* regionEnd = std::get_if<CommaDelimitedRegionEndToken>(&token))
+    return managesTrailingComma(*regionEnd) && !regionEnd->isSingleElement ? 1 : 0;
+  return 0;
+}
+
 // A group's `open` gets the width of everything up to its `close`; a break gets its own size plus everything
 // up to the next break of its group or the group's end. Breaks that must fire count the whole line, so that
-// every group around them is too wide to fit.
+// every group around them is too wide to fit. Only opens and breaks keep a length, in stream order; the
+// others are measured again when printed, which costs less than holding a length for every token.
 void PrettyPrinter::computeLengths() {
-  lengths_.reserve(tokens_.size());
-  std::vector<std::size_t> openIndices;
+  struct Unclosed {
+    std::size_t length;
+    const BreakToken* lineBreak;  // null for a group's `open`
+  };
+  std::vector<Unclosed> unclosed;
+  // Opens and breaks are about a third of a stream.
+  lengths_.reserve(bulk::fullCapacity<std::int64_t>(stream_.tokens.size() / 2));
   std::int64_t total = 0;
   auto closeLast = [&](std::int64_t extra) {
-    lengths_[openIndices.back()] += total + extra;
-    openIndices.pop_back();
+    lengths_[unclosed.back().length] += total + extra;
+    unclosed.pop_back();
   };
+  auto lastIsBreak = [&] { return !unclosed.empty() && unclosed.back().lineBreak; };
 
-  for (std::size_t index = 0; index < tokens_.size(); ++index) {
-    const Token& token = tokens_[index];
-    std::int64_t length = 0;
-    if (auto* syntax = std::get_if<SyntaxToken>(&token)) {
-      length = width_.of(syntax->text);
-      total += length;
-    } else if (std::holds_alternative<OpenToken>(token)) {
-      length = -total;
-      openIndices.push_back(index);
+  for (const Token& token : stream_.tokens) {
+    if (std::holds_alternative<OpenToken>(token)) {
+      unclosed.push_back({lengths_.size(), nullptr});
+      lengths_.push_back(-total);
     } else if (std::holds_alternative<CloseToken>(token)) {
-      if (openIndices.empty()) internalError("Bad index 1");
-      bool closesBreak = isBreak(tokens_[openIndices.back()]);
+      if (unclosed.empty()) internalError("Bad index 1");
+      bool closesBreak = lastIsBreak();
       closeLast(0);
       if (closesBreak) {
-        if (openIndices.empty()) internalError("Bad index 2");
+        if (unclosed.empty()) internalError("Bad index 2");
         closeLast(0);
       }
     } else if (auto* breakToken = std::get_if<BreakToken>(&token)) {
-      if (!openIndices.empty() && isBreak(tokens_[openIndices.back()])) {
+      if (lastIsBreak()) {
         // Room for the backslash of an escaped newline before another one.
-        bool bothEscaped = hasEscapedNewlines(tokens_[openIndices.back()]) && hasEscapedNewlines(token);
+        bool bothEscaped = unclosed.back().lineBreak->newlines.kind == NewlineBehavior::Case::escaped &&
+                           breakToken->newlines.kind == NewlineBehavior::Case::escaped;
         closeLast(bothEscaped ? 1 : 0);
       }
-      length = -total;
-      openIndices.push_back(index);
+      unclosed.push_back({lengths_.size(), breakToken});
+      lengths_.push_back(-total);
       auto newlines = breakToken->newlines.kind;
       bool mayStayOnLine =
           newlines == NewlineBehavior::Case::elective || newlines == NewlineBehavior::Case::escaped;
       total += mayStayOnLine ? breakToken->size : maxLineLength_;
-    } else if (auto* space = std::get_if<SpaceToken>(&token)) {
-      length = space->size;
-      total += length;
     } else if (auto* comment = std::get_if<CommentToken>(&token)) {
-      length = comment->comment->length;
-      if (!comment->wasEndOfLine) total += length;
-    } else if (auto* verbatim = std::get_if<VerbatimToken>(&token)) {
-      const auto& lines = verbatim->verbatim->lines;
-      length = lines.empty() ? 0 : lines.size() == 1 ? width_.of(lines.front()) : maxLineLength_;
-      total += length;
-    } else if (auto* regionEnd = std::get_if<CommaDelimitedRegionEndToken>(&token)) {
-      // Room for a comma the printer may add.
-      length = managesTrailingComma(*regionEnd) && !regionEnd->isSingleElement ? 1 : 0;
-      total += length;
+      if (!comment->wasEndOfLine) total += comment->comment->length;
+    } else {
+      total += widthOf(token);
     }
-    lengths_.push_back(length);
   }
-  if (!openIndices.empty()) closeLast(0);
+  if (!unclosed.empty()) closeLast(0);
 }
 
-void PrettyPrinter::dumpToken(std::size_t index) {
-  const Token& token = tokens_[index];
+void PrettyPrinter::dumpToken(std::size_t index, std::int64_t length) {
+  const Token& token = stream_.tokens[index];
   if (std::holds_alternative<CloseToken>(token) && !debugIndent_.empty()) debugIndent_.pop_back();
   std::string indentation = indentationText(debugIndent_);
-  *tokenStreamDump_ << indentation << describeToken(token, lengths_[index], index) << '\n';
+  *tokenStreamDump_ << indentation << describeToken(token, length, index) << '\n';
   if (auto* comment = std::get_if<CommentToken>(&token))
     *tokenStreamDump_ << indentation << comment->comment->render(debugIndent_) << '\n';
-  else if (auto* verbatim = std::get_if<VerbatimToken>(&token))
+  else if (auto* verbatim = std::get_if<VerbatimRecordToken>(&token))
     *tokenStreamDump_ << indentation << verbatim->verbatim->render(debugIndent_) << '\n';
   else if (std::holds_alternative<OpenToken>(token))
     debugIndent_.push_back(Indent::spaces(2));
 }
 
 void PrettyPrinter::print(const SyntaxToken& token, std::size_t, std::int64_t) {
-  if (token.text.empty()) return;
+  if (token.text().empty()) return;
   lastBreak_ = false;
-  outputBuffer_.appendText(token.text);
+  outputBuffer_.appendText(token.text());
 }
 
 void PrettyPrinter::print(const OpenToken& token, std::size_t, std::int64_t length) {
@@ -262,8 +275,8 @@ bool PrettyPrinter::closeBreak(bool closeMustBreak, bool& mustBreak, bool& resto
 }
 
 bool PrettyPrinter::closesBeforeEndOfLineComment(std::size_t index) const {
-  for (std::size_t next = index + 1; next < tokens_.size(); ++next) {
-    const Token& token = tokens_[next];
+  for (std::size_t next = index + 1; next < stream_.tokens.size(); ++next) {
+    const Token& token = stream_.tokens[next];
     if (const auto* comment = std::get_if<CommentToken>(&token)) return comment->wasEndOfLine;
     const auto* lineBreak = std::get_if<BreakToken>(&token);
     bool closesScope =
@@ -318,7 +331,7 @@ void PrettyPrinter::print(const CommentToken& token, std::size_t, std::int64_t) 
   outputBuffer_.appendText(comment.render(outputBuffer_.currentIndentation()));
 }
 
-void PrettyPrinter::print(const VerbatimToken& token, std::size_t, std::int64_t length) {
+void PrettyPrinter::print(const VerbatimRecordToken& token, std::size_t, std::int64_t length) {
   outputBuffer_.appendVerbatim(token.verbatim->render(outputBuffer_.currentIndentation()), length);
   lastBreak_ = false;
 }
@@ -400,7 +413,7 @@ void PrettyPrinter::print(const DisableFormattingToken& token, std::size_t, std:
 
 void PrettyPrinter::print(const EnableFormattingToken& token, std::size_t, std::int64_t) {
   if (!disabledPosition_) return;
-  std::size_t end = std::min(token.position.value_or(source_.size()), source_.size());
+  std::size_t end = std::min(token.position, source_.size());
   std::size_t start = std::min(*disabledPosition_, end);
   disabledPosition_.reset();
   outputBuffer_.resumeVerbatim(withoutTrailingSpaces(source_.substr(start, end - start)));

@@ -48,7 +48,9 @@ class PrettyPrinter {
   };
 
   void computeLengths();
-  void dumpToken(std::size_t index);
+  static bool isMeasuredToken(const Token& token);
+  std::int64_t widthOf(const Token& token);
+  void dumpToken(std::size_t index, std::int64_t length);
 
   void print(const SyntaxToken& token, std::size_t index, std::int64_t length);
   void print(const OpenToken& token, std::size_t index, std::int64_t length);
@@ -56,7 +58,7 @@ class PrettyPrinter {
   void print(const BreakToken& token, std::size_t index, std::int64_t length);
   void print(const SpaceToken& token, std::size_t index, std::int64_t length);
   void print(const CommentToken& token, std::size_t index, std::int64_t length);
-  void print(const VerbatimToken& token, std::size_t index, std::int64_t length);
+  void print(const VerbatimRecordToken& token, std::size_t index, std::int64_t length);
   void print(const PrinterControlToken& token, std::size_t index, std::int64_t length);
   void print(const CommaDelimitedRegionStartToken& token, std::size_t index, std::int64_t length);
   void print(const CommaDelimitedRegionEndToken& token, std::size_t index, std::int64_t length);
@@ -100,7 +102,7 @@ class PrettyPrinter {
   // The configured line length, held within ±2^32 columns: no real line comes near, and the length pass adds
   // it once per forced break without overflowing whatever the configuration says.
   std::int64_t maxLineLength_;
-  TokenStream tokens_;
+  TokenStream stream_;
   std::string_view source_;
   std::optional<std::size_t> disabledPosition_;
   TextWidth width_;

@@ -1,5 +1,6 @@
 #include "prettyprint/QueuedLayoutTokens.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace tresslo {
@@ -59,40 +60,62 @@ void QueuedLayoutTokens::erase(Slot& slot) {
   --used_;
 }
 
-std::vector<Token>& QueuedLayoutTokens::listOf(std::uint32_t& list) {
-  if (list == noList) {
-    if (freeLists_.empty()) {
-      list = static_cast<std::uint32_t>(lists_.size());
-      lists_.emplace_back();
-    } else {
-      list = freeLists_.back();
-      freeLists_.pop_back();
-    }
+std::uint32_t QueuedLayoutTokens::newChunk() {
+  if (freeChunks_ == none) {
+    chunks_.emplace_back();
+    return static_cast<std::uint32_t>(chunks_.size() - 1);
   }
-  return lists_[list];
+  std::uint32_t chunk = freeChunks_;
+  freeChunks_ = chunks_[chunk].next;
+  chunks_[chunk] = Chunk{};
+  return chunk;
+}
+
+void QueuedLayoutTokens::append(List& list, std::span<const Token> tokens) {
+  while (!tokens.empty()) {
+    if (list.last == none || chunks_[list.last].count == Chunk{}.tokens.size()) {
+      std::uint32_t chunk = newChunk();
+      (list.last == none ? list.first : chunks_[list.last].next) = chunk;
+      list.last = chunk;
+    }
+    Chunk& chunk = chunks_[list.last];
+    std::size_t count = std::min(tokens.size(), chunk.tokens.size() - chunk.count);
+    std::copy_n(tokens.begin(), count, chunk.tokens.begin() + chunk.count);
+    chunk.count = static_cast<std::uint8_t>(chunk.count + count);
+    tokens = tokens.subspan(count);
+  }
 }
 
 void QueuedLayoutTokens::addBefore(const syntax::Token* token, std::span<const Token> tokens) {
-  std::vector<Token>& list = listOf(findOrInsert(token).before);
-  list.insert(list.end(), tokens.begin(), tokens.end());
+  if (tokens.empty()) return;
+  append(findOrInsert(token).before, tokens);
 }
 
 void QueuedLayoutTokens::addAfter(const syntax::Token* token, std::span<const Token> tokens) {
-  // Stored latest group first, so taking them is one pass.
-  std::vector<Token>& list = listOf(findOrInsert(token).after);
-  list.insert(list.begin(), tokens.begin(), tokens.end());
+  // Each group starts a chunk, so the latest group goes in front by linking.
+  List group;
+  append(group, tokens);
+  if (group.first == none) return;
+  List& after = findOrInsert(token).after;
+  chunks_[group.last].next = after.first;
+  after.first = group.first;
+  if (after.last == none) after.last = group.last;
 }
 
-void QueuedLayoutTokens::take(const syntax::Token* token, std::uint32_t Slot::*which,
-                              std::vector<Token>& out) {
+void QueuedLayoutTokens::take(const syntax::Token* token, List Slot::*which, std::vector<Token>& out) {
   out.clear();
   Slot* slot = find(token);
-  if (!slot || slot->*which == noList) return;
-  // The caller's emptied buffer becomes the storage of a later list.
-  out.swap(lists_[slot->*which]);
-  freeLists_.push_back(slot->*which);
-  slot->*which = noList;
-  if (slot->before == noList && slot->after == noList) erase(*slot);
+  if (!slot || (slot->*which).first == none) return;
+  for (std::uint32_t chunk = (slot->*which).first; chunk != none;) {
+    Chunk& taken = chunks_[chunk];
+    out.insert(out.end(), taken.tokens.begin(), taken.tokens.begin() + taken.count);
+    std::uint32_t next = taken.next;
+    taken.next = freeChunks_;
+    freeChunks_ = chunk;
+    chunk = next;
+  }
+  slot->*which = List{};
+  if (slot->before.first == none && slot->after.first == none) erase(*slot);
 }
 
 void QueuedLayoutTokens::takeBefore(const syntax::Token* token, std::vector<Token>& out) {

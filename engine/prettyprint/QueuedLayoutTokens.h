@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -13,9 +14,10 @@ class Token;
 }
 
 // The layout tokens that construct handlers queue before and after syntax tokens, held until the walk reaches
-// those tokens. Only the tokens of constructs the walk is inside have queues at any time, so the table stays
-// small however large the file; taken lists keep their storage for later queues, so queueing stops allocating
-// once the first constructs are laid out.
+// those tokens. Queued tokens live in small chunks of one pool, linked into a list per syntax token and side;
+// taken chunks go back to the pool, so memory follows the tokens queued at once, and queueing stops allocating
+// once the pool has grown to that. A member chain queues the tokens of all its components before the walk
+// reaches any of them; each queue costs the same however many others are waiting.
 class QueuedLayoutTokens {
  public:
   // Appends `tokens` to those queued before `token`.
@@ -27,11 +29,20 @@ class QueuedLayoutTokens {
   void takeAfter(const syntax::Token* token, std::vector<Token>& out);
 
  private:
-  static constexpr std::uint32_t noList = UINT32_MAX;
+  static constexpr std::uint32_t none = UINT32_MAX;
+  struct Chunk {
+    std::array<Token, 4> tokens;
+    std::uint8_t count = 0;
+    std::uint32_t next = none;
+  };
+  struct List {
+    std::uint32_t first = none;
+    std::uint32_t last = none;
+  };
   struct Slot {
     const syntax::Token* token = nullptr;
-    std::uint32_t before = noList;
-    std::uint32_t after = noList;
+    List before;
+    List after;
   };
 
   std::size_t home(const syntax::Token* token) const;
@@ -39,14 +50,15 @@ class QueuedLayoutTokens {
   Slot& findOrInsert(const syntax::Token* token);
   void erase(Slot& slot);
   void grow();
-  std::vector<Token>& listOf(std::uint32_t& list);
-  void take(const syntax::Token* token, std::uint32_t Slot::*which, std::vector<Token>& out);
+  std::uint32_t newChunk();
+  void append(List& list, std::span<const Token> tokens);
+  void take(const syntax::Token* token, List Slot::*which, std::vector<Token>& out);
 
   // Open addressing with linear probing; the size is a power of two.
   std::vector<Slot> slots_ = std::vector<Slot>(64);
   std::size_t used_ = 0;
-  std::vector<std::vector<Token>> lists_;
-  std::vector<std::uint32_t> freeLists_;
+  std::vector<Chunk> chunks_;
+  std::uint32_t freeChunks_ = none;
 };
 
 }  // namespace tresslo

@@ -53,7 +53,7 @@ TextWidth::TextWidth() {
   if (U_FAILURE(status)) throwIcuFailure("cannot open ICU character breaks", status);
 }
 
-std::int64_t TextWidth::of(std::string_view text) {
+std::int64_t TextWidth::ofLongOrSpecial(std::string_view text) {
   if (auto count = asciiCharacterCount(text)) return *count;
 
   // Invalid UTF-8 reads as U+FFFD, one character per bad sequence.

@@ -15,9 +15,17 @@ class TextWidth {
   TextWidth();
 
   // Pure ASCII text is counted without ICU; "\r\n" is one character there too.
-  std::int64_t of(std::string_view text);
+  std::int64_t of(std::string_view text) {
+    // Most text measured is a short token: a byte loop, inlined, costs less than setting up the general count.
+    if (text.size() > 16) return ofLongOrSpecial(text);
+    for (char c : text)
+      if (static_cast<unsigned char>(c) >= 0x80 || c == '\r') return ofLongOrSpecial(text);
+    return static_cast<std::int64_t>(text.size());
+  }
 
  private:
+  std::int64_t ofLongOrSpecial(std::string_view text);
+
   struct BreakIteratorCloser {
     void operator()(UBreakIterator* iterator) const;
   };

@@ -2,9 +2,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
+#include <initializer_list>
 #include <memory>
-#include <optional>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -14,9 +17,10 @@
 
 namespace tresslo {
 
-// The layout tokens between the token stream creator and the printer. Tokens are small values: syntax text is
-// a view into text that outlives the printer (the source or the syntax tree's storage), and the rare comment
-// and verbatim payloads are shared immutable records, so copying a token never allocates.
+// The layout tokens between the token stream creator and the printer. A stream holds millions of them, so a
+// token is a small trivially copyable value: syntax text is a view into text that outlives the printer (the
+// source or the syntax tree's storage), and comments and verbatim text are records the stream owns, which
+// tokens point to. The token structs are packed to byte alignment, which makes a token 14 bytes instead of 32.
 
 enum class GroupBreakStyle : std::uint8_t { consistent, inconsistent };
 
@@ -43,7 +47,7 @@ struct BreakKind {
 };
 
 // Whether and how a break writes newlines when it fires.
-struct NewlineBehavior {
+struct [[gnu::packed]] NewlineBehavior {
   enum class Case : std::uint8_t { elective, soft, hard, escaped };
 
   static constexpr NewlineBehavior elective(bool ignoresDiscretionary = false) {
@@ -73,8 +77,18 @@ struct PrinterControlKind {
   bool allowDiscretionary = false;  // `disableBreaking` only
 };
 
-struct SyntaxToken {
-  std::string_view text;
+class [[gnu::packed]] SyntaxToken {
+ public:
+  constexpr SyntaxToken() = default;
+  // Text longer than 4 GiB never reaches the printer: syntax positions are 32-bit.
+  constexpr SyntaxToken(std::string_view text)
+      : data_(text.data()), size_(static_cast<std::uint32_t>(text.size())) {}
+
+  constexpr std::string_view text() const { return {data_, size_}; }
+
+ private:
+  const char* data_ = nullptr;
+  std::uint32_t size_ = 0;
 };
 struct OpenToken {
   GroupBreakStyle style = GroupBreakStyle::inconsistent;
@@ -82,20 +96,22 @@ struct OpenToken {
 struct CloseToken {};
 struct BreakToken {
   BreakKind kind = BreakKind::continue_();
-  std::int32_t size = 1;
+  [[gnu::packed]] std::int32_t size = 1;
   NewlineBehavior newlines = NewlineBehavior::elective();
 };
-struct SpaceToken {
+struct [[gnu::packed]] SpaceToken {
   std::int32_t size = 1;
   // Only the creator's merging of spaces reads it.
   bool flexible = false;
 };
-struct CommentToken {
-  std::shared_ptr<const Comment> comment;
+// Points to a record of the stream's `comments`.
+struct [[gnu::packed]] CommentToken {
+  const Comment* comment = nullptr;
   bool wasEndOfLine = false;
 };
-struct VerbatimToken {
-  std::shared_ptr<const Verbatim> verbatim;
+// Points to a record of the stream's `verbatims`.
+struct [[gnu::packed]] VerbatimRecordToken {
+  const Verbatim* verbatim = nullptr;
 };
 struct PrinterControlToken {
   PrinterControlKind kind;
@@ -109,20 +125,60 @@ struct CommaDelimitedRegionEndToken {
 struct ContextualBreakingStartToken {};
 struct ContextualBreakingEndToken {};
 // Positions are UTF-8 byte offsets into the source text.
-struct EnableFormattingToken {
-  std::optional<std::size_t> position;
+struct [[gnu::packed]] EnableFormattingToken {
+  // Formatting resumes at the end of the source.
+  static constexpr std::size_t sourceEnd = SIZE_MAX;
+  std::size_t position = sourceEnd;
 };
-struct DisableFormattingToken {
+struct [[gnu::packed]] DisableFormattingToken {
   std::size_t position = 0;
 };
 
 using Token = std::variant<SyntaxToken, OpenToken, CloseToken, BreakToken, SpaceToken, CommentToken,
-                           VerbatimToken, PrinterControlToken, CommaDelimitedRegionStartToken,
+                           VerbatimRecordToken, PrinterControlToken, CommaDelimitedRegionStartToken,
                            CommaDelimitedRegionEndToken, ContextualBreakingStartToken,
                            ContextualBreakingEndToken, EnableFormattingToken, DisableFormattingToken>;
 
-static_assert(sizeof(Token) <= 32, "a token stream holds millions of tokens");
+static_assert(std::is_trivially_copyable_v<Token>, "tokens are copied through queues and streams");
+static_assert(sizeof(Token) <= 16, "a token stream holds millions of tokens");
 
-using TokenStream = std::vector<Token, BulkAllocator<Token>>;
+// Calls `visitor` with the token's case, as std::visit does, but as a chain of comparisons that the compiler
+// turns into a switch with the calls inlined, rather than a call through a table per token.
+template <class Visitor>
+void visitToken(const Token& token, Visitor&& visitor) {
+  [&]<std::size_t... cases>(std::index_sequence<cases...>) {
+    ((token.index() == cases && (visitor(*std::get_if<cases>(&token)), true)) || ...);
+  }(std::make_index_sequence<std::variant_size_v<Token>>());
+}
+
+// Verbatim text as construct handlers give it to the writer; the stream keeps the record and holds a
+// `VerbatimRecordToken`.
+struct VerbatimToken {
+  std::shared_ptr<const Verbatim> verbatim;
+};
+
+// The records that comment and verbatim tokens point to. Deques: adding a record never moves the others.
+struct LayoutRecords {
+  std::deque<Comment> comments;
+  std::deque<std::shared_ptr<const Verbatim>> verbatims;
+};
+
+// The tokens with the records they point to.
+struct TokenStream {
+  TokenStream() = default;
+  // Tokens whose records, if any, are kept elsewhere.
+  TokenStream(std::initializer_list<Token> tokens) : tokens(tokens) {}
+
+  CommentToken addComment(Comment comment, bool wasEndOfLine) {
+    return {&records->comments.emplace_back(std::move(comment)), wasEndOfLine};
+  }
+  VerbatimRecordToken addVerbatim(std::shared_ptr<const Verbatim> verbatim) {
+    return {records->verbatims.emplace_back(std::move(verbatim)).get()};
+  }
+
+  std::vector<Token, BulkAllocator<Token>> tokens;
+  // Copies of a stream share its records, so their tokens stay valid.
+  std::shared_ptr<LayoutRecords> records = std::make_shared<LayoutRecords>();
+};
 
 }  // namespace tresslo

@@ -65,7 +65,7 @@ struct Describer {
   std::int64_t length;
   bool endsWithIndex = true;
 
-  void operator()(const SyntaxToken& token) { out << "[SYNTAX \"" << token.text << "\" Length: " << length; }
+  void operator()(const SyntaxToken& token) { out << "[SYNTAX \"" << token.text() << "\" Length: " << length; }
   void operator()(const OpenToken& token) {
     out << (token.style == GroupBreakStyle::consistent ? "[OPEN Consistent" : "[OPEN Inconsistent")
         << " Length: " << length;
@@ -83,7 +83,7 @@ struct Describer {
     out << "[COMMENT " << describe(token.comment->kind) << " Length: " << length
         << " EOL: " << boolText(token.wasEndOfLine);
   }
-  void operator()(const VerbatimToken&) { out << "[VERBATIM Length: " << length; }
+  void operator()(const VerbatimRecordToken&) { out << "[VERBATIM Length: " << length; }
   void operator()(const PrinterControlToken& token) {
     out << "[PRINTER CONTROL Kind: " << describe(token.kind);
   }
@@ -93,10 +93,10 @@ struct Describer {
   void operator()(const ContextualBreakingEndToken&) { out << "[END BREAKING CONTEXT"; }
   void operator()(const EnableFormattingToken& token) {
     out << "[ENABLE FORMATTING utf8 offset: ";
-    if (token.position)
-      out << *token.position;
-    else
+    if (token.position == EnableFormattingToken::sourceEnd)
       out << "none";
+    else
+      out << token.position;
     out << "]";
     endsWithIndex = false;
   }

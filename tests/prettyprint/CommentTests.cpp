@@ -23,7 +23,7 @@ TEST_F(CommentTest, MeasuresAndSplitsAsWritten) {
   struct Case {
     Kind kind;
     const char* written;
-    std::vector<std::string> text;
+    std::vector<std::string_view> text;
     std::int64_t length;
   };
   const Case cases[] = {

@@ -227,12 +227,12 @@ TEST_F(PrettyPrinterTest, ContextualBreaksFollowTheirScope) {
   for (const auto& c : cases) {
     configuration.lineLength = c.lineLength;
     configuration.lineBreakAroundMultilineExpressionChainComponents = c.breakAroundMultilineChains;
-    TokenStream tokens{contextualStart(), text("foo"), contextualStart(), text("(")};
-    if (c.innerSpansLines) tokens.push_back(lineBreak(Kind::same(), NL::soft()));
+    TokenStream stream{contextualStart(), text("foo"), contextualStart(), text("(")};
+    if (c.innerSpansLines) stream.tokens.push_back(lineBreak(Kind::same(), NL::soft()));
     for (Token token :
          {text(")"), contextualEnd(), lineBreak(Kind::contextual(), 0), text(".bar()"), contextualEnd()})
-      tokens.push_back(token);
-    EXPECT_EQ(print(tokens), c.expected) << c.name;
+      stream.tokens.push_back(token);
+    EXPECT_EQ(print(stream), c.expected) << c.name;
   }
 }
 
@@ -290,19 +290,19 @@ TEST_F(PrettyPrinterTest, TrailingCommas) {
     configuration.multilineTrailingCommaBehavior = c.behavior;
     configuration.multiElementCollectionTrailingCommas = c.multiElementCollectionTrailingCommas;
     NewlineBehavior newlines = c.multiline ? NL::soft() : NL::elective();
-    TokenStream tokens{text("["), lineBreak(Kind::open(), 0, newlines), commaRegionStart(), text("1")};
+    TokenStream stream{text("["), lineBreak(Kind::open(), 0, newlines), commaRegionStart(), text("1")};
     if (c.elements == 2)
       for (Token token : {text(","), lineBreak(Kind::same(), 1, newlines), text("2")})
-        tokens.push_back(token);
-    tokens.push_back(commaRegionEnd(c.isCollection, c.hasTrailingComma, c.elements == 1));
-    tokens.push_back(lineBreak(Kind::close(), 0, newlines));
-    tokens.push_back(text("]"));
+        stream.tokens.push_back(token);
+    stream.tokens.push_back(commaRegionEnd(c.isCollection, c.hasTrailingComma, c.elements == 1));
+    stream.tokens.push_back(lineBreak(Kind::close(), 0, newlines));
+    stream.tokens.push_back(text("]"));
 
     findings.clear();
     std::string label = std::string(toString(c.behavior)) + (c.multiline ? " multi-line " : " one line ") +
                         std::to_string(c.elements) + (c.hasTrailingComma ? " with comma" : " without comma") +
                         (c.whitespaceOnly ? " lint" : "");
-    EXPECT_EQ(print(tokens, {}, c.whitespaceOnly), c.expected) << label;
+    EXPECT_EQ(print(stream, {}, c.whitespaceOnly), c.expected) << label;
     ASSERT_EQ(findings.size(), c.message ? 1u : 0u) << label;
     if (c.message) {
       EXPECT_EQ(findings[0].message, c.message) << label;

@@ -36,7 +36,8 @@ TEST(QueuedLayoutTokens, BeforeKeepsQueueingOrderAndAfterGroupsComeOutLatestFirs
 }
 
 // Queues and takes in random order over many tokens, so that probe runs wrap around the table, grow it and
-// lose entries in their middle; every list must come out as a plain map of lists says.
+// lose entries in their middle, and lists of up to six tokens fill and span the pooled chunks; every list must
+// come out as a plain map of lists says.
 TEST(QueuedLayoutTokens, AgreesWithAPlainMapUnderRandomQueueingAndTaking) {
   syntax::Tree tree("");
   std::vector<syntax::Token*> tokens;
@@ -50,13 +51,22 @@ TEST(QueuedLayoutTokens, AgreesWithAPlainMapUnderRandomQueueingAndTaking) {
     syntax::Token* token = tokens[random() % (step < 100'000 ? tokens.size() : 300)];
     switch (random() % 4) {
       case 0:
-        queued.addBefore(token, std::vector<Token>{SpaceToken{step}});
-        before[token].push_back(step);
+      case 1: {
+        std::vector<Token> group;
+        std::vector<std::int32_t> sizes;
+        for (std::int32_t i = 0, count = 1 + static_cast<std::int32_t>(random() % 6); i < count; ++i) {
+          group.push_back(SpaceToken{step * 8 + i});
+          sizes.push_back(step * 8 + i);
+        }
+        if (random() % 2) {
+          queued.addBefore(token, group);
+          before[token].insert(before[token].end(), sizes.begin(), sizes.end());
+        } else {
+          queued.addAfter(token, group);
+          after[token].insert(after[token].begin(), sizes.begin(), sizes.end());
+        }
         break;
-      case 1:
-        queued.addAfter(token, std::vector<Token>{SpaceToken{step}, SpaceToken{-step}});
-        after[token].insert(after[token].begin(), {step, -step});
-        break;
+      }
       case 2:
         queued.takeBefore(token, taken);
         ASSERT_EQ(sizesOf(taken), before[token]) << step;

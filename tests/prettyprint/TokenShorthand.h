@@ -20,13 +20,19 @@ constexpr GroupBreakStyle consistent = GroupBreakStyle::consistent;
 constexpr GroupBreakStyle inconsistent = GroupBreakStyle::inconsistent;
 
 inline Token text(std::string_view text) { return SyntaxToken{text}; }
+// The records of hand-written comments and verbatim text, kept for the whole test run.
+inline TokenStream& handWrittenRecords() {
+  static TokenStream records;
+  return records;
+}
+// `text` must outlive the test run, as a literal does.
 inline Token comment(Comment::Kind kind, std::string_view text, bool wasEndOfLine,
                      std::optional<Indent> leadingIndent = std::nullopt) {
   TextWidth width;
-  return CommentToken{std::make_shared<const Comment>(kind, leadingIndent, text, width), wasEndOfLine};
+  return handWrittenRecords().addComment(Comment(kind, leadingIndent, text, width), wasEndOfLine);
 }
 inline Token verbatim(std::string_view text, Verbatim::IndentingBehavior behavior) {
-  return VerbatimToken{std::make_shared<const Verbatim>(text, behavior)};
+  return handWrittenRecords().addVerbatim(std::make_shared<const Verbatim>(text, behavior));
 }
 inline Token disableBreaking(bool allowDiscretionary = false) {
   return PrinterControlToken{PrinterControlKind::disableBreaking(allowDiscretionary)};
@@ -38,7 +44,7 @@ inline Token commaRegionEnd(bool isCollection, bool hasTrailingComma, bool isSin
 }
 inline Token contextualStart() { return ContextualBreakingStartToken{}; }
 inline Token contextualEnd() { return ContextualBreakingEndToken{}; }
-inline Token enableFormatting(std::optional<std::size_t> position = std::nullopt) {
+inline Token enableFormatting(std::size_t position = EnableFormattingToken::sourceEnd) {
   return EnableFormattingToken{position};
 }
 inline Token disableFormatting(std::size_t position) { return DisableFormattingToken{position}; }

@@ -15,7 +15,7 @@ namespace tresslo {
 namespace {
 
 // A compact picture of a stream: syntax text as is, other tokens by a short name.
-std::string describe(const TokenStream& tokens) {
+std::string describe(const TokenStream& stream) {
   std::ostringstream out;
   auto newlines = [](const NewlineBehavior& behavior) -> std::string {
     switch (behavior.kind) {
@@ -28,12 +28,12 @@ std::string describe(const TokenStream& tokens) {
     return "";
   };
   const char* kinds[] = {"open", "close", "continue", "same", "reset", "contextual"};
-  for (const Token& token : tokens) {
+  for (const Token& token : stream.tokens) {
     out << ' ';
     std::visit(
         [&](const auto& t) {
           using T = std::decay_t<decltype(t)>;
-          if constexpr (std::is_same_v<T, SyntaxToken>) out << '"' << t.text << '"';
+          if constexpr (std::is_same_v<T, SyntaxToken>) out << '"' << t.text() << '"';
           else if constexpr (std::is_same_v<T, OpenToken>) out << (t.style == GroupBreakStyle::consistent ? "open(c)" : "open");
           else if constexpr (std::is_same_v<T, CloseToken>) out << "close";
           else if constexpr (std::is_same_v<T, BreakToken>)
@@ -43,12 +43,12 @@ std::string describe(const TokenStream& tokens) {
             out << "comment(";
             for (std::size_t i = 0; i < t.comment->text.size(); ++i) out << (i ? "|" : "") << t.comment->text[i];
             out << (t.wasEndOfLine ? ",eol)" : ")");
-          } else if constexpr (std::is_same_v<T, VerbatimToken>) {
+          } else if constexpr (std::is_same_v<T, VerbatimRecordToken>) {
             out << "verbatim(";
             for (std::size_t i = 0; i < t.verbatim->lines.size(); ++i) out << (i ? "|" : "") << t.verbatim->lines[i];
             out << ')';
           } else if constexpr (std::is_same_v<T, EnableFormattingToken>) {
-            out << "enable(" << (t.position ? std::to_string(*t.position) : "-") << ')';
+            out << "enable(" << (t.position == EnableFormattingToken::sourceEnd ? "-" : std::to_string(t.position)) << ')';
           } else if constexpr (std::is_same_v<T, DisableFormattingToken>) {
             out << "disable(" << t.position << ')';
           } else {
