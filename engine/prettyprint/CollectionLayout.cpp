@@ -63,6 +63,7 @@ syntax::VisitAction CollectionLayout::visit(TupleExpr node) {
     writer_.queueBetweenElements(elements, {layout::lineBreak(BreakKind::same())});
     for (std::uint32_t i = 0; i < elements.size(); ++i) {
       LabeledExpr element = elements[i];
+      if (!element) continue;  // unparsable text kept in the list
       writer_.queueBefore(element->firstPresentToken(), {layout::open()});
       writer_.queueAfter(element.colon(), {layout::lineBreak()});
       writer_.queueAfter(element->lastPresentToken(), {layout::close()});

@@ -259,6 +259,7 @@ void ExpressionLayout::layoutCallArguments(Node* arguments, syntax::Token* leftD
   }
   for (std::uint32_t i = 0; i < list.size(); ++i) {
     LabeledExpr argument = list[i];
+    if (!argument) continue;  // unparsable text kept in the list
     if (syntax::Token* comma = argument.trailingComma()) context_.closingDelimiterTokens.insert(comma);
     layoutCallArgument(argument, !compact);
   }

@@ -127,7 +127,9 @@ namespace {
 
 // Without a diagnostic handler broken text is formatted too; the layout must stay balanced however broken.
 TEST(FormatterFrontEnd, BrokenTextWithoutAHandlerNeverStopsTheProgram) {
-  const char* sources[] = {"x = \"\"\"\nabc\n", "if let x = \"\"\"\n", "f(\"\"\"\n", "let a = [\"\"\"\n  b\n", "switch x { @unknown }\n"};
+  const char* sources[] = {"x = \"\"\"\nabc\n", "if let x = \"\"\"\n", "f(\"\"\"\n", "let a = [\"\"\"\n  b\n", "switch x { @unknown }\n",
+                           // Unparsable text kept among a tuple's or a call's elements.
+                           "let x = (a, b c\n#if d\n)\n", "f(a, b c\n#if d\n)\n"};
   for (const char* source : sources) {
     StringOutputStream output;
     try {
