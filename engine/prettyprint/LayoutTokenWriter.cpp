@@ -13,6 +13,9 @@ using syntax::TriviaPiece;
 
 namespace {
 
+// Layout token fields are packed: they are compared by value, never bound to references.
+std::int32_t larger(std::int32_t a, std::int32_t b) { return a > b ? a : b; }
+
 bool isBreak(const Token& token) { return std::holds_alternative<BreakToken>(token); }
 
 bool isEscapedBreak(const Token& token) {
@@ -105,19 +108,19 @@ NewlineBehavior combine(NewlineBehavior existing, NewlineBehavior added) {
       switch (added.kind) {
         case Case::elective:
         case Case::escaped: return existing;
-        case Case::hard: return NewlineBehavior::hard(std::max(existing.count, added.count));
+        case Case::hard: return NewlineBehavior::hard(larger(existing.count, added.count));
         case Case::soft:
           if (existing.flag && added.flag) return NewlineBehavior::soft(existing.count + added.count, true);
           if (existing.flag) return NewlineBehavior::soft(existing.count, true);
           if (added.flag) return NewlineBehavior::soft(added.count, true);
-          return NewlineBehavior::soft(std::max(existing.count, added.count), false);
+          return NewlineBehavior::soft(larger(existing.count, added.count), false);
       }
       break;
     case Case::hard:
       switch (added.kind) {
         case Case::elective:
         case Case::escaped: return existing;
-        case Case::soft: return NewlineBehavior::hard(std::max(existing.count, added.count));
+        case Case::soft: return NewlineBehavior::hard(larger(existing.count, added.count));
         case Case::hard: return NewlineBehavior::hard(existing.count + added.count);
       }
       break;
@@ -315,7 +318,7 @@ bool LayoutTokenWriter::mergeFlexibleSpace(const Token& token) {
   const auto* newSpace = std::get_if<SpaceToken>(&token);
   const auto* lastSpace = newSpace && !stream_.tokens.empty() ? std::get_if<SpaceToken>(&stream_.tokens.back()) : nullptr;
   if (!lastSpace || !(lastSpace->flexible || newSpace->flexible)) return false;
-  stream_.tokens.back() = SpaceToken{std::max(lastSpace->size, newSpace->size), true};
+  stream_.tokens.back() = SpaceToken{larger(lastSpace->size, newSpace->size), true};
   return true;
 }
 
