@@ -45,34 +45,39 @@ Node* SyntaxRewriter::rewrite(Node* root) {
     return nullptr;
   };
   // Hands the top frame the rewritten form of its child `original`, the one before `nextChild`.
-  auto deliver = [&](Node* original, Node* rewritten) {
-    Frame& frame = stack.back();
+  auto keepChanged = [&](Frame& frame, Node* rewritten) {
     if (frame.firstResult == unchanged) {
-      if (rewritten == original) return;
       frame.firstResult = static_cast<std::uint32_t>(results.size());
       auto kept = frame.node->children().first(frame.nextChild - 1);
       results.insert(results.end(), kept.begin(), kept.end());
     }
     results.push_back(rewritten);
   };
+  auto deliver = [&](Node* original, Node* rewritten) {
+    Frame& frame = stack.back();
+    if (frame.firstResult != unchanged || rewritten != original) keepChanged(frame, rewritten);
+  };
 
+  const KindSummary wanted = handledSummary_;
   if (Node* done = enter(root)) return done;
   for (;;) {
     Frame* frame = &stack.back();
     auto children = frame->node->children();
     bool descended = false;
-    while (frame->nextChild < children.size()) {
-      Node* child = children[frame->nextChild++];
-      if (!child || (child->subtreeKinds() & handledSummary_) == 0) {
+    // Most children are passed over; the loop keeps its state in registers until it has to enter one.
+    for (std::uint32_t next = frame->nextChild; next < children.size() && !descended;) {
+      Node* child = children[next++];
+      if (!child || (child->subtreeKinds() & wanted) == 0) {
         if (frame->firstResult != unchanged) results.push_back(child);
         continue;
       }
+      frame->nextChild = next;
       Node* replacement = enter(child);
-      if (!replacement) {
+      if (replacement) {
+        deliver(child, replacement);
+      } else {
         descended = true;
-        break;
       }
-      deliver(child, replacement);
     }
     if (descended) continue;
     Node* original = frame->node;
