@@ -121,8 +121,9 @@ class PrintedTokens {
   syntax::Lexer::State beforeAhead_;
   bool lookedAhead_ = false;
 
+  // The lexer's tokens lie within the text.
   std::string_view textOf(const syntax::LexedToken& token) const {
-    return printed_.substr(token.textStart(), token.textLength);
+    return {printed_.data() + token.textStart(), token.textLength};
   }
   void skipTrailingComma() {
     if (token_.kind != syntax::TokenKind::comma) return;
@@ -196,6 +197,7 @@ LexicalClass lexicalClassOf(syntax::TokenKind kind) {
 }
 
 bool sameLexicalKind(syntax::TokenKind tree, syntax::TokenKind lexed) {
+  if (tree == lexed) return true;
   LexicalClass treeClass = lexicalClassOf(tree);
   return treeClass == LexicalClass::other ? tree == lexed : treeClass == lexicalClassOf(lexed);
 }
