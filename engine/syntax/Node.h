@@ -70,8 +70,8 @@ inline constexpr NodeKind kindsWalksLookFor[] = {
     NodeKind::TypeAliasDecl, NodeKind::VariableDecl, NodeKind::WhileStmt,
 };
 
-// Then the kinds found nearly everywhere in real code, most frequent first (counted over a few hundred files of
-// libraries, tests and apps), as long as bits are left: a walk looking for a kind that shares a bit is then
+// Then the kinds found nearly everywhere in real code, most frequent first (counted over a few hundred files
+// of libraries, tests and apps), as long as bits are left: a walk looking for a kind that shares a bit is then
 // not sent into every statement or call. The other kinds share the last bits. The token kind has bit 0.
 inline constexpr NodeKind frequentKinds[] = {
     NodeKind::DeclReferenceExpr, NodeKind::CodeBlockItem, NodeKind::MemberAccessExpr, NodeKind::AttributeList,
@@ -90,7 +90,8 @@ inline constexpr NodeKind frequentKinds[] = {
 };
 
 inline constexpr unsigned sharedSummaryBits = 8;
-static_assert(std::size(kindsWalksLookFor) < 64 - sharedSummaryBits, "a kind walks look for lacks a bit of its own");
+static_assert(std::size(kindsWalksLookFor) < 64 - sharedSummaryBits,
+              "a kind the walks look for lacks a bit of its own");
 
 constexpr std::array<KindSummary, nodeKindCount> makeKindSummaries() {
   std::array<KindSummary, nodeKindCount> summaries{};

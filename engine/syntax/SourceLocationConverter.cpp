@@ -9,8 +9,8 @@ namespace tresslo::syntax {
 SourceLocationConverter::SourceLocationConverter(std::string fileName, std::string_view source)
     : fileName_(std::move(fileName)), length_(static_cast<std::uint32_t>(source.size())) {
   lineStarts_.push_back(0);
-  // Text without carriage returns has line feeds alone end its lines, found by memchr; other text is read byte
-  // by byte.
+  // In text without carriage returns, line feeds alone end lines and memchr finds them; other text is read
+  // byte by byte.
   if (source.find('\r') != std::string_view::npos) {
     for (std::uint32_t i = 0; i < source.size(); ++i) {
       if (source[i] == '\n' || (source[i] == '\r' && !(i + 1 < source.size() && source[i + 1] == '\n'))) {
