@@ -16,27 +16,63 @@ bool closesList(syntax::TokenKind kind, std::string_view text) {
          kind == syntax::TokenKind::endOfFile || (!text.empty() && text.front() == '>');
 }
 
-// Walks the present tokens of a tree in source order, passing over trailing commas.
-class TokenCursor {
+// The present tokens of a tree in source order, found by one walk down the tree rather than a climb from each
+// token to the next.
+class TreeTokens {
  public:
-  explicit TokenCursor(syntax::Node* root) : token_(root ? root->firstToken() : nullptr) { skip(); }
+  explicit TreeTokens(syntax::Node* root) {
+    if (root) pending_.push_back(root);
+  }
 
-  syntax::Token* current() const { return token_; }
-  void advance() {
-    token_ = token_->nextToken();
-    skip();
+  syntax::Token* next() {
+    while (!pending_.empty()) {
+      syntax::Node* node = pending_.back();
+      pending_.pop_back();
+      if (node->isToken()) {
+        auto* token = static_cast<syntax::Token*>(node);
+        if (token->isPresent()) return token;
+        continue;
+      }
+      auto children = node->children();
+      for (auto child = children.rbegin(); child != children.rend(); ++child)
+        if (*child) pending_.push_back(*child);
+    }
+    return nullptr;
   }
 
  private:
-  void skip() {
-    while (token_ && (token_->isMissing() || isTrailingComma())) token_ = token_->nextToken();
+  // Nodes still to walk, the next one last.
+  std::vector<syntax::Node*> pending_;
+};
+
+// Walks the present tokens of a tree in source order, passing over trailing commas. It looks one token ahead,
+// which tells a trailing comma.
+class TokenCursor {
+ public:
+  explicit TokenCursor(syntax::Node* root) : tokens_(root), token_(tokens_.next()), next_(tokens_.next()) {
+    skipTrailingCommas();
   }
-  bool isTrailingComma() const {
-    if (token_->tokenKind() != syntax::TokenKind::comma) return false;
-    const syntax::Token* next = token_->nextToken(true);
-    return next && closesList(next->tokenKind(), next->tokenText());
+
+  syntax::Token* current() const { return token_; }
+  void advance() {
+    step();
+    skipTrailingCommas();
   }
+
+ private:
+  void step() {
+    token_ = next_;
+    next_ = next_ ? tokens_.next() : nullptr;
+  }
+  void skipTrailingCommas() {
+    while (token_ && token_->tokenKind() == syntax::TokenKind::comma && next_ &&
+           closesList(next_->tokenKind(), next_->tokenText()))
+      step();
+  }
+
+  TreeTokens tokens_;
   syntax::Token* token_;
+  syntax::Token* next_;
 };
 
 // The printed text lexed one token at a time, passing over trailing commas like the cursor. Lexing is enough:
@@ -50,17 +86,26 @@ class PrintedTokens {
 
   const syntax::LexedToken& current() const { return token_; }
   syntax::TokenKind kind() const { return token_.kind; }
-  std::string_view text() const { return printed_.substr(token_.textStart(), token_.textLength); }
+  std::string_view text() const { return textOf(token_); }
   std::string_view leadingTrivia() const { return printed_.substr(token_.start, token_.leadingLength); }
   char at(std::size_t offset) const { return offset < printed_.size() ? printed_[offset] : ' '; }
 
   void advance() {
-    token_ = lexer_.next();
+    if (lookedAhead_) {
+      token_ = ahead_;
+      lookedAhead_ = false;
+    } else {
+      token_ = lexer_.next();
+    }
     skipTrailingComma();
   }
   // Takes the first `length` bytes of the current token as one token of `kind` and lexes on after them: the
   // parser splits `>>` this way, and keeps unparsable text as one token.
   void advancePast(std::uint32_t length, syntax::TokenKind kind) {
+    if (lookedAhead_) {
+      lexer_.restore(beforeAhead_);
+      lookedAhead_ = false;
+    }
     lexer_.resumeAt(token_.textStart() + length, kind);
     token_ = lexer_.next();
     skipTrailingComma();
@@ -71,16 +116,24 @@ class PrintedTokens {
   std::vector<syntax::Diagnostic> diagnostics_;
   syntax::Lexer lexer_;
   syntax::LexedToken token_;
+  // The token after a comma that is no trailing comma, lexed to tell, and kept for the next step.
+  syntax::LexedToken ahead_;
+  syntax::Lexer::State beforeAhead_;
+  bool lookedAhead_ = false;
 
+  // The lexer's tokens lie within the text.
+  std::string_view textOf(const syntax::LexedToken& token) const {
+    return {printed_.data() + token.textStart(), token.textLength};
+  }
   void skipTrailingComma() {
     if (token_.kind != syntax::TokenKind::comma) return;
-    syntax::Lexer::State state = lexer_.state();
-    syntax::LexedToken next = lexer_.next();
-    if (!closesList(next.kind, printed_.substr(next.textStart(), next.textLength))) {
-      lexer_.restore(state);
-      return;
+    beforeAhead_ = lexer_.state();
+    ahead_ = lexer_.next();
+    if (closesList(ahead_.kind, textOf(ahead_))) {
+      token_ = ahead_;
+    } else {
+      lookedAhead_ = true;
     }
-    token_ = next;
   }
 };
 
@@ -144,6 +197,7 @@ LexicalClass lexicalClassOf(syntax::TokenKind kind) {
 }
 
 bool sameLexicalKind(syntax::TokenKind tree, syntax::TokenKind lexed) {
+  if (tree == lexed) return true;
   LexicalClass treeClass = lexicalClassOf(tree);
   return treeClass == LexicalClass::other ? tree == lexed : treeClass == lexicalClassOf(lexed);
 }
@@ -215,6 +269,8 @@ bool isOperandKeyword(std::string_view text) {
   // `try` is reserved, so `try(x)` and `try (x)` read alike.
   static constexpr std::string_view words[] = {"await", "yield", "unsafe",  "consume",
                                                "copy",  "each",  "discard", "then"};
+  // Most tokens are no such word; their length tells.
+  if (text.size() < 4 || text.size() > 7) return false;
   for (std::string_view word : words)
     if (text == word) return true;
   return false;

@@ -53,10 +53,27 @@ using KindSummary = std::uint64_t;
 
 namespace detail {
 
-// The kinds found nearly everywhere in real code, most frequent first (counted over a few hundred files of
-// libraries, tests and apps). Each has a bit of its own, so that a walk looking for another kind is not sent
-// into every statement or call; the other kinds share the bits that are left. The token kind has bit 0.
-inline constexpr NodeKind kindsWithOwnSummaryBit[] = {
+// The kinds the rewriting walks look for (the format rules' handled kinds, the comment mover's infix
+// expressions, the operator folder's sequences). Each has a bit of its own, so that a walk looking for one of
+// them enters only the subtrees that hold it.
+inline constexpr NodeKind kindsWalksLookFor[] = {
+    NodeKind::AccessorBlock, NodeKind::ClassDecl, NodeKind::ClosureExpr, NodeKind::ClosureSignature,
+    NodeKind::CodeBlock, NodeKind::CodeBlockItemList, NodeKind::ConditionElement, NodeKind::DeinitializerDecl,
+    NodeKind::EnumDecl, NodeKind::ExtensionDecl, NodeKind::ForStmt, NodeKind::FunctionCallExpr,
+    NodeKind::FunctionDecl, NodeKind::FunctionParameter, NodeKind::FunctionSignature, NodeKind::FunctionType,
+    NodeKind::GenericSpecializationExpr, NodeKind::GuardStmt, NodeKind::IdentifierType, NodeKind::IfExpr,
+    NodeKind::InfixOperatorExpr, NodeKind::InitializerDecl, NodeKind::IntegerLiteralExpr,
+    NodeKind::MatchingPatternCondition, NodeKind::MemberBlock, NodeKind::MemberBlockItemList,
+    NodeKind::PatternBinding, NodeKind::PrecedenceGroupDecl, NodeKind::ProtocolDecl, NodeKind::RepeatStmt,
+    NodeKind::SequenceExpr, NodeKind::SourceFile, NodeKind::StructDecl, NodeKind::SubscriptDecl,
+    NodeKind::SwitchCaseItem, NodeKind::SwitchCaseLabel, NodeKind::SwitchCaseList, NodeKind::SwitchExpr,
+    NodeKind::TypeAliasDecl, NodeKind::VariableDecl, NodeKind::WhileStmt,
+};
+
+// Then the kinds found nearly everywhere in real code, most frequent first (counted over a few hundred files
+// of libraries, tests and apps), as long as bits are left: a walk looking for a kind that shares a bit is then
+// not sent into every statement or call. The other kinds share the last bits. The token kind has bit 0.
+inline constexpr NodeKind frequentKinds[] = {
     NodeKind::DeclReferenceExpr, NodeKind::CodeBlockItem, NodeKind::MemberAccessExpr, NodeKind::AttributeList,
     NodeKind::ExpressionStmt, NodeKind::CodeBlockItemList, NodeKind::DeclModifierList,
     NodeKind::LabeledExprList, NodeKind::LabeledExpr, NodeKind::MultipleTrailingClosureElementList,
@@ -72,15 +89,24 @@ inline constexpr NodeKind kindsWithOwnSummaryBit[] = {
     NodeKind::SwitchCaseItemList, NodeKind::ClosureExpr, NodeKind::InheritedType,
 };
 
+inline constexpr unsigned sharedSummaryBits = 8;
+static_assert(std::size(kindsWalksLookFor) < 64 - sharedSummaryBits,
+              "a kind the walks look for lacks a bit of its own");
+
 constexpr std::array<KindSummary, nodeKindCount> makeKindSummaries() {
   std::array<KindSummary, nodeKindCount> summaries{};
   summaries[0] = 1;
   unsigned bit = 1;
-  for (NodeKind kind : kindsWithOwnSummaryBit) summaries[static_cast<std::size_t>(kind)] = KindSummary{1} << bit++;
-  const unsigned firstShared = bit, sharedCount = 64 - firstShared;
+  const unsigned firstShared = 64 - sharedSummaryBits;
+  auto giveOwnBit = [&](NodeKind kind) {
+    auto& summary = summaries[static_cast<std::size_t>(kind)];
+    if (summary == 0 && bit < firstShared) summary = KindSummary{1} << bit++;
+  };
+  for (NodeKind kind : kindsWalksLookFor) giveOwnBit(kind);
+  for (NodeKind kind : frequentKinds) giveOwnBit(kind);
   unsigned next = 0;
   for (auto& summary : summaries)
-    if (summary == 0) summary = KindSummary{1} << (firstShared + next++ % sharedCount);
+    if (summary == 0) summary = KindSummary{1} << (firstShared + next++ % sharedSummaryBits);
   return summaries;
 }
 

@@ -1,6 +1,6 @@
 #include "syntax/SyntaxRewriter.h"
 
-#include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace tresslo::syntax {
@@ -19,51 +19,79 @@ void SyntaxRewriter::handleOnly(std::span<const NodeKind> kinds) {
 }
 
 Node* SyntaxRewriter::rewrite(Node* root) {
-  // Explicit stacks: `results` holds the rewritten children of the frames
-  // still open, so trees of any depth are rewritten without recursion.
+  // Explicit stacks, so that trees of any depth are rewritten without recursion. A frame is a node whose
+  // children are being rewritten. Nearly every child comes back unchanged, so a frame's rewritten children
+  // are gathered in `results` only from its first changed child on; until then its own children stand for
+  // them, and a node none of whose children changed is kept without comparing or copying anything.
+  constexpr std::uint32_t unchanged = std::numeric_limits<std::uint32_t>::max();
   struct Frame {
     Node* node;
     std::uint32_t nextChild;
-    std::size_t firstResult;
+    std::uint32_t firstResult;
   };
   std::vector<Frame> stack;
   std::vector<Node*> results;
-  auto enter = [&](Node* node) {
-    if ((node->subtreeKinds() & handledSummary_) == 0 && node != root) {
-      results.push_back(node);
-      return;
-    }
-    if (Node* replacement = asksVisitAny_ ? visitAny(node) : nullptr) {
-      results.push_back(replacement);
-    } else {
-      stack.push_back({node, 0, results.size()});
-    }
+
+  auto handle = [this](Node* node) {
+    return handled_.test(static_cast<std::size_t>(node->kind())) ? dispatch(node) : node;
   };
-  enter(root);
-  while (!stack.empty()) {
+  // Starts on a node: its replacement when it is done at once, nothing when it opened a frame.
+  auto enter = [&](Node* node) -> Node* {
+    if (asksVisitAny_) {
+      if (Node* replacement = visitAny(node)) return replacement;
+    }
+    if (node->childCount() == 0) return handle(node);
+    stack.push_back({node, 0, unchanged});
+    return nullptr;
+  };
+  // Hands the top frame the rewritten form of its child `original`, the one before `nextChild`.
+  auto keepChanged = [&](Frame& frame, Node* rewritten) {
+    if (frame.firstResult == unchanged) {
+      frame.firstResult = static_cast<std::uint32_t>(results.size());
+      auto kept = frame.node->children().first(frame.nextChild - 1);
+      results.insert(results.end(), kept.begin(), kept.end());
+    }
+    results.push_back(rewritten);
+  };
+  auto deliver = [&](Node* original, Node* rewritten) {
     Frame& frame = stack.back();
-    if (frame.nextChild < frame.node->childCount()) {
-      Node* child = frame.node->child(frame.nextChild++);
-      if (child) {
-        enter(child);
-      } else {
-        results.push_back(nullptr);
+    if (frame.firstResult != unchanged || rewritten != original) keepChanged(frame, rewritten);
+  };
+
+  const KindSummary wanted = handledSummary_;
+  if (Node* done = enter(root)) return done;
+  for (;;) {
+    Frame* frame = &stack.back();
+    auto children = frame->node->children();
+    bool descended = false;
+    // Most children are passed over; the loop keeps its state in registers until it has to enter one.
+    for (std::uint32_t next = frame->nextChild; next < children.size() && !descended;) {
+      Node* child = children[next++];
+      if (!child || (child->subtreeKinds() & wanted) == 0) {
+        if (frame->firstResult != unchanged) results.push_back(child);
+        continue;
       }
-      continue;
+      frame->nextChild = next;
+      Node* replacement = enter(child);
+      if (replacement) {
+        deliver(child, replacement);
+      } else {
+        descended = true;
+      }
     }
-    Node* node = frame.node;
-    auto newChildren = std::span<Node* const>(results).subspan(frame.firstResult);
-    auto oldChildren = node->children();
-    if (!std::equal(newChildren.begin(), newChildren.end(), oldChildren.begin(), oldChildren.end())) {
-      Node* original = node;
-      node = tree_.makeNode(node->kind(), newChildren);
+    if (descended) continue;
+    Node* original = frame->node;
+    Node* node = original;
+    if (frame->firstResult != unchanged) {
+      node = tree_.makeNode(original->kind(), std::span<Node* const>(results).subspan(frame->firstResult));
       tree_.linkToParentOf(node, original);
+      results.resize(frame->firstResult);
     }
-    results.resize(frame.firstResult);
     stack.pop_back();
-    results.push_back(handled_.test(static_cast<std::size_t>(node->kind())) ? dispatch(node) : node);
+    Node* rewritten = handle(node);
+    if (stack.empty()) return rewritten;
+    deliver(original, rewritten);
   }
-  return results.back();
 }
 
 }  // namespace tresslo::syntax

@@ -101,6 +101,22 @@ TEST(RuleSet, EngineRulesFollowTheRuleList) {
   }
 }
 
+// A rewriting rule's walk enters only the subtrees whose kind summary shares a bit with its kinds: a bit
+// shared with other kinds sends it into subtrees that hold none of its nodes.
+TEST(RuleSet, RewritingRulesLookForKindsWithSummaryBitsOfTheirOwn) {
+  for (const RuleType* type : RuleSet::engine().types()) {
+    if (type->kind != RuleKind::Rewriting) continue;
+    for (NodeKind kind : type->handledKinds) {
+      for (std::size_t index = 0; index < nodeKindCount; ++index) {
+        auto other = static_cast<NodeKind>(index);
+        if (other == kind) continue;
+        EXPECT_EQ(kindSummaryOf(other) & kindSummaryOf(kind), 0u)
+            << type->name << ": " << nodeKindName(kind) << " shares its bit with " << nodeKindName(other);
+      }
+    }
+  }
+}
+
 TEST(LintPipeline, RunsTheRulesOfEachKindInNameOrderWithoutChangingTheTree) {
   const std::string source = "struct S {\n  func a(_ x: Int, y z: Int) {}\n}\nfunc foo() {}\n";
   auto run = runRules(Pipeline::lint, source, testRules(), allOn);

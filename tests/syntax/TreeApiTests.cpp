@@ -147,6 +147,34 @@ TEST(TreeApiTest, RewritesIntoTheSameArena) {
   EXPECT_EQ(print->parent()->parent()->parent()->parent()->parent()->parent(), tree.root());
 }
 
+// Only the nodes on the way from a change to the root are rebuilt; the children around a changed one keep
+// their place, and a subtree without a change is kept whole.
+TEST(TreeApiTest, RebuildsOnlyThePathToAChange) {
+  Tree tree = parse("f(c, a, d)\ng(c)\n");
+  auto childrenOf = [](const Node* node, NodeKind kind) {
+    auto slot = std::ranges::find_if(node->children(), [&](Node* child) { return child && child->is(kind); });
+    return (*slot)->children();
+  };
+  auto items = [&](Node* root) { return childrenOf(root, NodeKind::CodeBlockItemList); };
+  auto arguments = [&](Node* item) {
+    return childrenOf(item->firstToken()->parent()->parent(), NodeKind::LabeledExprList);
+  };
+  std::vector<Node*> itemsBefore(items(tree.root()).begin(), items(tree.root()).end());
+  std::vector<Node*> argumentsBefore(arguments(itemsBefore[0]).begin(), arguments(itemsBefore[0]).end());
+  Renamer renamer(tree);
+  tree.setRoot(renamer.rewrite(tree.root()));
+  EXPECT_EQ(tree.root()->text(), "f(c, bb, d)\ng(c)\n");
+  auto itemsAfter = items(tree.root());
+  ASSERT_EQ(itemsAfter.size(), 2u);
+  EXPECT_NE(itemsAfter[0], itemsBefore[0]);
+  EXPECT_EQ(itemsAfter[1], itemsBefore[1]);
+  auto argumentsAfter = arguments(itemsAfter[0]);
+  ASSERT_EQ(argumentsAfter.size(), 3u);
+  EXPECT_EQ(argumentsAfter[0], argumentsBefore[0]);
+  EXPECT_NE(argumentsAfter[1], argumentsBefore[1]);
+  EXPECT_EQ(argumentsAfter[2], argumentsBefore[2]);
+}
+
 // Records the kind of each call's parent after the call's arguments were rewritten.
 struct CallParentRecorder : Renamer {
   using Renamer::Renamer;
