@@ -6,6 +6,7 @@
 #include <span>
 #include <string_view>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "tresslo/Configuration.h"
@@ -49,8 +50,13 @@ class LayoutTokenWriter {
   void leaveOutText(const syntax::Token* token);
 
   // Writes one syntax token: the tokens queued before it, its leading trivia, its text, stray text after it,
-  // the tokens queued after it and the comment that ends its line.
+  // the tokens queued after it and the comment that ends its line. Tokens are written in the walk's order;
+  // the comment that ends a token's line may lie in the next token's trivia, so what follows a token is
+  // written when the walk reaches the next one, or the writer is next used otherwise.
   void write(syntax::Token* token);
+  // The walk passed over a node's tokens without writing them: the token after the one written last is not
+  // the next written.
+  void passOver() { writePendingLineEnd(); }
 
   // For handlers that print a token's text themselves: the pieces `write` is made of.
   void emit(Token token);
@@ -70,14 +76,24 @@ class LayoutTokenWriter {
   void emitNodeVerbatim(syntax::Node* node, Verbatim::IndentingBehavior behavior);
 
  private:
-  // The steps of `emit`.
+  // The tokens queued after the token written last and the comment that ends its line, when they wait.
+  void writePendingLineEnd() {
+    if (pendingLineEnd_) writeLineEnd(std::exchange(pendingLineEnd_, nullptr), std::nullopt);
+  }
+  // `next` is the token after `token` when the caller knows it; it is looked up in the tree otherwise.
+  void writeLineEnd(syntax::Token* token, std::optional<syntax::Token*> next,
+                    EndOfLineComment comment = EndOfLineComment::written);
+  // `emit` without waiting for a pending line end: what the writer's own steps use.
+  void append(Token token);
+  // The steps of `append`.
   bool touchesEscapedBreak(const Token& token) const;
   void noteAppendedApart();
   bool joinLineCommentRun(const Comment& added);
   bool mergeFlexibleSpace(const Token& token);
   void noteAppended(const Token& token);
 
-  void emitQueuedBeforeWithLeadingTrivia(syntax::Token* token);
+  // Emits `takenBefore_`, the tokens queued before `token`, around its leading trivia.
+  void emitTakenBeforeWithLeadingTrivia(syntax::Token* token);
   void mergeNewlines(NewlineBehavior newlines);
 
   // Trivia.
@@ -96,7 +112,8 @@ class LayoutTokenWriter {
     syntax::TriviaPiece piece;
     std::size_t position;
   };
-  std::optional<EndOfLineCommentPiece> findEndOfLineComment(syntax::Token* token);
+  std::optional<EndOfLineCommentPiece> findEndOfLineComment(syntax::Token* token,
+                                                            std::optional<syntax::Token*> next);
   void emitComment(Comment::Kind kind, std::optional<Indent> leadingIndent, std::string_view text,
                    std::size_t position, bool wasEndOfLine);
 
@@ -109,6 +126,9 @@ class LayoutTokenWriter {
   // The lists taken from `queued_` while their tokens are emitted; kept to reuse their storage.
   std::vector<Token> takenBefore_;
   std::vector<Token> takenAfter_;
+  // The token written last, while the tokens queued after it (taken into `takenAfter_`) and the comment
+  // that ends its line wait for the next token.
+  syntax::Token* pendingLineEnd_ = nullptr;
   std::unordered_set<const syntax::Token*> leftOutTexts_;
   std::optional<std::size_t> lastBreakIndex_;
   bool canMergeNewlinesIntoLastBreak_ = false;
@@ -127,17 +147,21 @@ class LayoutTokenWriter {
 
 // Inline: called around every syntax token, and almost always a formatting of the whole file.
 inline void LayoutTokenWriter::enterSelectionIfNeeded(std::size_t start, std::size_t end) {
-  if (isInsideSelection_ || selection_.isInfinite()) return;
+  if (selection_.isInfinite()) return;
+  writePendingLineEnd();
+  if (isInsideSelection_) return;
   if (selection_.overlapsOrTouches({start, end})) {
-    emit(EnableFormattingToken{start});
+    append(EnableFormattingToken{start});
     isInsideSelection_ = true;
   }
 }
 
 inline void LayoutTokenWriter::leaveSelectionIfNeeded(std::size_t position) {
-  if (!isInsideSelection_ || selection_.isInfinite()) return;
+  if (selection_.isInfinite()) return;
+  writePendingLineEnd();
+  if (!isInsideSelection_) return;
   if (!selection_.contains(position)) {
-    emit(DisableFormattingToken{position});
+    append(DisableFormattingToken{position});
     isInsideSelection_ = false;
   }
 }

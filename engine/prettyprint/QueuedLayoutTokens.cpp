@@ -1,17 +1,18 @@
 #include "prettyprint/QueuedLayoutTokens.h"
 
 #include <algorithm>
-#include <bit>
 
 namespace tresslo {
 
 std::size_t QueuedLayoutTokens::home(const syntax::Token* token) const {
   // Fibonacci hashing of the address; the low bits of arena addresses carry little.
   auto key = reinterpret_cast<std::uintptr_t>(token) >> 3;
-  return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - std::countr_zero(slots_.size())));
+  return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> hashShift_);
 }
 
 QueuedLayoutTokens::Slot* QueuedLayoutTokens::find(const syntax::Token* token) {
+  // Between constructs nothing is queued; most tokens are written then.
+  if (used_ == 0) return nullptr;
   std::size_t mask = slots_.size() - 1;
   for (std::size_t i = home(token);; i = (i + 1) & mask) {
     if (slots_[i].token == token) return &slots_[i];
@@ -35,6 +36,7 @@ QueuedLayoutTokens::Slot& QueuedLayoutTokens::findOrInsert(const syntax::Token* 
 void QueuedLayoutTokens::grow() {
   std::vector<Slot> old(slots_.size() * 2);
   old.swap(slots_);
+  --hashShift_;
   std::size_t mask = slots_.size() - 1;
   for (const Slot& slot : old) {
     if (!slot.token) continue;
@@ -67,7 +69,8 @@ std::uint32_t QueuedLayoutTokens::newChunk() {
   }
   std::uint32_t chunk = freeChunks_;
   freeChunks_ = chunks_[chunk].next;
-  chunks_[chunk] = Chunk{};
+  chunks_[chunk].count = 0;
+  chunks_[chunk].next = none;
   return chunk;
 }
 
@@ -80,7 +83,7 @@ void QueuedLayoutTokens::append(List& list, std::span<const Token> tokens) {
     }
     Chunk& chunk = chunks_[list.last];
     std::size_t count = std::min(tokens.size(), chunk.tokens.size() - chunk.count);
-    std::copy_n(tokens.begin(), count, chunk.tokens.begin() + chunk.count);
+    for (std::size_t i = 0; i < count; ++i) chunk.tokens[chunk.count + i] = tokens[i];
     chunk.count = static_cast<std::uint8_t>(chunk.count + count);
     tokens = tokens.subspan(count);
   }
@@ -102,28 +105,48 @@ void QueuedLayoutTokens::addAfter(const syntax::Token* token, std::span<const To
   if (after.last == none) after.last = group.last;
 }
 
-void QueuedLayoutTokens::take(const syntax::Token* token, List Slot::*which, std::vector<Token>& out) {
-  out.clear();
-  Slot* slot = find(token);
-  if (!slot || (slot->*which).first == none) return;
-  for (std::uint32_t chunk = (slot->*which).first; chunk != none;) {
+// Chunks hold a handful of tokens: copied one by one, they cost less than a call to copy memory.
+void QueuedLayoutTokens::moveOut(List& list, std::vector<Token>& out) {
+  for (std::uint32_t chunk = list.first; chunk != none;) {
     Chunk& taken = chunks_[chunk];
-    out.insert(out.end(), taken.tokens.begin(), taken.tokens.begin() + taken.count);
+    for (std::uint8_t i = 0; i < taken.count; ++i) out.push_back(taken.tokens[i]);
     std::uint32_t next = taken.next;
     taken.next = freeChunks_;
     freeChunks_ = chunk;
     chunk = next;
   }
-  slot->*which = List{};
-  if (slot->before.first == none && slot->after.first == none) erase(*slot);
+  list = List{};
+}
+
+void QueuedLayoutTokens::eraseIfEmpty(Slot& slot) {
+  if (slot.before.first == none && slot.after.first == none) erase(slot);
 }
 
 void QueuedLayoutTokens::takeBefore(const syntax::Token* token, std::vector<Token>& out) {
-  take(token, &Slot::before, out);
+  out.clear();
+  if (Slot* slot = find(token)) {
+    moveOut(slot->before, out);
+    eraseIfEmpty(*slot);
+  }
 }
 
 void QueuedLayoutTokens::takeAfter(const syntax::Token* token, std::vector<Token>& out) {
-  take(token, &Slot::after, out);
+  out.clear();
+  if (Slot* slot = find(token)) {
+    moveOut(slot->after, out);
+    eraseIfEmpty(*slot);
+  }
+}
+
+void QueuedLayoutTokens::takeBoth(const syntax::Token* token, std::vector<Token>& before,
+                                  std::vector<Token>& after) {
+  before.clear();
+  after.clear();
+  if (Slot* slot = find(token)) {
+    moveOut(slot->before, before);
+    moveOut(slot->after, after);
+    erase(*slot);
+  }
 }
 
 }  // namespace tresslo

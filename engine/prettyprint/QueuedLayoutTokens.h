@@ -27,6 +27,8 @@ class QueuedLayoutTokens {
   // Replaces the contents of `out` with the tokens queued before / after `token`, and forgets them.
   void takeBefore(const syntax::Token* token, std::vector<Token>& out);
   void takeAfter(const syntax::Token* token, std::vector<Token>& out);
+  // Both at once, with one lookup: what writing a syntax token takes.
+  void takeBoth(const syntax::Token* token, std::vector<Token>& before, std::vector<Token>& after);
 
  private:
   static constexpr std::uint32_t none = UINT32_MAX;
@@ -52,10 +54,13 @@ class QueuedLayoutTokens {
   void grow();
   std::uint32_t newChunk();
   void append(List& list, std::span<const Token> tokens);
-  void take(const syntax::Token* token, List Slot::*which, std::vector<Token>& out);
+  void moveOut(List& list, std::vector<Token>& out);
+  void eraseIfEmpty(Slot& slot);
 
   // Open addressing with linear probing; the size is a power of two.
   std::vector<Slot> slots_ = std::vector<Slot>(64);
+  // 64 minus the number of bits of a slot index.
+  int hashShift_ = 64 - 6;
   std::size_t used_ = 0;
   std::vector<Chunk> chunks_;
   std::uint32_t freeChunks_ = none;
