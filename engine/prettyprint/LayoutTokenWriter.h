@@ -84,7 +84,7 @@ class LayoutTokenWriter {
   void writeLineEnd(syntax::Token* token, std::optional<syntax::Token*> next,
                     EndOfLineComment comment = EndOfLineComment::written);
   // `emit` without waiting for a pending line end: what the writer's own steps use.
-  void append(Token token);
+  void append(const Token& token);
   // The steps of `append`.
   bool touchesEscapedBreak(const Token& token) const;
   void noteAppendedApart();

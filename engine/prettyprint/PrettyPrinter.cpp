@@ -4,6 +4,7 @@
 #include <unicode/utf8.h>
 
 #include <algorithm>
+#include <type_traits>
 
 #include "core/InternalError.h"
 #include "prettyprint/IndentationText.h"
@@ -70,17 +71,23 @@ bool PrettyPrinter::isMeasuredToken(const Token& token) {
 
 // The width of a token that prints text or space; groups and breaks are measured by the length pass.
 std::int64_t PrettyPrinter::widthOf(const Token& token) {
-  if (auto* syntax = std::get_if<SyntaxToken>(&token)) return width_.of(syntax->text());
-  if (auto* space = std::get_if<SpaceToken>(&token)) return space->size;
-  if (auto* comment = std::get_if<CommentToken>(&token)) return comment->comment->length;
-  if (auto* verbatim = std::get_if<VerbatimRecordToken>(&token)) {
-    const auto& lines = verbatim->verbatim->lines;
-    return lines.empty() ? 0 : lines.size() == 1 ? width_.of(lines.front()) : maxLineLength_;
-  }
-  // Room for a comma the printer may add.
-  if (auto* regionEnd = std::get_if<CommaDelimitedRegionEndToken>(&token))
-    return managesTrailingComma(*regionEnd) && !regionEnd->isSingleElement ? 1 : 0;
-  return 0;
+  std::int64_t width = 0;
+  visitToken(token, [&]<class Alternative>(const Alternative& alternative) {
+    if constexpr (std::is_same_v<Alternative, SyntaxToken>) {
+      width = width_.of(alternative.text());
+    } else if constexpr (std::is_same_v<Alternative, SpaceToken>) {
+      width = alternative.size;
+    } else if constexpr (std::is_same_v<Alternative, CommentToken>) {
+      width = alternative.comment->length;
+    } else if constexpr (std::is_same_v<Alternative, VerbatimRecordToken>) {
+      const auto& lines = alternative.verbatim->lines;
+      width = lines.empty() ? 0 : lines.size() == 1 ? width_.of(lines.front()) : maxLineLength_;
+    } else if constexpr (std::is_same_v<Alternative, CommaDelimitedRegionEndToken>) {
+      // Room for a comma the printer may add.
+      width = managesTrailingComma(alternative) && !alternative.isSingleElement ? 1 : 0;
+    }
+  });
+  return width;
 }
 
 // A group's `open` gets the width of everything up to its `close`; a break gets its own size plus everything

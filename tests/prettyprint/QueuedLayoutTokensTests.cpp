@@ -37,7 +37,7 @@ TEST(QueuedLayoutTokens, BeforeKeepsQueueingOrderAndAfterGroupsComeOutLatestFirs
 
 // Queues and takes in random order over many tokens, so that probe runs wrap around the table, grow it and
 // lose entries in their middle, and lists of up to six tokens fill and span the pooled chunks; every list must
-// come out as a plain map of lists says.
+// come out as a plain map of lists says, taken one side at a time or both at once.
 TEST(QueuedLayoutTokens, AgreesWithAPlainMapUnderRandomQueueingAndTaking) {
   syntax::Tree tree("");
   std::vector<syntax::Token*> tokens;
@@ -49,7 +49,7 @@ TEST(QueuedLayoutTokens, AgreesWithAPlainMapUnderRandomQueueingAndTaking) {
   std::vector<Token> taken;
   for (std::int32_t step = 0; step < 200'000; ++step) {
     syntax::Token* token = tokens[random() % (step < 100'000 ? tokens.size() : 300)];
-    switch (random() % 4) {
+    switch (random() % 5) {
       case 0:
       case 1: {
         std::vector<Token> group;
@@ -77,6 +77,15 @@ TEST(QueuedLayoutTokens, AgreesWithAPlainMapUnderRandomQueueingAndTaking) {
         ASSERT_EQ(sizesOf(taken), after[token]) << step;
         after.erase(token);
         break;
+      case 4: {
+        std::vector<Token> takenAfter{SpaceToken{99}};
+        queued.takeBoth(token, taken, takenAfter);
+        ASSERT_EQ(sizesOf(taken), before[token]) << step;
+        ASSERT_EQ(sizesOf(takenAfter), after[token]) << step;
+        before.erase(token);
+        after.erase(token);
+        break;
+      }
     }
   }
   for (syntax::Token* token : tokens) {
