@@ -277,13 +277,10 @@ void LayoutTokenWriter::emit(VerbatimToken token) {
 }
 
 // A token is appended unless it merges into the tokens before it.
-void LayoutTokenWriter::append(const Token& token) {
+void LayoutTokenWriter::appendMerging(const Token& token) {
   const auto* comment = std::get_if<CommentToken>(&token);
   if (touchesEscapedBreak(token)) {
     noteAppendedApart();
-  } else if (std::holds_alternative<SyntaxToken>(token)) {
-    // Most tokens are text, which merges with nothing and stops newlines merging into the break before it.
-    canMergeNewlinesIntoLastBreak_ = false;
   } else if ((comment && joinLineCommentRun(*comment->comment)) || mergeFlexibleSpace(token)) {
     return;
   } else {

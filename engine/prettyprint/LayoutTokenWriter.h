@@ -85,7 +85,9 @@ class LayoutTokenWriter {
                     EndOfLineComment comment = EndOfLineComment::written);
   // `emit` without waiting for a pending line end: what the writer's own steps use.
   void append(const Token& token);
-  // The steps of `append`.
+  // `append` for tokens that may merge with those before them.
+  void appendMerging(const Token& token);
+  // The steps of `appendMerging`.
   bool touchesEscapedBreak(const Token& token) const;
   void noteAppendedApart();
   bool joinLineCommentRun(const Comment& added);
@@ -144,6 +146,20 @@ class LayoutTokenWriter {
   std::vector<syntax::TriviaPiece> leadingPieces_;
   std::vector<syntax::TriviaPiece> trailingPieces_;
 };
+
+// Inline: called for every layout token. Text and group ends, most of the stream, merge with nothing; only an
+// escaped break before them sets them apart.
+inline void LayoutTokenWriter::append(const Token& token) {
+  if (std::holds_alternative<SyntaxToken>(token) || std::holds_alternative<CloseToken>(token)) {
+    const auto* lastBreak = stream_.tokens.empty() ? nullptr : std::get_if<BreakToken>(&stream_.tokens.back());
+    if (!lastBreak || lastBreak->newlines.kind != NewlineBehavior::Case::escaped) {
+      canMergeNewlinesIntoLastBreak_ = false;
+      stream_.tokens.push_back(token);
+      return;
+    }
+  }
+  appendMerging(token);
+}
 
 // Inline: called around every syntax token, and almost always a formatting of the whole file.
 inline void LayoutTokenWriter::enterSelectionIfNeeded(std::size_t start, std::size_t end) {
