@@ -181,9 +181,9 @@ void LayoutTokenWriter::leaveOutText(const syntax::Token* token) { leftOutTexts_
 
 void LayoutTokenWriter::write(syntax::Token* token) {
   // Nothing was written since the last token, so this token is the one after it.
-  if (pendingLineEnd_) writeLineEnd(std::exchange(pendingLineEnd_, nullptr), token);
+  if (pendingLineEnd_) writeLineEnd(std::exchange(pendingLineEnd_, nullptr), pendingAfter_, token);
   // What is queued after the token is taken now: tokens queued after a token already written are never emitted.
-  queued_.takeBoth(token, takenBefore_, takenAfter_);
+  pendingAfter_ = queued_.takeBoth(token, takenBefore_);
   emitTakenBeforeWithLeadingTrivia(token);
   enterSelectionIfNeeded(token->textPosition(), token->textEndPosition());
   // A left-out token is forgotten once written, so the set stays small however long the file.
@@ -209,13 +209,12 @@ void LayoutTokenWriter::emitTakenBeforeWithLeadingTrivia(syntax::Token* token) {
 
 void LayoutTokenWriter::emitQueuedAfter(syntax::Token* token, EndOfLineComment comment) {
   writePendingLineEnd();
-  queued_.takeAfter(token, takenAfter_);
-  writeLineEnd(token, std::nullopt, comment);
+  QueuedLayoutTokens::Taken after = queued_.takeAfter(token);
+  writeLineEnd(token, after, std::nullopt, comment);
 }
 
-// Emits `takenAfter_`, the tokens queued after `token`, with the comment that ends its line.
-void LayoutTokenWriter::writeLineEnd(syntax::Token* token, std::optional<syntax::Token*> next,
-                                     EndOfLineComment comment) {
+void LayoutTokenWriter::writeLineEnd(syntax::Token* token, QueuedLayoutTokens::Taken& after,
+                                     std::optional<syntax::Token*> next, EndOfLineComment comment) {
   std::optional<EndOfLineCommentPiece> endOfLine = findEndOfLineComment(token, next);
   if (comment == EndOfLineComment::leftOut) endOfLine.reset();
   std::vector<Token> commentTokens;
@@ -247,11 +246,12 @@ void LayoutTokenWriter::writeLineEnd(syntax::Token* token, std::optional<syntax:
   bool endsList = isTrailingCommaOfList(token);
   // A region end stands for the comma right after the list's last element, so it goes inside the element's
   // group, where a written comma is: the comma's width counts wherever the source has one or not.
-  for (const Token& queued : takenAfter_)
+  queued_.forEach(after, [&](const Token& queued) {
     if (std::holds_alternative<CommaDelimitedRegionEndToken>(queued)) append(queued);
-  for (const Token& queued : takenAfter_) {
-    if (std::holds_alternative<CommaDelimitedRegionEndToken>(queued)) continue;
-    if (endsList && isSeparatingBreak(queued)) continue;
+  });
+  queued_.forEach(after, [&](const Token& queued) {
+    if (std::holds_alternative<CommaDelimitedRegionEndToken>(queued)) return;
+    if (endsList && isSeparatingBreak(queued)) return;
     if (isLineComment && !commentTokens.empty()) {
       const auto* lineBreak = std::get_if<BreakToken>(&queued);
       bool endsTheLine =
@@ -260,7 +260,8 @@ void LayoutTokenWriter::writeLineEnd(syntax::Token* token, std::optional<syntax:
       if (endsTheLine) emitCommentTokens();
     }
     append(queued);
-  }
+  });
+  queued_.release(after);
   emitCommentTokens();
 }
 
@@ -405,9 +406,8 @@ LayoutTokenWriter::LeadingPiecesStart LayoutTokenWriter::collectLeadingPieces(sy
 }
 
 void LayoutTokenWriter::convertLeadingTrivia(syntax::Token* token, std::span<const Token> pendingBefore) {
-  // Most tokens continue their line: no trivia before them, and nothing but spaces after the one before.
-  if (token->leadingTrivia().empty() && token == tokenAfterLastEmitted_ &&
-      isSpacesAndTabsOnly(lastEmittedToken_->trailingTrivia()))
+  if (token == tokenAfterLastEmitted_ && isSpacesAndTabsOnly(lastEmittedToken_->trailingTrivia()) &&
+      convertPlainLineStart(token, pendingBefore))
     return;
   auto [position, isStartOfFile] = collectLeadingPieces(token);
   const std::vector<TriviaPiece>& pieces = leadingPieces_;
@@ -493,6 +493,27 @@ void LayoutTokenWriter::convertLeadingTrivia(syntax::Token* token, std::span<con
     }
     position += piece.length();
   }
+}
+
+// Most tokens continue their line, with no trivia before them; most others start one, after line feeds and an
+// indentation of spaces or of tabs. What the general conversion does with such trivia is simple enough to do
+// without splitting it into pieces.
+bool LayoutTokenWriter::convertPlainLineStart(syntax::Token* token, std::span<const Token> pendingBefore) {
+  std::string_view text = token->leadingTrivia().text();
+  std::size_t newlines = 0;
+  while (newlines < text.size() && text[newlines] == '\n') ++newlines;
+  std::string_view indentation = text.substr(newlines);
+  if (!indentation.empty() && indentation.find_first_not_of(indentation.front()) != std::string_view::npos)
+    return false;
+  if (newlines == 0) return indentation.empty() || indentation.front() == ' ' || indentation.front() == '\t';
+  if (!indentation.empty() && indentation.front() != ' ' && indentation.front() != '\t') return false;
+  // The printer ends the file; trailing line breaks are not carried.
+  if (token->tokenKind() == syntax::TokenKind::endOfFile && indentation.empty()) return true;
+  auto count = static_cast<std::int32_t>(newlines);
+  bool keepsLineBreak = token->tokenKind() != syntax::TokenKind::semicolon &&
+                        (count > 1 || (config_.respectsExistingLineBreaks && acceptsUserNewline(pendingBefore)));
+  if (keepsLineBreak) mergeNewlines(NewlineBehavior::soft(count, true));
+  return true;
 }
 
 bool LayoutTokenWriter::acceptsUserNewline(std::span<const Token> pendingBefore) const {

@@ -78,10 +78,11 @@ class LayoutTokenWriter {
  private:
   // The tokens queued after the token written last and the comment that ends its line, when they wait.
   void writePendingLineEnd() {
-    if (pendingLineEnd_) writeLineEnd(std::exchange(pendingLineEnd_, nullptr), std::nullopt);
+    if (pendingLineEnd_) writeLineEnd(std::exchange(pendingLineEnd_, nullptr), pendingAfter_, std::nullopt);
   }
+  // Emits `after`, the tokens queued after `token`, with the comment that ends its line, and releases them.
   // `next` is the token after `token` when the caller knows it; it is looked up in the tree otherwise.
-  void writeLineEnd(syntax::Token* token, std::optional<syntax::Token*> next,
+  void writeLineEnd(syntax::Token* token, QueuedLayoutTokens::Taken& after, std::optional<syntax::Token*> next,
                     EndOfLineComment comment = EndOfLineComment::written);
   // `emit` without waiting for a pending line end: what the writer's own steps use.
   void append(const Token& token);
@@ -108,6 +109,9 @@ class LayoutTokenWriter {
   // `pendingBefore` holds the tokens queued before `token` that are emitted after its trivia.
   void convertLeadingTrivia(syntax::Token* token, std::span<const Token> pendingBefore);
   bool acceptsUserNewline(std::span<const Token> pendingBefore) const;
+  // Converts leading trivia that is at most line feeds then spaces or tabs, when the token before ends in
+  // nothing but spaces; false, having done nothing, for other trivia.
+  bool convertPlainLineStart(syntax::Token* token, std::span<const Token> pendingBefore);
   // Unexpected text in the token's trailing trivia, when that trivia is more than spaces and tabs.
   void emitTrailingStrayText(syntax::Token* token);
   struct EndOfLineCommentPiece {
@@ -125,12 +129,12 @@ class LayoutTokenWriter {
 
   TokenStream stream_;
   QueuedLayoutTokens queued_;
-  // The lists taken from `queued_` while their tokens are emitted; kept to reuse their storage.
+  // The tokens queued before the token being written, taken from `queued_`; kept to reuse its storage.
   std::vector<Token> takenBefore_;
-  std::vector<Token> takenAfter_;
-  // The token written last, while the tokens queued after it (taken into `takenAfter_`) and the comment
-  // that ends its line wait for the next token.
+  // The token written last, while the tokens queued after it (`pendingAfter_`) and the comment that ends its
+  // line wait for the next token.
   syntax::Token* pendingLineEnd_ = nullptr;
+  QueuedLayoutTokens::Taken pendingAfter_;
   std::unordered_set<const syntax::Token*> leftOutTexts_;
   std::optional<std::size_t> lastBreakIndex_;
   bool canMergeNewlinesIntoLastBreak_ = false;

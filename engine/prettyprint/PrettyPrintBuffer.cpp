@@ -30,9 +30,7 @@ void PrettyPrintBuffer::appendText(std::string_view text) {
   pendingSpaces_ = 0;
 
   // Nearly all text is a short token of printable ASCII, one column per byte.
-  if (text.size() <= 16 && std::all_of(text.begin(), text.end(), [](char c) {
-        return static_cast<unsigned char>(c) < 0x80 && c != '\n' && c != '\r';
-      })) {
+  if (text.size() <= 16 && std::all_of(text.begin(), text.end(), isPrintableAscii)) {
     column_ += static_cast<std::int64_t>(text.size());
     return;
   }

@@ -51,22 +51,20 @@ std::string PrettyPrinter::prettyPrint() {
   std::size_t measured = 0;
   for (std::size_t index = 0; index < tokens.size(); ++index) {
     const Token& token = tokens[index];
-    // Of the other tokens only verbatim text prints by its width.
-    std::int64_t length = 0;
-    if (isMeasuredToken(token))
-      length = lengths_[measured++];
-    else if (tokenStreamDump_ || std::holds_alternative<VerbatimRecordToken>(token))
-      length = widthOf(token);
-    if (tokenStreamDump_) dumpToken(index, length);
-    visitToken(token, [&](const auto& alternative) { print(alternative, index, length); });
+    visitToken(token, [&]<class Alternative>(const Alternative& alternative) {
+      // Of the other tokens only verbatim text prints by its width.
+      std::int64_t length = 0;
+      if constexpr (isMeasured<Alternative>)
+        length = lengths_[measured++];
+      else if (tokenStreamDump_ || std::is_same_v<Alternative, VerbatimRecordToken>)
+        length = widthOf(token);
+      if (tokenStreamDump_) dumpToken(index, length);
+      print(alternative, index, length);
+    });
   }
   if (!activeOpenBreaks_.empty())
     internalError("At least one .break(.open) was not matched by a .break(.close)");
   return outputBuffer_.takeOutput();
-}
-
-bool PrettyPrinter::isMeasuredToken(const Token& token) {
-  return std::holds_alternative<OpenToken>(token) || std::holds_alternative<BreakToken>(token);
 }
 
 // The width of a token that prints text or space; groups and breaks are measured by the length pass.
@@ -110,35 +108,37 @@ void PrettyPrinter::computeLengths() {
   auto lastIsBreak = [&] { return !unclosed.empty() && unclosed.back().lineBreak; };
 
   for (const Token& token : stream_.tokens) {
-    if (std::holds_alternative<OpenToken>(token)) {
-      unclosed.push_back({lengths_.size(), nullptr});
-      lengths_.push_back(-total);
-    } else if (std::holds_alternative<CloseToken>(token)) {
-      if (unclosed.empty()) internalError("Bad index 1");
-      bool closesBreak = lastIsBreak();
-      closeLast(0);
-      if (closesBreak) {
-        if (unclosed.empty()) internalError("Bad index 2");
+    visitToken(token, [&]<class Alternative>(const Alternative& alternative) {
+      if constexpr (std::is_same_v<Alternative, OpenToken>) {
+        unclosed.push_back({lengths_.size(), nullptr});
+        lengths_.push_back(-total);
+      } else if constexpr (std::is_same_v<Alternative, CloseToken>) {
+        if (unclosed.empty()) internalError("Bad index 1");
+        bool closesBreak = lastIsBreak();
         closeLast(0);
+        if (closesBreak) {
+          if (unclosed.empty()) internalError("Bad index 2");
+          closeLast(0);
+        }
+      } else if constexpr (std::is_same_v<Alternative, BreakToken>) {
+        if (lastIsBreak()) {
+          // Room for the backslash of an escaped newline before another one.
+          bool bothEscaped = unclosed.back().lineBreak->newlines.kind == NewlineBehavior::Case::escaped &&
+                             alternative.newlines.kind == NewlineBehavior::Case::escaped;
+          closeLast(bothEscaped ? 1 : 0);
+        }
+        unclosed.push_back({lengths_.size(), &alternative});
+        lengths_.push_back(-total);
+        auto newlines = alternative.newlines.kind;
+        bool mayStayOnLine =
+            newlines == NewlineBehavior::Case::elective || newlines == NewlineBehavior::Case::escaped;
+        total += mayStayOnLine ? alternative.size : maxLineLength_;
+      } else if constexpr (std::is_same_v<Alternative, CommentToken>) {
+        if (!alternative.wasEndOfLine) total += alternative.comment->length;
+      } else {
+        total += widthOf(token);
       }
-    } else if (auto* breakToken = std::get_if<BreakToken>(&token)) {
-      if (lastIsBreak()) {
-        // Room for the backslash of an escaped newline before another one.
-        bool bothEscaped = unclosed.back().lineBreak->newlines.kind == NewlineBehavior::Case::escaped &&
-                           breakToken->newlines.kind == NewlineBehavior::Case::escaped;
-        closeLast(bothEscaped ? 1 : 0);
-      }
-      unclosed.push_back({lengths_.size(), breakToken});
-      lengths_.push_back(-total);
-      auto newlines = breakToken->newlines.kind;
-      bool mayStayOnLine =
-          newlines == NewlineBehavior::Case::elective || newlines == NewlineBehavior::Case::escaped;
-      total += mayStayOnLine ? breakToken->size : maxLineLength_;
-    } else if (auto* comment = std::get_if<CommentToken>(&token)) {
-      if (!comment->wasEndOfLine) total += comment->comment->length;
-    } else {
-      total += widthOf(token);
-    }
+    });
   }
   if (!unclosed.empty()) closeLast(0);
 }

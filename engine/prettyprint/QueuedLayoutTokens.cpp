@@ -1,7 +1,5 @@
 #include "prettyprint/QueuedLayoutTokens.h"
 
-#include <algorithm>
-
 namespace tresslo {
 
 std::size_t QueuedLayoutTokens::home(const syntax::Token* token) const {
@@ -75,17 +73,14 @@ std::uint32_t QueuedLayoutTokens::newChunk() {
 }
 
 void QueuedLayoutTokens::append(List& list, std::span<const Token> tokens) {
-  while (!tokens.empty()) {
+  for (const Token& token : tokens) {
     if (list.last == none || chunks_[list.last].count == Chunk{}.tokens.size()) {
       std::uint32_t chunk = newChunk();
       (list.last == none ? list.first : chunks_[list.last].next) = chunk;
       list.last = chunk;
     }
     Chunk& chunk = chunks_[list.last];
-    std::size_t count = std::min(tokens.size(), chunk.tokens.size() - chunk.count);
-    for (std::size_t i = 0; i < count; ++i) chunk.tokens[chunk.count + i] = tokens[i];
-    chunk.count = static_cast<std::uint8_t>(chunk.count + count);
-    tokens = tokens.subspan(count);
+    chunk.tokens[chunk.count++] = token;
   }
 }
 
@@ -107,15 +102,29 @@ void QueuedLayoutTokens::addAfter(const syntax::Token* token, std::span<const To
 
 // Chunks hold a handful of tokens: copied one by one, they cost less than a call to copy memory.
 void QueuedLayoutTokens::moveOut(List& list, std::vector<Token>& out) {
-  for (std::uint32_t chunk = list.first; chunk != none;) {
+  for (std::uint32_t chunk = list.first; chunk != none; chunk = chunks_[chunk].next) {
     Chunk& taken = chunks_[chunk];
     for (std::uint8_t i = 0; i < taken.count; ++i) out.push_back(taken.tokens[i]);
-    std::uint32_t next = taken.next;
-    taken.next = freeChunks_;
+  }
+  Taken chunks = detach(list);
+  release(chunks);
+}
+
+QueuedLayoutTokens::Taken QueuedLayoutTokens::detach(List& list) {
+  Taken taken;
+  taken.first_ = list.first;
+  list = List{};
+  return taken;
+}
+
+void QueuedLayoutTokens::release(Taken& list) {
+  for (std::uint32_t chunk = list.first_; chunk != none;) {
+    std::uint32_t next = chunks_[chunk].next;
+    chunks_[chunk].next = freeChunks_;
     freeChunks_ = chunk;
     chunk = next;
   }
-  list = List{};
+  list = Taken{};
 }
 
 void QueuedLayoutTokens::eraseIfEmpty(Slot& slot) {
@@ -130,23 +139,22 @@ void QueuedLayoutTokens::takeBefore(const syntax::Token* token, std::vector<Toke
   }
 }
 
-void QueuedLayoutTokens::takeAfter(const syntax::Token* token, std::vector<Token>& out) {
-  out.clear();
-  if (Slot* slot = find(token)) {
-    moveOut(slot->after, out);
-    eraseIfEmpty(*slot);
-  }
+QueuedLayoutTokens::Taken QueuedLayoutTokens::takeAfter(const syntax::Token* token) {
+  Slot* slot = find(token);
+  if (!slot) return {};
+  Taken after = detach(slot->after);
+  eraseIfEmpty(*slot);
+  return after;
 }
 
-void QueuedLayoutTokens::takeBoth(const syntax::Token* token, std::vector<Token>& before,
-                                  std::vector<Token>& after) {
+QueuedLayoutTokens::Taken QueuedLayoutTokens::takeBoth(const syntax::Token* token, std::vector<Token>& before) {
   before.clear();
-  after.clear();
-  if (Slot* slot = find(token)) {
-    moveOut(slot->before, before);
-    moveOut(slot->after, after);
-    erase(*slot);
-  }
+  Slot* slot = find(token);
+  if (!slot) return {};
+  moveOut(slot->before, before);
+  Taken after = detach(slot->after);
+  erase(*slot);
+  return after;
 }
 
 }  // namespace tresslo

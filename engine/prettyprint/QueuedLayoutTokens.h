@@ -24,11 +24,27 @@ class QueuedLayoutTokens {
   void addBefore(const syntax::Token* token, std::span<const Token> tokens);
   // Queues `tokens` after `token` as one group; groups come out latest first, each in its own order.
   void addAfter(const syntax::Token* token, std::span<const Token> tokens);
-  // Replaces the contents of `out` with the tokens queued before / after `token`, and forgets them.
+  // A list taken out of the queue. Its tokens stay in the pool, untouched by later queueing, until released:
+  // the tokens after a syntax token are written once the walk reaches the next one.
+  class Taken {
+    friend class QueuedLayoutTokens;
+    std::uint32_t first_ = UINT32_MAX;
+  };
+
+  // Replaces the contents of `out` with the tokens queued before `token`, and forgets them.
   void takeBefore(const syntax::Token* token, std::vector<Token>& out);
-  void takeAfter(const syntax::Token* token, std::vector<Token>& out);
+  // Takes the tokens queued after `token`.
+  Taken takeAfter(const syntax::Token* token);
   // Both at once, with one lookup: what writing a syntax token takes.
-  void takeBoth(const syntax::Token* token, std::vector<Token>& before, std::vector<Token>& after);
+  Taken takeBoth(const syntax::Token* token, std::vector<Token>& before);
+  // Calls `visit` with each token of a taken list, in order.
+  template <class Visit>
+  void forEach(Taken list, Visit&& visit) const {
+    for (std::uint32_t chunk = list.first_; chunk != none; chunk = chunks_[chunk].next)
+      for (std::uint8_t i = 0; i < chunks_[chunk].count; ++i) visit(chunks_[chunk].tokens[i]);
+  }
+  // Returns the list's chunks to the pool.
+  void release(Taken& list);
 
  private:
   static constexpr std::uint32_t none = UINT32_MAX;
@@ -55,6 +71,7 @@ class QueuedLayoutTokens {
   std::uint32_t newChunk();
   void append(List& list, std::span<const Token> tokens);
   void moveOut(List& list, std::vector<Token>& out);
+  static Taken detach(List& list);
   void eraseIfEmpty(Slot& slot);
 
   // Open addressing with linear probing; the size is a power of two.

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "syntax/Tree.h"
@@ -14,6 +16,19 @@ namespace {
 std::vector<std::int32_t> sizesOf(const std::vector<Token>& tokens) {
   std::vector<std::int32_t> sizes;
   for (const Token& token : tokens) sizes.push_back(std::get<SpaceToken>(token).size);
+  return sizes;
+}
+
+std::vector<std::int32_t> sizesOf(const QueuedLayoutTokens& queued, QueuedLayoutTokens::Taken list) {
+  std::vector<std::int32_t> sizes;
+  queued.forEach(list, [&](const Token& token) { sizes.push_back(std::get<SpaceToken>(token).size); });
+  return sizes;
+}
+
+std::vector<std::int32_t> takeAfter(QueuedLayoutTokens& queued, const syntax::Token* token) {
+  QueuedLayoutTokens::Taken list = queued.takeAfter(token);
+  std::vector<std::int32_t> sizes = sizesOf(queued, list);
+  queued.release(list);
   return sizes;
 }
 
@@ -29,15 +44,14 @@ TEST(QueuedLayoutTokens, BeforeKeepsQueueingOrderAndAfterGroupsComeOutLatestFirs
   std::vector<Token> taken{SpaceToken{99}};
   queued.takeBefore(token, taken);
   EXPECT_EQ(sizesOf(taken), (std::vector<std::int32_t>{1, 2, 3}));
-  queued.takeAfter(token, taken);
-  EXPECT_EQ(sizesOf(taken), (std::vector<std::int32_t>{6, 7, 4, 5}));
-  queued.takeAfter(token, taken);
-  EXPECT_TRUE(taken.empty());
+  EXPECT_EQ(takeAfter(queued, token), (std::vector<std::int32_t>{6, 7, 4, 5}));
+  EXPECT_TRUE(takeAfter(queued, token).empty());
 }
 
 // Queues and takes in random order over many tokens, so that probe runs wrap around the table, grow it and
 // lose entries in their middle, and lists of up to six tokens fill and span the pooled chunks; every list must
-// come out as a plain map of lists says, taken one side at a time or both at once.
+// come out as a plain map of lists says, taken one side at a time or both at once. A list taken after a token
+// is read only after the next operation, as the writer does, so its chunks must not serve later queueing.
 TEST(QueuedLayoutTokens, AgreesWithAPlainMapUnderRandomQueueingAndTaking) {
   syntax::Tree tree("");
   std::vector<syntax::Token*> tokens;
@@ -47,7 +61,13 @@ TEST(QueuedLayoutTokens, AgreesWithAPlainMapUnderRandomQueueingAndTaking) {
   std::map<const syntax::Token*, std::vector<std::int32_t>> before, after;
   std::mt19937 random(7);
   std::vector<Token> taken;
+  std::optional<std::pair<QueuedLayoutTokens::Taken, std::vector<std::int32_t>>> held;
   for (std::int32_t step = 0; step < 200'000; ++step) {
+    if (held) {
+      ASSERT_EQ(sizesOf(queued, held->first), held->second) << step;
+      queued.release(held->first);
+      held.reset();
+    }
     syntax::Token* token = tokens[random() % (step < 100'000 ? tokens.size() : 300)];
     switch (random() % 5) {
       case 0:
@@ -73,26 +93,22 @@ TEST(QueuedLayoutTokens, AgreesWithAPlainMapUnderRandomQueueingAndTaking) {
         before.erase(token);
         break;
       case 3:
-        queued.takeAfter(token, taken);
-        ASSERT_EQ(sizesOf(taken), after[token]) << step;
+        ASSERT_EQ(takeAfter(queued, token), after[token]) << step;
         after.erase(token);
         break;
-      case 4: {
-        std::vector<Token> takenAfter{SpaceToken{99}};
-        queued.takeBoth(token, taken, takenAfter);
+      case 4:
+        held.emplace(queued.takeBoth(token, taken), after[token]);
         ASSERT_EQ(sizesOf(taken), before[token]) << step;
-        ASSERT_EQ(sizesOf(takenAfter), after[token]) << step;
         before.erase(token);
         after.erase(token);
         break;
-      }
     }
   }
+  if (held) queued.release(held->first);
   for (syntax::Token* token : tokens) {
     queued.takeBefore(token, taken);
     EXPECT_EQ(sizesOf(taken), before[token]);
-    queued.takeAfter(token, taken);
-    EXPECT_EQ(sizesOf(taken), after[token]);
+    EXPECT_EQ(takeAfter(queued, token), after[token]);
   }
 }
 
