@@ -1,6 +1,5 @@
 #include "prettyprint/LayoutTokenWriter.h"
 
-#include <algorithm>
 #include <string>
 
 #include "core/IgnoreDirectives.h"
@@ -183,8 +182,9 @@ void LayoutTokenWriter::write(syntax::Token* token) {
   // Nothing was written since the last token, so this token is the one after it.
   if (pendingLineEnd_) writeLineEnd(std::exchange(pendingLineEnd_, nullptr), pendingAfter_, token);
   // What is queued after the token is taken now: tokens queued after a token already written are never emitted.
-  pendingAfter_ = queued_.takeBoth(token, takenBefore_);
-  emitTakenBeforeWithLeadingTrivia(token);
+  auto [before, after] = queued_.takeBoth(token);
+  pendingAfter_ = after;
+  emitTakenBeforeWithLeadingTrivia(token, before);
   enterSelectionIfNeeded(token->textPosition(), token->textEndPosition());
   // A left-out token is forgotten once written, so the set stays small however long the file.
   if (leftOutTexts_.empty() || !leftOutTexts_.erase(token)) append(SyntaxToken{token->tokenText()});
@@ -195,16 +195,26 @@ void LayoutTokenWriter::write(syntax::Token* token) {
 
 void LayoutTokenWriter::emitQueuedBefore(syntax::Token* token) {
   writePendingLineEnd();
-  queued_.takeBefore(token, takenBefore_);
-  for (const Token& layoutToken : takenBefore_) append(layoutToken);
+  QueuedLayoutTokens::Taken before = queued_.takeBefore(token);
+  queued_.forEach(before, [this](const Token& layoutToken) { append(layoutToken); });
+  queued_.release(before);
 }
 
-void LayoutTokenWriter::emitTakenBeforeWithLeadingTrivia(syntax::Token* token) {
-  auto restStart = std::find_if_not(takenBefore_.begin(), takenBefore_.end(), isOpeningPrefixToken);
-  for (auto it = takenBefore_.begin(); it != restStart; ++it) append(*it);
-  std::span<const Token> rest(restStart, takenBefore_.end());
+void LayoutTokenWriter::emitTakenBeforeWithLeadingTrivia(syntax::Token* token, QueuedLayoutTokens::Taken& before) {
+  PendingBefore rest{before, 0};
+  bool inPrefix = true;
+  queued_.forEach(before, [&](const Token& queued) {
+    inPrefix = inPrefix && isOpeningPrefixToken(queued);
+    if (!inPrefix) return;
+    append(queued);
+    ++rest.first;
+  });
   convertLeadingTrivia(token, rest);
-  for (const Token& queued : rest) append(queued);
+  std::size_t index = 0;
+  queued_.forEach(before, [&](const Token& queued) {
+    if (index++ >= rest.first) append(queued);
+  });
+  queued_.release(before);
 }
 
 void LayoutTokenWriter::emitQueuedAfter(syntax::Token* token, EndOfLineComment comment) {
@@ -405,7 +415,7 @@ LayoutTokenWriter::LeadingPiecesStart LayoutTokenWriter::collectLeadingPieces(sy
   return {position, previous == nullptr};
 }
 
-void LayoutTokenWriter::convertLeadingTrivia(syntax::Token* token, std::span<const Token> pendingBefore) {
+void LayoutTokenWriter::convertLeadingTrivia(syntax::Token* token, PendingBefore pendingBefore) {
   if (token == tokenAfterLastEmitted_ && isSpacesAndTabsOnly(lastEmittedToken_->trailingTrivia()) &&
       convertPlainLineStart(token, pendingBefore))
     return;
@@ -498,7 +508,7 @@ void LayoutTokenWriter::convertLeadingTrivia(syntax::Token* token, std::span<con
 // Most tokens continue their line, with no trivia before them; most others start one, after line feeds and an
 // indentation of spaces or of tabs. What the general conversion does with such trivia is simple enough to do
 // without splitting it into pieces.
-bool LayoutTokenWriter::convertPlainLineStart(syntax::Token* token, std::span<const Token> pendingBefore) {
+bool LayoutTokenWriter::convertPlainLineStart(syntax::Token* token, PendingBefore pendingBefore) {
   std::string_view text = token->leadingTrivia().text();
   std::size_t newlines = 0;
   while (newlines < text.size() && text[newlines] == '\n') ++newlines;
@@ -516,20 +526,26 @@ bool LayoutTokenWriter::convertPlainLineStart(syntax::Token* token, std::span<co
   return true;
 }
 
-bool LayoutTokenWriter::acceptsUserNewline(std::span<const Token> pendingBefore) const {
-  // Some answer in a list, or nothing when only skipped tokens are there.
-  auto answer = [](std::span<const Token> list) -> std::optional<bool> {
-    for (auto it = list.rbegin(); it != list.rend(); ++it) {
-      if (const auto* lineBreak = std::get_if<BreakToken>(&*it))
-        return !(lineBreak->newlines.kind == NewlineBehavior::Case::elective && lineBreak->newlines.flag);
-      if (std::holds_alternative<CommentToken>(*it) || std::holds_alternative<SpaceToken>(*it) ||
-          std::holds_alternative<SyntaxToken>(*it) || std::holds_alternative<VerbatimRecordToken>(*it))
-        return false;
-    }
+bool LayoutTokenWriter::acceptsUserNewline(PendingBefore pendingBefore) const {
+  // The answer a token gives, or nothing for a token that is skipped; the last answer counts.
+  auto answerOf = [](const Token& token) -> std::optional<bool> {
+    if (const auto* lineBreak = std::get_if<BreakToken>(&token))
+      return !(lineBreak->newlines.kind == NewlineBehavior::Case::elective && lineBreak->newlines.flag);
+    if (std::holds_alternative<CommentToken>(token) || std::holds_alternative<SpaceToken>(token) ||
+        std::holds_alternative<SyntaxToken>(token) || std::holds_alternative<VerbatimRecordToken>(token))
+      return false;
     return std::nullopt;
   };
-  if (auto result = answer(pendingBefore)) return *result;
-  return answer(stream_.tokens).value_or(true);
+  std::optional<bool> answer;
+  std::size_t index = 0;
+  queued_.forEach(pendingBefore.tokens, [&](const Token& queued) {
+    if (index++ < pendingBefore.first) return;
+    if (auto given = answerOf(queued)) answer = given;
+  });
+  if (answer) return *answer;
+  for (auto it = stream_.tokens.rbegin(); it != stream_.tokens.rend(); ++it)
+    if (auto given = answerOf(*it)) return *given;
+  return true;
 }
 
 void LayoutTokenWriter::emitTrailingStrayText(syntax::Token* token) {
@@ -590,8 +606,8 @@ void LayoutTokenWriter::emitIgnoredNode(syntax::Node* node) {
   syntax::Token* last = node->lastToken();
   writePendingLineEnd();
   if (first) {
-    queued_.takeBefore(first, takenBefore_);
-    emitTakenBeforeWithLeadingTrivia(first);
+    QueuedLayoutTokens::Taken before = queued_.takeBefore(first);
+    emitTakenBeforeWithLeadingTrivia(first, before);
     text.erase(0, first->leadingTrivia().length());
   }
   if (syntax::Token* next = last ? last->nextToken() : nullptr) {

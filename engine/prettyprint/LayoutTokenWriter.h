@@ -95,8 +95,13 @@ class LayoutTokenWriter {
   bool mergeFlexibleSpace(const Token& token);
   void noteAppended(const Token& token);
 
-  // Emits `takenBefore_`, the tokens queued before `token`, around its leading trivia.
-  void emitTakenBeforeWithLeadingTrivia(syntax::Token* token);
+  // Emits `before`, the tokens queued before `token`, around its leading trivia, and releases them.
+  void emitTakenBeforeWithLeadingTrivia(syntax::Token* token, QueuedLayoutTokens::Taken& before);
+  // The tokens queued before a token that are emitted after its trivia: those of `tokens` from `first` on.
+  struct PendingBefore {
+    QueuedLayoutTokens::Taken tokens;
+    std::size_t first = 0;
+  };
   void mergeNewlines(NewlineBehavior newlines);
 
   // Trivia.
@@ -106,12 +111,11 @@ class LayoutTokenWriter {
     bool isStartOfFile;
   };
   LeadingPiecesStart collectLeadingPieces(syntax::Token* token);
-  // `pendingBefore` holds the tokens queued before `token` that are emitted after its trivia.
-  void convertLeadingTrivia(syntax::Token* token, std::span<const Token> pendingBefore);
-  bool acceptsUserNewline(std::span<const Token> pendingBefore) const;
+  void convertLeadingTrivia(syntax::Token* token, PendingBefore pendingBefore);
+  bool acceptsUserNewline(PendingBefore pendingBefore) const;
   // Converts leading trivia that is at most line feeds then spaces or tabs, when the token before ends in
   // nothing but spaces; false, having done nothing, for other trivia.
-  bool convertPlainLineStart(syntax::Token* token, std::span<const Token> pendingBefore);
+  bool convertPlainLineStart(syntax::Token* token, PendingBefore pendingBefore);
   // Unexpected text in the token's trailing trivia, when that trivia is more than spaces and tabs.
   void emitTrailingStrayText(syntax::Token* token);
   struct EndOfLineCommentPiece {
@@ -129,8 +133,6 @@ class LayoutTokenWriter {
 
   TokenStream stream_;
   QueuedLayoutTokens queued_;
-  // The tokens queued before the token being written, taken from `queued_`; kept to reuse its storage.
-  std::vector<Token> takenBefore_;
   // The token written last, while the tokens queued after it (`pendingAfter_`) and the comment that ends its
   // line wait for the next token.
   syntax::Token* pendingLineEnd_ = nullptr;

@@ -100,16 +100,6 @@ void QueuedLayoutTokens::addAfter(const syntax::Token* token, std::span<const To
   if (after.last == none) after.last = group.last;
 }
 
-// Chunks hold a handful of tokens: copied one by one, they cost less than a call to copy memory.
-void QueuedLayoutTokens::moveOut(List& list, std::vector<Token>& out) {
-  for (std::uint32_t chunk = list.first; chunk != none; chunk = chunks_[chunk].next) {
-    Chunk& taken = chunks_[chunk];
-    for (std::uint8_t i = 0; i < taken.count; ++i) out.push_back(taken.tokens[i]);
-  }
-  Taken chunks = detach(list);
-  release(chunks);
-}
-
 QueuedLayoutTokens::Taken QueuedLayoutTokens::detach(List& list) {
   Taken taken;
   taken.first_ = list.first;
@@ -131,12 +121,12 @@ void QueuedLayoutTokens::eraseIfEmpty(Slot& slot) {
   if (slot.before.first == none && slot.after.first == none) erase(slot);
 }
 
-void QueuedLayoutTokens::takeBefore(const syntax::Token* token, std::vector<Token>& out) {
-  out.clear();
-  if (Slot* slot = find(token)) {
-    moveOut(slot->before, out);
-    eraseIfEmpty(*slot);
-  }
+QueuedLayoutTokens::Taken QueuedLayoutTokens::takeBefore(const syntax::Token* token) {
+  Slot* slot = find(token);
+  if (!slot) return {};
+  Taken before = detach(slot->before);
+  eraseIfEmpty(*slot);
+  return before;
 }
 
 QueuedLayoutTokens::Taken QueuedLayoutTokens::takeAfter(const syntax::Token* token) {
@@ -147,14 +137,12 @@ QueuedLayoutTokens::Taken QueuedLayoutTokens::takeAfter(const syntax::Token* tok
   return after;
 }
 
-QueuedLayoutTokens::Taken QueuedLayoutTokens::takeBoth(const syntax::Token* token, std::vector<Token>& before) {
-  before.clear();
+QueuedLayoutTokens::TakenBoth QueuedLayoutTokens::takeBoth(const syntax::Token* token) {
   Slot* slot = find(token);
   if (!slot) return {};
-  moveOut(slot->before, before);
-  Taken after = detach(slot->after);
+  TakenBoth taken{detach(slot->before), detach(slot->after)};
   erase(*slot);
-  return after;
+  return taken;
 }
 
 }  // namespace tresslo

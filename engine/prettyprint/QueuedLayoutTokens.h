@@ -31,12 +31,15 @@ class QueuedLayoutTokens {
     std::uint32_t first_ = UINT32_MAX;
   };
 
-  // Replaces the contents of `out` with the tokens queued before `token`, and forgets them.
-  void takeBefore(const syntax::Token* token, std::vector<Token>& out);
-  // Takes the tokens queued after `token`.
+  // Take the tokens queued before / after `token`.
+  Taken takeBefore(const syntax::Token* token);
   Taken takeAfter(const syntax::Token* token);
   // Both at once, with one lookup: what writing a syntax token takes.
-  Taken takeBoth(const syntax::Token* token, std::vector<Token>& before);
+  struct TakenBoth {
+    Taken before;
+    Taken after;
+  };
+  TakenBoth takeBoth(const syntax::Token* token);
   // Calls `visit` with each token of a taken list, in order.
   template <class Visit>
   void forEach(Taken list, Visit&& visit) const {
@@ -70,7 +73,6 @@ class QueuedLayoutTokens {
   void grow();
   std::uint32_t newChunk();
   void append(List& list, std::span<const Token> tokens);
-  void moveOut(List& list, std::vector<Token>& out);
   static Taken detach(List& list);
   void eraseIfEmpty(Slot& slot);
 

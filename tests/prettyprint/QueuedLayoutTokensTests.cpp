@@ -13,23 +13,24 @@
 namespace tresslo {
 namespace {
 
-std::vector<std::int32_t> sizesOf(const std::vector<Token>& tokens) {
-  std::vector<std::int32_t> sizes;
-  for (const Token& token : tokens) sizes.push_back(std::get<SpaceToken>(token).size);
-  return sizes;
-}
-
 std::vector<std::int32_t> sizesOf(const QueuedLayoutTokens& queued, QueuedLayoutTokens::Taken list) {
   std::vector<std::int32_t> sizes;
   queued.forEach(list, [&](const Token& token) { sizes.push_back(std::get<SpaceToken>(token).size); });
   return sizes;
 }
 
-std::vector<std::int32_t> takeAfter(QueuedLayoutTokens& queued, const syntax::Token* token) {
-  QueuedLayoutTokens::Taken list = queued.takeAfter(token);
+std::vector<std::int32_t> sizesReleased(QueuedLayoutTokens& queued, QueuedLayoutTokens::Taken list) {
   std::vector<std::int32_t> sizes = sizesOf(queued, list);
   queued.release(list);
   return sizes;
+}
+
+std::vector<std::int32_t> takeBefore(QueuedLayoutTokens& queued, const syntax::Token* token) {
+  return sizesReleased(queued, queued.takeBefore(token));
+}
+
+std::vector<std::int32_t> takeAfter(QueuedLayoutTokens& queued, const syntax::Token* token) {
+  return sizesReleased(queued, queued.takeAfter(token));
 }
 
 TEST(QueuedLayoutTokens, BeforeKeepsQueueingOrderAndAfterGroupsComeOutLatestFirst) {
@@ -41,9 +42,7 @@ TEST(QueuedLayoutTokens, BeforeKeepsQueueingOrderAndAfterGroupsComeOutLatestFirs
   queued.addAfter(token, std::vector<Token>{SpaceToken{4}, SpaceToken{5}});
   queued.addAfter(token, std::vector<Token>{SpaceToken{6}, SpaceToken{7}});
 
-  std::vector<Token> taken{SpaceToken{99}};
-  queued.takeBefore(token, taken);
-  EXPECT_EQ(sizesOf(taken), (std::vector<std::int32_t>{1, 2, 3}));
+  EXPECT_EQ(takeBefore(queued, token), (std::vector<std::int32_t>{1, 2, 3}));
   EXPECT_EQ(takeAfter(queued, token), (std::vector<std::int32_t>{6, 7, 4, 5}));
   EXPECT_TRUE(takeAfter(queued, token).empty());
 }
@@ -60,7 +59,6 @@ TEST(QueuedLayoutTokens, AgreesWithAPlainMapUnderRandomQueueingAndTaking) {
   QueuedLayoutTokens queued;
   std::map<const syntax::Token*, std::vector<std::int32_t>> before, after;
   std::mt19937 random(7);
-  std::vector<Token> taken;
   std::optional<std::pair<QueuedLayoutTokens::Taken, std::vector<std::int32_t>>> held;
   for (std::int32_t step = 0; step < 200'000; ++step) {
     if (held) {
@@ -88,26 +86,26 @@ TEST(QueuedLayoutTokens, AgreesWithAPlainMapUnderRandomQueueingAndTaking) {
         break;
       }
       case 2:
-        queued.takeBefore(token, taken);
-        ASSERT_EQ(sizesOf(taken), before[token]) << step;
+        ASSERT_EQ(takeBefore(queued, token), before[token]) << step;
         before.erase(token);
         break;
       case 3:
         ASSERT_EQ(takeAfter(queued, token), after[token]) << step;
         after.erase(token);
         break;
-      case 4:
-        held.emplace(queued.takeBoth(token, taken), after[token]);
-        ASSERT_EQ(sizesOf(taken), before[token]) << step;
+      case 4: {
+        auto [takenBefore, takenAfter] = queued.takeBoth(token);
+        held.emplace(takenAfter, after[token]);
+        ASSERT_EQ(sizesReleased(queued, takenBefore), before[token]) << step;
         before.erase(token);
         after.erase(token);
         break;
+      }
     }
   }
   if (held) queued.release(held->first);
   for (syntax::Token* token : tokens) {
-    queued.takeBefore(token, taken);
-    EXPECT_EQ(sizesOf(taken), before[token]);
+    EXPECT_EQ(takeBefore(queued, token), before[token]);
     EXPECT_EQ(takeAfter(queued, token), after[token]);
   }
 }
