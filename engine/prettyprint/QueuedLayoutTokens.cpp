@@ -121,20 +121,20 @@ void QueuedLayoutTokens::eraseIfEmpty(Slot& slot) {
   if (slot.before.first == none && slot.after.first == none) erase(slot);
 }
 
-QueuedLayoutTokens::Taken QueuedLayoutTokens::takeBefore(const syntax::Token* token) {
+QueuedLayoutTokens::Taken QueuedLayoutTokens::take(const syntax::Token* token, List Slot::*side) {
   Slot* slot = find(token);
   if (!slot) return {};
-  Taken before = detach(slot->before);
+  Taken taken = detach(slot->*side);
   eraseIfEmpty(*slot);
-  return before;
+  return taken;
+}
+
+QueuedLayoutTokens::Taken QueuedLayoutTokens::takeBefore(const syntax::Token* token) {
+  return take(token, &Slot::before);
 }
 
 QueuedLayoutTokens::Taken QueuedLayoutTokens::takeAfter(const syntax::Token* token) {
-  Slot* slot = find(token);
-  if (!slot) return {};
-  Taken after = detach(slot->after);
-  eraseIfEmpty(*slot);
-  return after;
+  return take(token, &Slot::after);
 }
 
 QueuedLayoutTokens::TakenBoth QueuedLayoutTokens::takeBoth(const syntax::Token* token) {

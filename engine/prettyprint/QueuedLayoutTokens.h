@@ -74,6 +74,7 @@ class QueuedLayoutTokens {
   std::uint32_t newChunk();
   void append(List& list, std::span<const Token> tokens);
   static Taken detach(List& list);
+  Taken take(const syntax::Token* token, List Slot::*side);
   void eraseIfEmpty(Slot& slot);
 
   // Open addressing with linear probing; the size is a power of two.
