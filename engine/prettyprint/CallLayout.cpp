@@ -1,6 +1,10 @@
 // Layout of calls, subscripts, macro expansions, trailing closures and member access chains.
 
 #include "prettyprint/CallLayout.h"
+
+#include <algorithm>
+#include <iterator>
+
 #include "prettyprint/LayoutTokenShorthand.h"
 
 namespace tresslo {
@@ -137,12 +141,15 @@ void CallLayout::visitPost(PostfixIfConfigExpr node) { finishChainPassIfRoot(nod
 // A chain is laid out once, from the outermost of its expressions that the walk enters.
 void CallLayout::startChainPassIfNeeded(Node* expression) {
   if (preVisitedExprs_.contains(expression)) return;
-  rootExprs_.insert(expression);
+  rootExprs_.push_back(expression);
   insertChainBreaks(expression, true);
 }
 
 void CallLayout::finishChainPassIfRoot(Node* expression) {
-  if (rootExprs_.erase(expression)) preVisitedExprs_.clear();
+  auto root = std::find(rootExprs_.rbegin(), rootExprs_.rend(), expression);
+  if (root == rootExprs_.rend()) return;
+  rootExprs_.erase(std::next(root).base());
+  preVisitedExprs_.clear();
 }
 
 void CallLayout::queueChainComponentBreak(MemberAccessExpr member) {

@@ -1,10 +1,11 @@
 #pragma once
 
-#include <unordered_set>
+#include <vector>
 
 #include "prettyprint/ClosureLayout.h"
 #include "prettyprint/ExpressionLayout.h"
 #include "prettyprint/LayoutFamily.h"
+#include "prettyprint/NodeSet.h"
 #include "prettyprint/SignatureLayout.h"
 
 namespace tresslo {
@@ -50,9 +51,10 @@ class CallLayout : LayoutFamily {
   ClosureLayout& closures_;
   // Whether the member chain being laid out sits in a postfix `#if` (set at the chain's top).
   bool chainIsInPostfixIfConfig_ = false;
-  // Member chains already laid out, and the expressions that started them.
-  std::unordered_set<const syntax::Node*> preVisitedExprs_;
-  std::unordered_set<const syntax::Node*> rootExprs_;
+  // Member chains already laid out, and the expressions that started them, innermost last: a chain started
+  // inside another one's arguments ends first.
+  NodeSet preVisitedExprs_;
+  std::vector<const syntax::Node*> rootExprs_;
 };
 
 }  // namespace tresslo

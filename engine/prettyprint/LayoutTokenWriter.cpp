@@ -1,6 +1,5 @@
 #include "prettyprint/LayoutTokenWriter.h"
 
-#include <algorithm>
 #include <string>
 
 #include "core/IgnoreDirectives.h"
@@ -149,13 +148,14 @@ LayoutTokenWriter::LayoutTokenWriter(const Configuration& configuration, const S
   // copies at once, so reserve more than that: the pages never written are never faulted in.
   stream_.tokens.reserve(bulk::fullCapacity<Token>(4 * syntaxTokenCount + 64));
   if (!selection_.isInfinite()) {
-    emit(DisableFormattingToken{0});
+    append(DisableFormattingToken{0});
     isInsideSelection_ = false;
   }
 }
 
 TokenStream LayoutTokenWriter::finish() {
-  if (!selection_.isInfinite()) emit(EnableFormattingToken{EnableFormattingToken::sourceEnd});
+  writePendingLineEnd();
+  if (!selection_.isInfinite()) append(EnableFormattingToken{EnableFormattingToken::sourceEnd});
   return std::move(stream_);
 }
 
@@ -179,31 +179,53 @@ void LayoutTokenWriter::leaveOutText(const syntax::Token* token) { leftOutTexts_
 // ---- Writing a syntax token -------------------------------------------------------------------------------
 
 void LayoutTokenWriter::write(syntax::Token* token) {
-  emitQueuedBeforeWithLeadingTrivia(token);
+  // Nothing was written since the last token, so this token is the one after it.
+  if (pendingLineEnd_) writeLineEnd(std::exchange(pendingLineEnd_, nullptr), pendingAfter_, token);
+  // What is queued after the token is taken now: tokens queued after a token already written are never emitted.
+  auto [before, after] = queued_.takeBoth(token);
+  pendingAfter_ = after;
+  emitTakenBeforeWithLeadingTrivia(token, before);
   enterSelectionIfNeeded(token->textPosition(), token->textEndPosition());
   // A left-out token is forgotten once written, so the set stays small however long the file.
-  if (leftOutTexts_.empty() || !leftOutTexts_.erase(token)) emit(SyntaxToken{token->tokenText()});
+  if (leftOutTexts_.empty() || !leftOutTexts_.erase(token)) append(SyntaxToken{token->tokenText()});
   leaveSelectionIfNeeded(token->textEndPosition());
   if (!isSpacesAndTabsOnly(token->trailingTrivia())) emitTrailingStrayText(token);
-  emitQueuedAfter(token);
+  pendingLineEnd_ = token;
 }
 
 void LayoutTokenWriter::emitQueuedBefore(syntax::Token* token) {
-  queued_.takeBefore(token, takenBefore_);
-  for (const Token& layoutToken : takenBefore_) emit(layoutToken);
+  writePendingLineEnd();
+  QueuedLayoutTokens::Taken before = queued_.takeBefore(token);
+  queued_.forEach(before, [this](const Token& layoutToken) { append(layoutToken); });
+  queued_.release(before);
 }
 
-void LayoutTokenWriter::emitQueuedBeforeWithLeadingTrivia(syntax::Token* token) {
-  queued_.takeBefore(token, takenBefore_);
-  auto restStart = std::find_if_not(takenBefore_.begin(), takenBefore_.end(), isOpeningPrefixToken);
-  for (auto it = takenBefore_.begin(); it != restStart; ++it) emit(*it);
-  std::span<const Token> rest(restStart, takenBefore_.end());
+void LayoutTokenWriter::emitTakenBeforeWithLeadingTrivia(syntax::Token* token, QueuedLayoutTokens::Taken& before) {
+  PendingBefore rest{before, 0};
+  bool inPrefix = true;
+  queued_.forEach(before, [&](const Token& queued) {
+    inPrefix = inPrefix && isOpeningPrefixToken(queued);
+    if (!inPrefix) return;
+    append(queued);
+    ++rest.first;
+  });
   convertLeadingTrivia(token, rest);
-  for (const Token& queued : rest) emit(queued);
+  std::size_t index = 0;
+  queued_.forEach(before, [&](const Token& queued) {
+    if (index++ >= rest.first) append(queued);
+  });
+  queued_.release(before);
 }
 
 void LayoutTokenWriter::emitQueuedAfter(syntax::Token* token, EndOfLineComment comment) {
-  std::optional<EndOfLineCommentPiece> endOfLine = findEndOfLineComment(token);
+  writePendingLineEnd();
+  QueuedLayoutTokens::Taken after = queued_.takeAfter(token);
+  writeLineEnd(token, after, std::nullopt, comment);
+}
+
+void LayoutTokenWriter::writeLineEnd(syntax::Token* token, QueuedLayoutTokens::Taken& after,
+                                     std::optional<syntax::Token*> next, EndOfLineComment comment) {
+  std::optional<EndOfLineCommentPiece> endOfLine = findEndOfLineComment(token, next);
   if (comment == EndOfLineComment::leftOut) endOfLine.reset();
   std::vector<Token> commentTokens;
   bool isLineComment = endOfLine && endOfLine->piece.kind == TriviaKind::lineComment;
@@ -218,13 +240,11 @@ void LayoutTokenWriter::emitQueuedAfter(syntax::Token* token, EndOfLineComment c
     commentTokens.push_back(BreakToken{BreakKind::same(), 0, NewlineBehavior::elective()});
   }
 
-  queued_.takeAfter(token, takenAfter_);
-
   auto emitCommentTokens = [&] {
     if (commentTokens.empty()) return;
     std::size_t end = endOfLine->position + endOfLine->piece.length();
     enterSelectionIfNeeded(endOfLine->position, end);
-    for (const Token& commentToken : commentTokens) emit(commentToken);
+    for (const Token& commentToken : commentTokens) append(commentToken);
     leaveSelectionIfNeeded(end);
     commentTokens.clear();
   };
@@ -236,11 +256,12 @@ void LayoutTokenWriter::emitQueuedAfter(syntax::Token* token, EndOfLineComment c
   bool endsList = isTrailingCommaOfList(token);
   // A region end stands for the comma right after the list's last element, so it goes inside the element's
   // group, where a written comma is: the comma's width counts wherever the source has one or not.
-  for (const Token& queued : takenAfter_)
-    if (std::holds_alternative<CommaDelimitedRegionEndToken>(queued)) emit(queued);
-  for (const Token& queued : takenAfter_) {
-    if (std::holds_alternative<CommaDelimitedRegionEndToken>(queued)) continue;
-    if (endsList && isSeparatingBreak(queued)) continue;
+  queued_.forEach(after, [&](const Token& queued) {
+    if (std::holds_alternative<CommaDelimitedRegionEndToken>(queued)) append(queued);
+  });
+  queued_.forEach(after, [&](const Token& queued) {
+    if (std::holds_alternative<CommaDelimitedRegionEndToken>(queued)) return;
+    if (endsList && isSeparatingBreak(queued)) return;
     if (isLineComment && !commentTokens.empty()) {
       const auto* lineBreak = std::get_if<BreakToken>(&queued);
       bool endsTheLine =
@@ -248,17 +269,26 @@ void LayoutTokenWriter::emitQueuedAfter(syntax::Token* token, EndOfLineComment c
           std::holds_alternative<PrinterControlToken>(queued);
       if (endsTheLine) emitCommentTokens();
     }
-    emit(queued);
-  }
+    append(queued);
+  });
+  queued_.release(after);
   emitCommentTokens();
 }
 
 // ---- Emission and merging ---------------------------------------------------------------------------------
 
-// A token is appended unless it merges into the tokens before it.
-void LayoutTokenWriter::emit(VerbatimToken token) { emit(stream_.addVerbatim(std::move(token.verbatim))); }
-
 void LayoutTokenWriter::emit(Token token) {
+  writePendingLineEnd();
+  append(token);
+}
+
+void LayoutTokenWriter::emit(VerbatimToken token) {
+  writePendingLineEnd();
+  append(stream_.addVerbatim(std::move(token.verbatim)));
+}
+
+// A token is appended unless it merges into the tokens before it.
+void LayoutTokenWriter::appendMerging(const Token& token) {
   const auto* comment = std::get_if<CommentToken>(&token);
   if (touchesEscapedBreak(token)) {
     noteAppendedApart();
@@ -267,7 +297,7 @@ void LayoutTokenWriter::emit(Token token) {
   } else {
     noteAppended(token);
   }
-  stream_.tokens.push_back(std::move(token));
+  stream_.tokens.push_back(token);
 }
 
 // An escaped break (a place where a reflowed string may break) merges with nothing on either side.
@@ -334,7 +364,7 @@ void LayoutTokenWriter::noteAppended(const Token& token) {
 
 void LayoutTokenWriter::mergeNewlines(NewlineBehavior newlines) {
   if (!lastBreakIndex_) {
-    emit(BreakToken{BreakKind::same(), 0, newlines});
+    append(BreakToken{BreakKind::same(), 0, newlines});
     return;
   }
   auto* lastBreak = std::get_if<BreakToken>(&stream_.tokens[*lastBreakIndex_]);
@@ -343,7 +373,7 @@ void LayoutTokenWriter::mergeNewlines(NewlineBehavior newlines) {
     lastBreak->newlines = combine(lastBreak->newlines, newlines);
     return;
   }
-  emit(BreakToken{kindContinuing(lastBreak), 0, newlines});
+  append(BreakToken{kindContinuing(lastBreak), 0, newlines});
 }
 
 // ---- Trivia -----------------------------------------------------------------------------------------------
@@ -353,7 +383,7 @@ void LayoutTokenWriter::emitComment(Comment::Kind kind, std::optional<Indent> le
   enterSelectionIfNeeded(position, position + text.size());
   // A comment that joins the run before it needs no record.
   Comment comment(kind, leadingIndent, text, textWidth_);
-  if (!joinLineCommentRun(comment)) emit(stream_.addComment(std::move(comment), wasEndOfLine));
+  if (!joinLineCommentRun(comment)) append(stream_.addComment(std::move(comment), wasEndOfLine));
   leaveSelectionIfNeeded(position + text.size());
 }
 
@@ -385,7 +415,10 @@ LayoutTokenWriter::LeadingPiecesStart LayoutTokenWriter::collectLeadingPieces(sy
   return {position, previous == nullptr};
 }
 
-void LayoutTokenWriter::convertLeadingTrivia(syntax::Token* token, std::span<const Token> pendingBefore) {
+void LayoutTokenWriter::convertLeadingTrivia(syntax::Token* token, PendingBefore pendingBefore) {
+  if (token == tokenAfterLastEmitted_ && isSpacesAndTabsOnly(lastEmittedToken_->trailingTrivia()) &&
+      convertPlainLineStart(token, pendingBefore))
+    return;
   auto [position, isStartOfFile] = collectLeadingPieces(token);
   const std::vector<TriviaPiece>& pieces = leadingPieces_;
   bool requiresNextNewline = false;
@@ -414,7 +447,7 @@ void LayoutTokenWriter::convertLeadingTrivia(syntax::Token* token, std::span<con
                 index + 1 < pieces.size() && (isSpaceOrTab(pieces[index + 1]) || pieces[index + 1].isNewline());
             const BreakToken* lastBreak =
                 lastBreakIndex_ ? std::get_if<BreakToken>(&stream_.tokens[*lastBreakIndex_]) : nullptr;
-            emit(BreakToken{kindContinuing(lastBreak), whitespaceFollows ? 1 : 0, NewlineBehavior::elective()});
+            append(BreakToken{kindContinuing(lastBreak), whitespaceFollows ? 1 : 0, NewlineBehavior::elective()});
           } else {
             mergeNewlines(NewlineBehavior::soft());
           }
@@ -444,7 +477,7 @@ void LayoutTokenWriter::convertLeadingTrivia(syntax::Token* token, std::span<con
         break;
       }
       case TriviaKind::unexpectedText:
-        emit(VerbatimToken{std::make_shared<const Verbatim>(piece.text, Verbatim::IndentingBehavior::none)});
+        append(stream_.addVerbatim(std::make_shared<const Verbatim>(piece.text, Verbatim::IndentingBehavior::none)));
         if (piece.text == "\xEF\xBB\xBF") {
           requiresNextNewline = false;
         } else {
@@ -472,20 +505,47 @@ void LayoutTokenWriter::convertLeadingTrivia(syntax::Token* token, std::span<con
   }
 }
 
-bool LayoutTokenWriter::acceptsUserNewline(std::span<const Token> pendingBefore) const {
-  // Some answer in a list, or nothing when only skipped tokens are there.
-  auto answer = [](std::span<const Token> list) -> std::optional<bool> {
-    for (auto it = list.rbegin(); it != list.rend(); ++it) {
-      if (const auto* lineBreak = std::get_if<BreakToken>(&*it))
-        return !(lineBreak->newlines.kind == NewlineBehavior::Case::elective && lineBreak->newlines.flag);
-      if (std::holds_alternative<CommentToken>(*it) || std::holds_alternative<SpaceToken>(*it) ||
-          std::holds_alternative<SyntaxToken>(*it) || std::holds_alternative<VerbatimRecordToken>(*it))
-        return false;
-    }
+// Most tokens continue their line, with no trivia before them; most others start one, after line feeds and an
+// indentation of spaces or of tabs. What the general conversion does with such trivia is simple enough to do
+// without splitting it into pieces.
+bool LayoutTokenWriter::convertPlainLineStart(syntax::Token* token, PendingBefore pendingBefore) {
+  std::string_view text = token->leadingTrivia().text();
+  std::size_t newlines = 0;
+  while (newlines < text.size() && text[newlines] == '\n') ++newlines;
+  std::string_view indentation = text.substr(newlines);
+  if (!indentation.empty() && indentation.find_first_not_of(indentation.front()) != std::string_view::npos)
+    return false;
+  if (newlines == 0) return indentation.empty() || indentation.front() == ' ' || indentation.front() == '\t';
+  if (!indentation.empty() && indentation.front() != ' ' && indentation.front() != '\t') return false;
+  // The printer ends the file; trailing line breaks are not carried.
+  if (token->tokenKind() == syntax::TokenKind::endOfFile && indentation.empty()) return true;
+  auto count = static_cast<std::int32_t>(newlines);
+  bool keepsLineBreak = token->tokenKind() != syntax::TokenKind::semicolon &&
+                        (count > 1 || (config_.respectsExistingLineBreaks && acceptsUserNewline(pendingBefore)));
+  if (keepsLineBreak) mergeNewlines(NewlineBehavior::soft(count, true));
+  return true;
+}
+
+bool LayoutTokenWriter::acceptsUserNewline(PendingBefore pendingBefore) const {
+  // The answer a token gives, or nothing for a token that is skipped; the last answer counts.
+  auto answerOf = [](const Token& token) -> std::optional<bool> {
+    if (const auto* lineBreak = std::get_if<BreakToken>(&token))
+      return !(lineBreak->newlines.kind == NewlineBehavior::Case::elective && lineBreak->newlines.flag);
+    if (std::holds_alternative<CommentToken>(token) || std::holds_alternative<SpaceToken>(token) ||
+        std::holds_alternative<SyntaxToken>(token) || std::holds_alternative<VerbatimRecordToken>(token))
+      return false;
     return std::nullopt;
   };
-  if (auto result = answer(pendingBefore)) return *result;
-  return answer(stream_.tokens).value_or(true);
+  std::optional<bool> answer;
+  std::size_t index = 0;
+  queued_.forEach(pendingBefore.tokens, [&](const Token& queued) {
+    if (index++ < pendingBefore.first) return;
+    if (auto given = answerOf(queued)) answer = given;
+  });
+  if (answer) return *answer;
+  for (auto it = stream_.tokens.rbegin(); it != stream_.tokens.rend(); ++it)
+    if (auto given = answerOf(*it)) return *given;
+  return true;
 }
 
 void LayoutTokenWriter::emitTrailingStrayText(syntax::Token* token) {
@@ -498,36 +558,36 @@ void LayoutTokenWriter::emitTrailingStrayText(syntax::Token* token) {
   if (lastUnexpected == split) return;
   std::string text;
   for (std::size_t i = 0; i <= lastUnexpected; ++i) text += pieces[i].text;
-  emit(VerbatimToken{std::make_shared<const Verbatim>(text, Verbatim::IndentingBehavior::none)});
+  append(stream_.addVerbatim(std::make_shared<const Verbatim>(text, Verbatim::IndentingBehavior::none)));
 }
 
 // The comment that ends `token`'s line: the first piece after the token's own trailing trivia, or else the
 // first piece of the next token's leading trivia, when that piece is a line or block comment. Remembers the
 // token as the last whose line end was emitted, and the next token when it looked there.
 std::optional<LayoutTokenWriter::EndOfLineCommentPiece> LayoutTokenWriter::findEndOfLineComment(
-    syntax::Token* token) {
+    syntax::Token* token, std::optional<syntax::Token*> next) {
+  lastEmittedToken_ = token;
+  tokenAfterLastEmitted_ = next.value_or(nullptr);
+  auto endOfLineComment = [](TriviaPiece piece, std::size_t position) -> std::optional<EndOfLineCommentPiece> {
+    if (piece.kind != TriviaKind::lineComment && piece.kind != TriviaKind::blockComment) return std::nullopt;
+    return EndOfLineCommentPiece{piece, position};
+  };
   std::size_t position = token->textEndPosition();
   std::vector<TriviaPiece>& trailing = trailingPieces_;
   if (isSpacesAndTabsOnly(token->trailingTrivia())) {
-    trailing.clear();
-    position += token->trailingTrivia().text().size();
-  } else {
-    collectPieces(token->trailingTrivia(), trailing);
+    syntax::Token* after = tokenAfterLastEmitted_ = next ? *next : token->nextToken();
+    // Of the pieces trivia may start with, only comments start with a slash.
+    std::string_view leading = after ? after->leadingTrivia().text() : std::string_view();
+    if (leading.empty() || leading.front() != '/') return std::nullopt;
+    return endOfLineComment(*after->leadingTrivia().begin(), after->position());
   }
+  collectPieces(token->trailingTrivia(), trailing);
   std::size_t split = trailingSplitIndex(trailing);
   for (std::size_t i = 0; i < split; ++i) position += trailing[i].length();
-  lastEmittedToken_ = token;
-  tokenAfterLastEmitted_ = nullptr;
-  std::optional<EndOfLineCommentPiece> first;
-  if (split < trailing.size()) {
-    first = EndOfLineCommentPiece{trailing[split], position};
-  } else if (syntax::Token* next = tokenAfterLastEmitted_ = token->nextToken()) {
-    if (syntax::Trivia leading = next->leadingTrivia(); !leading.empty())
-      first = EndOfLineCommentPiece{*leading.begin(), next->position()};
-  }
-  if (first && first->piece.kind != TriviaKind::lineComment && first->piece.kind != TriviaKind::blockComment)
-    first.reset();
-  return first;
+  if (split < trailing.size()) return endOfLineComment(trailing[split], position);
+  syntax::Token* after = tokenAfterLastEmitted_ = next ? *next : token->nextToken();
+  if (!after || after->leadingTrivia().empty()) return std::nullopt;
+  return endOfLineComment(*after->leadingTrivia().begin(), after->position());
 }
 
 // ---- Nodes left as written --------------------------------------------------------------------------------
@@ -544,8 +604,10 @@ void LayoutTokenWriter::emitIgnoredNode(syntax::Node* node) {
   std::string text = node->text();
   syntax::Token* first = node->firstToken();
   syntax::Token* last = node->lastToken();
+  writePendingLineEnd();
   if (first) {
-    emitQueuedBeforeWithLeadingTrivia(first);
+    QueuedLayoutTokens::Taken before = queued_.takeBefore(first);
+    emitTakenBeforeWithLeadingTrivia(first, before);
     text.erase(0, first->leadingTrivia().length());
   }
   if (syntax::Token* next = last ? last->nextToken() : nullptr) {
@@ -555,7 +617,7 @@ void LayoutTokenWriter::emitIgnoredNode(syntax::Node* node) {
     }
   }
   emit(VerbatimToken{std::make_shared<const Verbatim>(text, Verbatim::IndentingBehavior::firstLine)});
-  emit(BreakToken{BreakKind::same(), 0, NewlineBehavior::elective()});
+  append(BreakToken{BreakKind::same(), 0, NewlineBehavior::elective()});
   // Keep the stream balanced when an enclosing construct queued tokens after the node's last token.
   if (last) emitQueuedAfter(last, EndOfLineComment::leftOut);
 }

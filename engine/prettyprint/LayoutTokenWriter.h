@@ -6,6 +6,7 @@
 #include <span>
 #include <string_view>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "tresslo/Configuration.h"
@@ -49,8 +50,13 @@ class LayoutTokenWriter {
   void leaveOutText(const syntax::Token* token);
 
   // Writes one syntax token: the tokens queued before it, its leading trivia, its text, stray text after it,
-  // the tokens queued after it and the comment that ends its line.
+  // the tokens queued after it and the comment that ends its line. Tokens are written in the walk's order;
+  // the comment that ends a token's line may lie in the next token's trivia, so what follows a token is
+  // written when the walk reaches the next one, or the writer is next used otherwise.
   void write(syntax::Token* token);
+  // The walk passed over a node's tokens without writing them: the token after the one written last is not
+  // the next written.
+  void passOver() { writePendingLineEnd(); }
 
   // For handlers that print a token's text themselves: the pieces `write` is made of.
   void emit(Token token);
@@ -70,14 +76,32 @@ class LayoutTokenWriter {
   void emitNodeVerbatim(syntax::Node* node, Verbatim::IndentingBehavior behavior);
 
  private:
-  // The steps of `emit`.
+  // The tokens queued after the token written last and the comment that ends its line, when they wait.
+  void writePendingLineEnd() {
+    if (pendingLineEnd_) writeLineEnd(std::exchange(pendingLineEnd_, nullptr), pendingAfter_, std::nullopt);
+  }
+  // Emits `after`, the tokens queued after `token`, with the comment that ends its line, and releases them.
+  // `next` is the token after `token` when the caller knows it; it is looked up in the tree otherwise.
+  void writeLineEnd(syntax::Token* token, QueuedLayoutTokens::Taken& after, std::optional<syntax::Token*> next,
+                    EndOfLineComment comment = EndOfLineComment::written);
+  // `emit` without waiting for a pending line end: what the writer's own steps use.
+  void append(const Token& token);
+  // `append` for tokens that may merge with those before them.
+  void appendMerging(const Token& token);
+  // The steps of `appendMerging`.
   bool touchesEscapedBreak(const Token& token) const;
   void noteAppendedApart();
   bool joinLineCommentRun(const Comment& added);
   bool mergeFlexibleSpace(const Token& token);
   void noteAppended(const Token& token);
 
-  void emitQueuedBeforeWithLeadingTrivia(syntax::Token* token);
+  // Emits `before`, the tokens queued before `token`, around its leading trivia, and releases them.
+  void emitTakenBeforeWithLeadingTrivia(syntax::Token* token, QueuedLayoutTokens::Taken& before);
+  // The tokens queued before a token that are emitted after its trivia: those of `tokens` from `first` on.
+  struct PendingBefore {
+    QueuedLayoutTokens::Taken tokens;
+    std::size_t first = 0;
+  };
   void mergeNewlines(NewlineBehavior newlines);
 
   // Trivia.
@@ -87,16 +111,19 @@ class LayoutTokenWriter {
     bool isStartOfFile;
   };
   LeadingPiecesStart collectLeadingPieces(syntax::Token* token);
-  // `pendingBefore` holds the tokens queued before `token` that are emitted after its trivia.
-  void convertLeadingTrivia(syntax::Token* token, std::span<const Token> pendingBefore);
-  bool acceptsUserNewline(std::span<const Token> pendingBefore) const;
+  void convertLeadingTrivia(syntax::Token* token, PendingBefore pendingBefore);
+  bool acceptsUserNewline(PendingBefore pendingBefore) const;
+  // Converts leading trivia that is at most line feeds then spaces or tabs, when the token before ends in
+  // nothing but spaces; false, having done nothing, for other trivia.
+  bool convertPlainLineStart(syntax::Token* token, PendingBefore pendingBefore);
   // Unexpected text in the token's trailing trivia, when that trivia is more than spaces and tabs.
   void emitTrailingStrayText(syntax::Token* token);
   struct EndOfLineCommentPiece {
     syntax::TriviaPiece piece;
     std::size_t position;
   };
-  std::optional<EndOfLineCommentPiece> findEndOfLineComment(syntax::Token* token);
+  std::optional<EndOfLineCommentPiece> findEndOfLineComment(syntax::Token* token,
+                                                            std::optional<syntax::Token*> next);
   void emitComment(Comment::Kind kind, std::optional<Indent> leadingIndent, std::string_view text,
                    std::size_t position, bool wasEndOfLine);
 
@@ -106,9 +133,10 @@ class LayoutTokenWriter {
 
   TokenStream stream_;
   QueuedLayoutTokens queued_;
-  // The lists taken from `queued_` while their tokens are emitted; kept to reuse their storage.
-  std::vector<Token> takenBefore_;
-  std::vector<Token> takenAfter_;
+  // The token written last, while the tokens queued after it (`pendingAfter_`) and the comment that ends its
+  // line wait for the next token.
+  syntax::Token* pendingLineEnd_ = nullptr;
+  QueuedLayoutTokens::Taken pendingAfter_;
   std::unordered_set<const syntax::Token*> leftOutTexts_;
   std::optional<std::size_t> lastBreakIndex_;
   bool canMergeNewlinesIntoLastBreak_ = false;
@@ -125,19 +153,37 @@ class LayoutTokenWriter {
   std::vector<syntax::TriviaPiece> trailingPieces_;
 };
 
+// Inline: called for every layout token. Text and group ends, most of the stream, merge with nothing; only an
+// escaped break before them sets them apart.
+inline void LayoutTokenWriter::append(const Token& token) {
+  if (std::holds_alternative<SyntaxToken>(token) || std::holds_alternative<CloseToken>(token)) {
+    const auto* lastBreak = stream_.tokens.empty() ? nullptr : std::get_if<BreakToken>(&stream_.tokens.back());
+    if (!lastBreak || lastBreak->newlines.kind != NewlineBehavior::Case::escaped) {
+      canMergeNewlinesIntoLastBreak_ = false;
+      stream_.tokens.push_back(token);
+      return;
+    }
+  }
+  appendMerging(token);
+}
+
 // Inline: called around every syntax token, and almost always a formatting of the whole file.
 inline void LayoutTokenWriter::enterSelectionIfNeeded(std::size_t start, std::size_t end) {
-  if (isInsideSelection_ || selection_.isInfinite()) return;
+  if (selection_.isInfinite()) return;
+  writePendingLineEnd();
+  if (isInsideSelection_) return;
   if (selection_.overlapsOrTouches({start, end})) {
-    emit(EnableFormattingToken{start});
+    append(EnableFormattingToken{start});
     isInsideSelection_ = true;
   }
 }
 
 inline void LayoutTokenWriter::leaveSelectionIfNeeded(std::size_t position) {
-  if (!isInsideSelection_ || selection_.isInfinite()) return;
+  if (selection_.isInfinite()) return;
+  writePendingLineEnd();
+  if (!isInsideSelection_) return;
   if (!selection_.contains(position)) {
-    emit(DisableFormattingToken{position});
+    append(DisableFormattingToken{position});
     isInsideSelection_ = false;
   }
 }

@@ -20,12 +20,20 @@ void PrettyPrintBuffer::appendText(std::string_view text) {
     column_ = indentationWidth_;
     isAtStartOfLine_ = false;
   } else if (pendingSpaces_ > 0 && isEnabled_) {
-    output_.append(static_cast<std::size_t>(pendingSpaces_), ' ');
+    if (pendingSpaces_ == 1)
+      output_.push_back(' ');
+    else
+      output_.append(static_cast<std::size_t>(pendingSpaces_), ' ');
   }
   appendRaw(text);
   consecutiveNewlineCount_ = 0;
   pendingSpaces_ = 0;
 
+  // Nearly all text is a short token of printable ASCII, one column per byte.
+  if (text.size() <= 16 && std::all_of(text.begin(), text.end(), isPrintableAscii)) {
+    column_ += static_cast<std::int64_t>(text.size());
+    return;
+  }
   std::size_t lastNewline = text.rfind('\n');
   if (lastNewline == std::string_view::npos) {
     column_ += width_.of(text);
@@ -87,8 +95,20 @@ void PrettyPrintBuffer::setIndentation(std::int64_t levels, Indent unit) {
   auto size = static_cast<std::size_t>(std::max<std::int64_t>(levels, 0));
   if (size == currentIndentation_.size() && (size == 0 || currentIndentation_.front() == unit)) return;
   currentIndentation_.assign(size, unit);
-  indentationText_ = indentationText(currentIndentation_);
-  indentationWidth_ = indentationWidth(currentIndentation_, tabWidth_);
+  if (size >= shallowIndentations_.size()) {
+    deepIndentation_ = indentationText(currentIndentation_);
+    indentationText_ = deepIndentation_;
+    indentationWidth_ = indentationWidth(currentIndentation_, tabWidth_);
+    return;
+  }
+  if (!(unit == shallowIndentationUnit_)) {
+    for (MadeIndentation& made : shallowIndentations_) made.isMade = false;
+    shallowIndentationUnit_ = unit;
+  }
+  MadeIndentation& made = shallowIndentations_[size];
+  if (!made.isMade) made = {indentationText(currentIndentation_), indentationWidth(currentIndentation_, tabWidth_), true};
+  indentationText_ = made.text;
+  indentationWidth_ = made.width;
 }
 
 }  // namespace tresslo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -52,8 +53,19 @@ class PrettyPrintBuffer {
   std::int64_t pendingSpaces_ = 0;
   std::int64_t column_ = 0;
   std::vector<Indent> currentIndentation_;
-  std::string indentationText_;
+  // Views the text of `shallowIndentations_` or `deepIndentation_`.
+  std::string_view indentationText_;
   std::int64_t indentationWidth_ = 0;
+  // Indentation changes at nearly every scope: the texts of the shallow levels are made once per unit. Deeper
+  // levels are made when reached, so that memory stays linear in the depth.
+  struct MadeIndentation {
+    std::string text;
+    std::int64_t width = 0;
+    bool isMade = false;
+  };
+  std::array<MadeIndentation, 32> shallowIndentations_;
+  Indent shallowIndentationUnit_ = Indent::spaces(0);
+  std::string deepIndentation_;
   std::string output_;
 };
 

@@ -4,6 +4,7 @@
 #include <unicode/utf8.h>
 
 #include <algorithm>
+#include <type_traits>
 
 #include "core/InternalError.h"
 #include "prettyprint/IndentationText.h"
@@ -50,37 +51,41 @@ std::string PrettyPrinter::prettyPrint() {
   std::size_t measured = 0;
   for (std::size_t index = 0; index < tokens.size(); ++index) {
     const Token& token = tokens[index];
-    // Of the other tokens only verbatim text prints by its width.
-    std::int64_t length = 0;
-    if (isMeasuredToken(token))
-      length = lengths_[measured++];
-    else if (tokenStreamDump_ || std::holds_alternative<VerbatimRecordToken>(token))
-      length = widthOf(token);
-    if (tokenStreamDump_) dumpToken(index, length);
-    visitToken(token, [&](const auto& alternative) { print(alternative, index, length); });
+    visitToken(token, [&]<class Alternative>(const Alternative& alternative) {
+      // Of the other tokens only verbatim text prints by its width.
+      std::int64_t length = 0;
+      if constexpr (isMeasured<Alternative>)
+        length = lengths_[measured++];
+      else if (tokenStreamDump_ || std::is_same_v<Alternative, VerbatimRecordToken>)
+        length = widthOf(token);
+      if (tokenStreamDump_) dumpToken(index, length);
+      print(alternative, index, length);
+    });
   }
   if (!activeOpenBreaks_.empty())
     internalError("At least one .break(.open) was not matched by a .break(.close)");
   return outputBuffer_.takeOutput();
 }
 
-bool PrettyPrinter::isMeasuredToken(const Token& token) {
-  return std::holds_alternative<OpenToken>(token) || std::holds_alternative<BreakToken>(token);
-}
-
 // The width of a token that prints text or space; groups and breaks are measured by the length pass.
 std::int64_t PrettyPrinter::widthOf(const Token& token) {
-  if (auto* syntax = std::get_if<SyntaxToken>(&token)) return width_.of(syntax->text());
-  if (auto* space = std::get_if<SpaceToken>(&token)) return space->size;
-  if (auto* comment = std::get_if<CommentToken>(&token)) return comment->comment->length;
-  if (auto* verbatim = std::get_if<VerbatimRecordToken>(&token)) {
-    const auto& lines = verbatim->verbatim->lines;
-    return lines.empty() ? 0 : lines.size() == 1 ? width_.of(lines.front()) : maxLineLength_;
-  }
-  // Room for a comma the printer may add.
-  if (auto* regionEnd = std::get_if<CommaDelimitedRegionEndToken>(&token))
-    return managesTrailingComma(*regionEnd) && !regionEnd->isSingleElement ? 1 : 0;
-  return 0;
+  std::int64_t width = 0;
+  visitToken(token, [&]<class Alternative>(const Alternative& alternative) {
+    if constexpr (std::is_same_v<Alternative, SyntaxToken>) {
+      width = width_.of(alternative.text());
+    } else if constexpr (std::is_same_v<Alternative, SpaceToken>) {
+      width = alternative.size;
+    } else if constexpr (std::is_same_v<Alternative, CommentToken>) {
+      width = alternative.comment->length;
+    } else if constexpr (std::is_same_v<Alternative, VerbatimRecordToken>) {
+      const auto& lines = alternative.verbatim->lines;
+      width = lines.empty() ? 0 : lines.size() == 1 ? width_.of(lines.front()) : maxLineLength_;
+    } else if constexpr (std::is_same_v<Alternative, CommaDelimitedRegionEndToken>) {
+      // Room for a comma the printer may add.
+      width = managesTrailingComma(alternative) && !alternative.isSingleElement ? 1 : 0;
+    }
+  });
+  return width;
 }
 
 // A group's `open` gets the width of everything up to its `close`; a break gets its own size plus everything
@@ -103,35 +108,37 @@ void PrettyPrinter::computeLengths() {
   auto lastIsBreak = [&] { return !unclosed.empty() && unclosed.back().lineBreak; };
 
   for (const Token& token : stream_.tokens) {
-    if (std::holds_alternative<OpenToken>(token)) {
-      unclosed.push_back({lengths_.size(), nullptr});
-      lengths_.push_back(-total);
-    } else if (std::holds_alternative<CloseToken>(token)) {
-      if (unclosed.empty()) internalError("Bad index 1");
-      bool closesBreak = lastIsBreak();
-      closeLast(0);
-      if (closesBreak) {
-        if (unclosed.empty()) internalError("Bad index 2");
+    visitToken(token, [&]<class Alternative>(const Alternative& alternative) {
+      if constexpr (std::is_same_v<Alternative, OpenToken>) {
+        unclosed.push_back({lengths_.size(), nullptr});
+        lengths_.push_back(-total);
+      } else if constexpr (std::is_same_v<Alternative, CloseToken>) {
+        if (unclosed.empty()) internalError("Bad index 1");
+        bool closesBreak = lastIsBreak();
         closeLast(0);
+        if (closesBreak) {
+          if (unclosed.empty()) internalError("Bad index 2");
+          closeLast(0);
+        }
+      } else if constexpr (std::is_same_v<Alternative, BreakToken>) {
+        if (lastIsBreak()) {
+          // Room for the backslash of an escaped newline before another one.
+          bool bothEscaped = unclosed.back().lineBreak->newlines.kind == NewlineBehavior::Case::escaped &&
+                             alternative.newlines.kind == NewlineBehavior::Case::escaped;
+          closeLast(bothEscaped ? 1 : 0);
+        }
+        unclosed.push_back({lengths_.size(), &alternative});
+        lengths_.push_back(-total);
+        auto newlines = alternative.newlines.kind;
+        bool mayStayOnLine =
+            newlines == NewlineBehavior::Case::elective || newlines == NewlineBehavior::Case::escaped;
+        total += mayStayOnLine ? alternative.size : maxLineLength_;
+      } else if constexpr (std::is_same_v<Alternative, CommentToken>) {
+        if (!alternative.wasEndOfLine) total += alternative.comment->length;
+      } else {
+        total += widthOf(token);
       }
-    } else if (auto* breakToken = std::get_if<BreakToken>(&token)) {
-      if (lastIsBreak()) {
-        // Room for the backslash of an escaped newline before another one.
-        bool bothEscaped = unclosed.back().lineBreak->newlines.kind == NewlineBehavior::Case::escaped &&
-                           breakToken->newlines.kind == NewlineBehavior::Case::escaped;
-        closeLast(bothEscaped ? 1 : 0);
-      }
-      unclosed.push_back({lengths_.size(), breakToken});
-      lengths_.push_back(-total);
-      auto newlines = breakToken->newlines.kind;
-      bool mayStayOnLine =
-          newlines == NewlineBehavior::Case::elective || newlines == NewlineBehavior::Case::escaped;
-      total += mayStayOnLine ? breakToken->size : maxLineLength_;
-    } else if (auto* comment = std::get_if<CommentToken>(&token)) {
-      if (!comment->wasEndOfLine) total += comment->comment->length;
-    } else {
-      total += widthOf(token);
-    }
+    });
   }
   if (!unclosed.empty()) closeLast(0);
 }

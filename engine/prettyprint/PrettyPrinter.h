@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "core/Context.h"
@@ -48,7 +49,10 @@ class PrettyPrinter {
   };
 
   void computeLengths();
-  static bool isMeasuredToken(const Token& token);
+  // Opens and breaks keep the length the length pass gives them.
+  template <class Alternative>
+  static constexpr bool isMeasured =
+      std::is_same_v<Alternative, OpenToken> || std::is_same_v<Alternative, BreakToken>;
   std::int64_t widthOf(const Token& token);
   void dumpToken(std::size_t index, std::int64_t length);
 

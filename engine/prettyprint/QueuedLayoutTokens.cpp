@@ -1,17 +1,16 @@
 #include "prettyprint/QueuedLayoutTokens.h"
 
-#include <algorithm>
-#include <bit>
-
 namespace tresslo {
 
 std::size_t QueuedLayoutTokens::home(const syntax::Token* token) const {
   // Fibonacci hashing of the address; the low bits of arena addresses carry little.
   auto key = reinterpret_cast<std::uintptr_t>(token) >> 3;
-  return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - std::countr_zero(slots_.size())));
+  return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> hashShift_);
 }
 
 QueuedLayoutTokens::Slot* QueuedLayoutTokens::find(const syntax::Token* token) {
+  // Between constructs nothing is queued; most tokens are written then.
+  if (used_ == 0) return nullptr;
   std::size_t mask = slots_.size() - 1;
   for (std::size_t i = home(token);; i = (i + 1) & mask) {
     if (slots_[i].token == token) return &slots_[i];
@@ -35,6 +34,7 @@ QueuedLayoutTokens::Slot& QueuedLayoutTokens::findOrInsert(const syntax::Token* 
 void QueuedLayoutTokens::grow() {
   std::vector<Slot> old(slots_.size() * 2);
   old.swap(slots_);
+  --hashShift_;
   std::size_t mask = slots_.size() - 1;
   for (const Slot& slot : old) {
     if (!slot.token) continue;
@@ -67,22 +67,20 @@ std::uint32_t QueuedLayoutTokens::newChunk() {
   }
   std::uint32_t chunk = freeChunks_;
   freeChunks_ = chunks_[chunk].next;
-  chunks_[chunk] = Chunk{};
+  chunks_[chunk].count = 0;
+  chunks_[chunk].next = none;
   return chunk;
 }
 
 void QueuedLayoutTokens::append(List& list, std::span<const Token> tokens) {
-  while (!tokens.empty()) {
+  for (const Token& token : tokens) {
     if (list.last == none || chunks_[list.last].count == Chunk{}.tokens.size()) {
       std::uint32_t chunk = newChunk();
       (list.last == none ? list.first : chunks_[list.last].next) = chunk;
       list.last = chunk;
     }
     Chunk& chunk = chunks_[list.last];
-    std::size_t count = std::min(tokens.size(), chunk.tokens.size() - chunk.count);
-    std::copy_n(tokens.begin(), count, chunk.tokens.begin() + chunk.count);
-    chunk.count = static_cast<std::uint8_t>(chunk.count + count);
-    tokens = tokens.subspan(count);
+    chunk.tokens[chunk.count++] = token;
   }
 }
 
@@ -102,28 +100,49 @@ void QueuedLayoutTokens::addAfter(const syntax::Token* token, std::span<const To
   if (after.last == none) after.last = group.last;
 }
 
-void QueuedLayoutTokens::take(const syntax::Token* token, List Slot::*which, std::vector<Token>& out) {
-  out.clear();
-  Slot* slot = find(token);
-  if (!slot || (slot->*which).first == none) return;
-  for (std::uint32_t chunk = (slot->*which).first; chunk != none;) {
-    Chunk& taken = chunks_[chunk];
-    out.insert(out.end(), taken.tokens.begin(), taken.tokens.begin() + taken.count);
-    std::uint32_t next = taken.next;
-    taken.next = freeChunks_;
+QueuedLayoutTokens::Taken QueuedLayoutTokens::detach(List& list) {
+  Taken taken;
+  taken.first_ = list.first;
+  list = List{};
+  return taken;
+}
+
+void QueuedLayoutTokens::release(Taken& list) {
+  for (std::uint32_t chunk = list.first_; chunk != none;) {
+    std::uint32_t next = chunks_[chunk].next;
+    chunks_[chunk].next = freeChunks_;
     freeChunks_ = chunk;
     chunk = next;
   }
-  slot->*which = List{};
-  if (slot->before.first == none && slot->after.first == none) erase(*slot);
+  list = Taken{};
 }
 
-void QueuedLayoutTokens::takeBefore(const syntax::Token* token, std::vector<Token>& out) {
-  take(token, &Slot::before, out);
+void QueuedLayoutTokens::eraseIfEmpty(Slot& slot) {
+  if (slot.before.first == none && slot.after.first == none) erase(slot);
 }
 
-void QueuedLayoutTokens::takeAfter(const syntax::Token* token, std::vector<Token>& out) {
-  take(token, &Slot::after, out);
+QueuedLayoutTokens::Taken QueuedLayoutTokens::take(const syntax::Token* token, List Slot::*side) {
+  Slot* slot = find(token);
+  if (!slot) return {};
+  Taken taken = detach(slot->*side);
+  eraseIfEmpty(*slot);
+  return taken;
+}
+
+QueuedLayoutTokens::Taken QueuedLayoutTokens::takeBefore(const syntax::Token* token) {
+  return take(token, &Slot::before);
+}
+
+QueuedLayoutTokens::Taken QueuedLayoutTokens::takeAfter(const syntax::Token* token) {
+  return take(token, &Slot::after);
+}
+
+QueuedLayoutTokens::TakenBoth QueuedLayoutTokens::takeBoth(const syntax::Token* token) {
+  Slot* slot = find(token);
+  if (!slot) return {};
+  TakenBoth taken{detach(slot->before), detach(slot->after)};
+  erase(*slot);
+  return taken;
 }
 
 }  // namespace tresslo

@@ -82,8 +82,10 @@ syntax::VisitAction TokenStreamCreator::dispatchVisit(syntax::Node* node) {
       write(view);
       return syntax::VisitAction::skipChildren;
     } else {
-      return std::apply([view](auto&... families) { return visitInFamily(view, families...); },
-                        handlingFamilies());
+      auto action = std::apply([view](auto&... families) { return visitInFamily(view, families...); },
+                               handlingFamilies());
+      if (action == syntax::VisitAction::skipChildren) context_.writer.passOver();
+      return action;
     }
   });
 }

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "syntax/Tree.h"
@@ -11,10 +13,24 @@
 namespace tresslo {
 namespace {
 
-std::vector<std::int32_t> sizesOf(const std::vector<Token>& tokens) {
+std::vector<std::int32_t> sizesOf(const QueuedLayoutTokens& queued, QueuedLayoutTokens::Taken list) {
   std::vector<std::int32_t> sizes;
-  for (const Token& token : tokens) sizes.push_back(std::get<SpaceToken>(token).size);
+  queued.forEach(list, [&](const Token& token) { sizes.push_back(std::get<SpaceToken>(token).size); });
   return sizes;
+}
+
+std::vector<std::int32_t> sizesReleased(QueuedLayoutTokens& queued, QueuedLayoutTokens::Taken list) {
+  std::vector<std::int32_t> sizes = sizesOf(queued, list);
+  queued.release(list);
+  return sizes;
+}
+
+std::vector<std::int32_t> takeBefore(QueuedLayoutTokens& queued, const syntax::Token* token) {
+  return sizesReleased(queued, queued.takeBefore(token));
+}
+
+std::vector<std::int32_t> takeAfter(QueuedLayoutTokens& queued, const syntax::Token* token) {
+  return sizesReleased(queued, queued.takeAfter(token));
 }
 
 TEST(QueuedLayoutTokens, BeforeKeepsQueueingOrderAndAfterGroupsComeOutLatestFirst) {
@@ -26,18 +42,15 @@ TEST(QueuedLayoutTokens, BeforeKeepsQueueingOrderAndAfterGroupsComeOutLatestFirs
   queued.addAfter(token, std::vector<Token>{SpaceToken{4}, SpaceToken{5}});
   queued.addAfter(token, std::vector<Token>{SpaceToken{6}, SpaceToken{7}});
 
-  std::vector<Token> taken{SpaceToken{99}};
-  queued.takeBefore(token, taken);
-  EXPECT_EQ(sizesOf(taken), (std::vector<std::int32_t>{1, 2, 3}));
-  queued.takeAfter(token, taken);
-  EXPECT_EQ(sizesOf(taken), (std::vector<std::int32_t>{6, 7, 4, 5}));
-  queued.takeAfter(token, taken);
-  EXPECT_TRUE(taken.empty());
+  EXPECT_EQ(takeBefore(queued, token), (std::vector<std::int32_t>{1, 2, 3}));
+  EXPECT_EQ(takeAfter(queued, token), (std::vector<std::int32_t>{6, 7, 4, 5}));
+  EXPECT_TRUE(takeAfter(queued, token).empty());
 }
 
 // Queues and takes in random order over many tokens, so that probe runs wrap around the table, grow it and
 // lose entries in their middle, and lists of up to six tokens fill and span the pooled chunks; every list must
-// come out as a plain map of lists says.
+// come out as a plain map of lists says, taken one side at a time or both at once. A list taken after a token
+// is read only after the next operation, as the writer does, so its chunks must not serve later queueing.
 TEST(QueuedLayoutTokens, AgreesWithAPlainMapUnderRandomQueueingAndTaking) {
   syntax::Tree tree("");
   std::vector<syntax::Token*> tokens;
@@ -46,10 +59,15 @@ TEST(QueuedLayoutTokens, AgreesWithAPlainMapUnderRandomQueueingAndTaking) {
   QueuedLayoutTokens queued;
   std::map<const syntax::Token*, std::vector<std::int32_t>> before, after;
   std::mt19937 random(7);
-  std::vector<Token> taken;
+  std::optional<std::pair<QueuedLayoutTokens::Taken, std::vector<std::int32_t>>> held;
   for (std::int32_t step = 0; step < 200'000; ++step) {
+    if (held) {
+      ASSERT_EQ(sizesOf(queued, held->first), held->second) << step;
+      queued.release(held->first);
+      held.reset();
+    }
     syntax::Token* token = tokens[random() % (step < 100'000 ? tokens.size() : 300)];
-    switch (random() % 4) {
+    switch (random() % 5) {
       case 0:
       case 1: {
         std::vector<Token> group;
@@ -68,22 +86,27 @@ TEST(QueuedLayoutTokens, AgreesWithAPlainMapUnderRandomQueueingAndTaking) {
         break;
       }
       case 2:
-        queued.takeBefore(token, taken);
-        ASSERT_EQ(sizesOf(taken), before[token]) << step;
+        ASSERT_EQ(takeBefore(queued, token), before[token]) << step;
         before.erase(token);
         break;
       case 3:
-        queued.takeAfter(token, taken);
-        ASSERT_EQ(sizesOf(taken), after[token]) << step;
+        ASSERT_EQ(takeAfter(queued, token), after[token]) << step;
         after.erase(token);
         break;
+      case 4: {
+        auto [takenBefore, takenAfter] = queued.takeBoth(token);
+        held.emplace(takenAfter, after[token]);
+        ASSERT_EQ(sizesReleased(queued, takenBefore), before[token]) << step;
+        before.erase(token);
+        after.erase(token);
+        break;
+      }
     }
   }
+  if (held) queued.release(held->first);
   for (syntax::Token* token : tokens) {
-    queued.takeBefore(token, taken);
-    EXPECT_EQ(sizesOf(taken), before[token]);
-    queued.takeAfter(token, taken);
-    EXPECT_EQ(sizesOf(taken), after[token]);
+    EXPECT_EQ(takeBefore(queued, token), before[token]);
+    EXPECT_EQ(takeAfter(queued, token), after[token]);
   }
 }
 

@@ -49,6 +49,18 @@ TEST(TokenStreamTrivia, EndOfLineCommentKeepsItsLine) {
       {"after a broken binary expression that fills the line", layoutConfiguration(25),
        "let days = count + (7 - relativeWeekday) // the day number\nvar x = 1\n",
        "let days =\n  count\n  + (7 - relativeWeekday)  // the day number\nvar x = 1\n"},
+      // The comment lies in the trivia of the token after the one it ends; these follow text that the walk
+      // does not write token by token.
+      {"after a string literal", layoutConfiguration(), "let s = \"a\" // one\nlet t = 1\n",
+       "let s = \"a\"  // one\nlet t = 1\n"},
+      {"after a multi-line string literal", layoutConfiguration(),
+       "let s = \"\"\"\n  a\n  \"\"\" // one\nlet t = 1\n", "let s = \"\"\"\n  a\n  \"\"\"  // one\nlet t = 1\n"},
+      {"after an interpolation", layoutConfiguration(), "let s = \"\\(a)\" // one\nlet t = 1\n",
+       "let s = \"\\(a)\"  // one\nlet t = 1\n"},
+      {"after a declaration left as written", layoutConfiguration(),
+       "// tresslo-ignore\nlet   a=1 // kept\nlet b = 1 // two\n",
+       "// tresslo-ignore\nlet   a=1 // kept\nlet b = 1  // two\n"},
+      {"a block comment inside a call", layoutConfiguration(), "f(a /* x */,b) // c\n", "f(a /* x */, b)  // c\n"},
   };
   verifyFormats(cases);
 }
