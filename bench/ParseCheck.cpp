@@ -1,6 +1,7 @@
 // Parses every .swift file under the given paths and reports files, bytes,
 // round-trip failures (tree text differs from the file), files with
-// diagnostics and files whose tree holds missing tokens or unexpected nodes.
+// diagnostics, files whose tree holds missing tokens or unexpected nodes, and
+// unsound trees (broken links, positions or lengths).
 // Exits non-zero when any file fails a check.
 #include <chrono>
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include "syntax/Parse.h"
 #include "syntax/SourceLocationConverter.h"
 #include "syntax/SyntaxVisitor.h"
+#include "syntax/TreeVerifier.h"
 
 namespace {
 
@@ -52,7 +54,8 @@ int main(int argc, char** argv) {
     std::cerr << "usage: tresslo_parse_check <file or directory>...\n";
     return 2;
   }
-  std::size_t files = 0, bytes = 0, roundTripFailures = 0, filesWithDiagnostics = 0, filesWithRecovery = 0;
+  std::size_t files = 0, bytes = 0, roundTripFailures = 0, filesWithDiagnostics = 0, filesWithRecovery = 0,
+              unsoundTrees = 0;
   std::chrono::duration<double> parseTime{};
   for (const auto& path : swiftFiles(paths)) {
     std::ifstream stream(path, std::ios::binary);
@@ -66,6 +69,10 @@ int main(int argc, char** argv) {
     if (tree.root()->text() != source) {
       ++roundTripFailures;
       std::cout << path.string() << ": round trip failed\n";
+    }
+    if (std::string fault = tresslo::syntax::verifyTree(*tree.root()); !fault.empty()) {
+      ++unsoundTrees;
+      std::cout << path.string() << ": unsound tree: " << fault << "\n";
     }
     RecoveryCounter recovery;
     recovery.walk(tree.root());
@@ -85,6 +92,8 @@ int main(int argc, char** argv) {
   std::cout << "files: " << files << "\nbytes: " << bytes << "\nround-trip failures: " << roundTripFailures
             << "\nfiles with diagnostics: " << filesWithDiagnostics
             << "\nfiles with missing or unexpected nodes: " << filesWithRecovery
-            << "\nparse+fold seconds: " << parseTime.count() << "\n";
-  return roundTripFailures == 0 && filesWithDiagnostics == 0 && filesWithRecovery == 0 ? 0 : 1;
+            << "\nunsound trees: " << unsoundTrees << "\nparse+fold seconds: " << parseTime.count() << "\n";
+  return roundTripFailures == 0 && filesWithDiagnostics == 0 && filesWithRecovery == 0 && unsoundTrees == 0
+             ? 0
+             : 1;
 }

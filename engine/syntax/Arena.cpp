@@ -5,7 +5,8 @@ namespace tresslo::syntax {
 void Arena::grow(std::size_t atLeast) {
   blocks_.emplace_back(std::max(atLeast, nextBlockSize_));
   nextBlockSize_ = std::min(nextBlockSize_ * 2, maximumBlockSize);
-  used_ = 0;
+  cursor_ = reinterpret_cast<std::uintptr_t>(blocks_.back().memory);
+  limit_ = cursor_ + blocks_.back().size;
   totalBytes_ += blocks_.back().size;
 }
 

@@ -18,17 +18,24 @@ class Arena {
   Arena() = default;
   Arena(const Arena&) = delete;
   Arena& operator=(const Arena&) = delete;
-  Arena(Arena&&) noexcept = default;
-  Arena& operator=(Arena&&) noexcept = default;
+  Arena(Arena&& other) noexcept { *this = std::move(other); }
+  Arena& operator=(Arena&& other) noexcept {
+    blocks_ = std::move(other.blocks_);
+    cursor_ = std::exchange(other.cursor_, 0);
+    limit_ = std::exchange(other.limit_, 0);
+    nextBlockSize_ = other.nextBlockSize_;
+    totalBytes_ = std::exchange(other.totalBytes_, 0);
+    return *this;
+  }
 
   void* allocate(std::size_t size, std::size_t alignment = alignof(std::max_align_t)) {
-    std::size_t start = (used_ + alignment - 1) & ~(alignment - 1);
-    if (blocks_.empty() || start + size > blocks_.back().size) {
+    std::uintptr_t start = (cursor_ + alignment - 1) & ~(alignment - 1);
+    if (start + size >= limit_) {
       grow(size + alignment);
-      start = (used_ + alignment - 1) & ~(alignment - 1);
+      start = (cursor_ + alignment - 1) & ~(alignment - 1);
     }
-    used_ = start + size;
-    return blocks_.back().memory + start;
+    cursor_ = start + size;
+    return reinterpret_cast<void*>(start);
   }
 
   // Sizes the first block for roughly this many bytes, so that one source
@@ -63,7 +70,9 @@ class Arena {
   };
 
   std::vector<Block> blocks_;
-  std::size_t used_ = 0;
+  // The free part of the last block, as addresses; both zero before the first block.
+  std::uintptr_t cursor_ = 0;
+  std::uintptr_t limit_ = 0;
   std::size_t nextBlockSize_ = bulk::minimumSize;
   std::size_t totalBytes_ = 0;
 };

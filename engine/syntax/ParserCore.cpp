@@ -12,12 +12,12 @@ Tree parse(std::string_view source, const ExperimentalFeatures& features) {
     Tree tree(std::string_view{});
     tree.addDiagnostic(Diagnostic::make(DiagnosticID::sourceTooLarge, 0));
     Parser parser(tree, features);
-    tree.setRoot(parser.parseSourceFile());
+    tree.setParsedRoot(parser.parseSourceFile());
     return tree;
   }
   Tree tree(source);
   Parser parser(tree, features);
-  tree.setRoot(parser.parseSourceFile());
+  tree.setParsedRoot(parser.parseSourceFile());
   return tree;
 }
 
@@ -75,8 +75,8 @@ void Parser::relexFrom(std::uint32_t position, TokenKind previousKind) {
 
 Token* Parser::consumeAs(TokenKind kind) {
   const LexedToken& token = current_;
-  Token* node = tree_.makeToken(kind, source_.data() + token.start, token.leadingLength, token.textLength,
-                                token.trailingLength);
+  Token* node =
+      tree_.makeSourceToken(kind, token.start, token.leadingLength, token.textLength, token.trailingLength);
   advance();
   return node;
 }
@@ -135,8 +135,7 @@ Token* Parser::expectRightAngle() {
       at(TokenKind::binaryOperator) || at(TokenKind::postfixOperator) || at(TokenKind::prefixOperator);
   if (isOperator && current == ">") return consumeAs(TokenKind::rightAngle);
   if (isOperator && current.size() > 1 && current.front() == '>') {
-    Token* angle =
-        tree_.makeToken(TokenKind::rightAngle, source_.data() + current_.start, current_.leadingLength, 1, 0);
+    Token* angle = tree_.makeSourceToken(TokenKind::rightAngle, current_.start, current_.leadingLength, 1, 0);
     advancePastLeadingRightAngle();
     return angle;
   }
@@ -222,8 +221,8 @@ Node* Parser::unexpectedRun(const LexedToken& first, bool consumed, bool report)
              source_.substr(first.textStart(), std::min<std::uint32_t>(textLength, 40)));
   // The run is kept as one token: however much garbage there is, it costs one node.
   std::uint32_t trailingLength = current_.start - previousEnd_;
-  Token* run = tree_.makeToken(TokenKind::unexpectedCode, source_.data() + first.start, first.leadingLength,
-                               textLength, trailingLength);
+  Token* run = tree_.makeSourceToken(TokenKind::unexpectedCode, first.start, first.leadingLength, textLength,
+                                     trailingLength);
   return tree_.makeNode(NodeKind::UnexpectedNodes, {run});
 }
 

@@ -391,8 +391,8 @@ Token* Parser::parseDeclName() {
       std::uint32_t end = current_.textEnd();
       if (name.size() > 1 && name.back() == '<' && end < source_.size() &&
           (std::isalpha(static_cast<unsigned char>(source_[end])) || source_[end] == '_')) {
-        Token* op = tree_.makeToken(TokenKind::binaryOperator, source_.data() + current_.start,
-                                    current_.leadingLength, current_.textLength - 1, 0);
+        Token* op = tree_.makeSourceToken(TokenKind::binaryOperator, current_.start, current_.leadingLength,
+                                          current_.textLength - 1, 0);
         previousEnd_ = end - 1;
         relexFrom(end - 1, TokenKind::binaryOperator);
         return op;

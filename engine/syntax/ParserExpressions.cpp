@@ -9,6 +9,14 @@ bool endsOperatorReference(TokenKind kind) {
          kind == TokenKind::colon;
 }
 
+// Whether the token lexed from `offset` on can be a colon: one starts there, or trivia that may hide one.
+// Lets a lookahead for `:` give up without lexing.
+bool mayBeColonAt(std::string_view source, std::uint32_t offset) {
+  if (offset >= source.size()) return false;
+  auto c = static_cast<unsigned char>(source[offset]);
+  return c == ':' || c <= ' ' || c >= 0x7F || c == '/' || c == '#' || c == '\\';
+}
+
 }  // namespace
 
 Node* Parser::parseExpressionWith(ExpressionContext context) {
@@ -295,7 +303,8 @@ Node* Parser::parseMemberAccess(Node* base) {
 
 Node* Parser::parseDeclReference(Token* name) {
   Node* arguments = nullptr;
-  if (at(TokenKind::leftParen) && atAdjacent() && isAnyKeywordOrIdentifier(peekKind())) {
+  if (at(TokenKind::leftParen) && atAdjacent() && isAnyKeywordOrIdentifier(peekKind()) &&
+      mayBeColonAt(source_, peek().end())) {
     // `f(a:b:)` names a function by its argument labels.
     Checkpoint saved = checkpoint();
     advance();

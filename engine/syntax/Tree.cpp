@@ -24,24 +24,20 @@ void Tree::setRoot(Node* root) {
   }
 }
 
+void Tree::setParsedRoot(Node* root) {
+  root_ = root;
+  if (root_) {
+    root_->parent_ = nullptr;
+    root_->indexInParent_ = 0;
+  }
+}
+
 void Tree::mergeDiagnostics(std::vector<Diagnostic> earlier) {
   earlier.insert(earlier.end(), std::make_move_iterator(diagnostics_.begin()),
                  std::make_move_iterator(diagnostics_.end()));
   std::stable_sort(earlier.begin(), earlier.end(),
                    [](const Diagnostic& a, const Diagnostic& b) { return a.offset < b.offset; });
   diagnostics_ = std::move(earlier);
-}
-
-Token* Tree::makeToken(TokenKind kind, const char* fullText, std::uint32_t leadingLength,
-                       std::uint32_t textLength, std::uint32_t trailingLength) {
-  auto* token = new (arena_.allocate(sizeof(Token), alignof(Token))) Token();
-  ++tokensMade_;
-  token->tokenKind_ = static_cast<std::uint16_t>(kind);
-  token->fullText_ = fullText;
-  token->leadingLength_ = leadingLength;
-  token->trailingLength_ = trailingLength;
-  token->length_ = leadingLength + textLength + trailingLength;
-  return token;
 }
 
 Token* Tree::makeToken(TokenKind kind, std::string_view leadingTrivia, std::string_view text,
@@ -51,12 +47,17 @@ Token* Tree::makeToken(TokenKind kind, std::string_view leadingTrivia, std::stri
   std::memcpy(buffer, leadingTrivia.data(), leadingTrivia.size());
   std::memcpy(buffer + leadingTrivia.size(), text.data(), text.size());
   std::memcpy(buffer + leadingTrivia.size() + text.size(), trailingTrivia.data(), trailingTrivia.size());
-  return makeToken(kind, buffer, static_cast<std::uint32_t>(leadingTrivia.size()),
-                   static_cast<std::uint32_t>(text.size()),
-                   static_cast<std::uint32_t>(trailingTrivia.size()));
+  return newToken(kind, buffer, 0, static_cast<std::uint32_t>(leadingTrivia.size()),
+                  static_cast<std::uint32_t>(text.size()), static_cast<std::uint32_t>(trailingTrivia.size()));
 }
 
-Token* Tree::makeMissingToken(TokenKind kind) { return makeToken(kind, nullptr, 0, 0, 0); }
+void Tree::placeEmpty(Node* empty, std::uint32_t position) {
+  if (empty->offset_ == position) return;
+  if (empty->childCount() == 0)
+    empty->offset_ = position;
+  else
+    assignPositions(empty, position);
+}
 
 Node* Tree::makeNode(NodeKind kind, std::span<Node* const> children) {
   auto count = static_cast<std::uint32_t>(children.size());
@@ -65,24 +66,32 @@ Node* Tree::makeNode(NodeKind kind, std::span<Node* const> children) {
   Node** slots = node->slots();
   std::uint32_t length = 0;
   KindSummary kinds = kindSummaryOf(kind);
+  bool emptyBeforeText = false;
   for (std::uint32_t i = 0; i < count; ++i) {
     Node* child = children[i];
     slots[i] = child;
-    if (child) {
-      child->parent_ = node;
-      child->indexInParent_ = i;
+    if (!child) continue;
+    child->parent_ = node;
+    child->indexInParent_ = i;
+    kinds |= child->subtreeKinds();
+    if (child->length_ != 0) {
+      // Children with text hold their positions already; the first one places the node.
+      if (length == 0) node->offset_ = child->offset_;
       length += child->length_;
-      kinds |= child->subtreeKinds();
+    } else if (length != 0) {
+      placeEmpty(child, node->offset_ + length);
+    } else {
+      emptyBeforeText = true;
     }
   }
   node->length_ = length;
   node->subtreeKinds_ = kinds;
-  // Folding and rewriting build nodes over children that already have
-  // positions; a new node starts where its first child does.
-  for (Node* child : children) {
-    if (child) {
-      node->offset_ = child->offset_;
-      break;
+  // A node without text is placed, with its children, by its parent.
+  if (emptyBeforeText && length != 0) {
+    for (Node* child : children) {
+      if (!child) continue;
+      if (child->length_ != 0) break;
+      placeEmpty(child, node->offset_);
     }
   }
   return node;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <new>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -29,18 +30,26 @@ class Tree {
 
   // Makes `root` the tree's root and gives every node below it its position.
   void setRoot(Node* root);
+  // Makes `root` the tree's root as built: for a tree whose tokens all came from the source, in order (the
+  // parser's), makeNode has placed every node already.
+  void setParsedRoot(Node* root);
   void addDiagnostic(Diagnostic diagnostic) { diagnostics_.push_back(std::move(diagnostic)); }
   // Adds `earlier` (found by a pass that ran ahead) and sorts all diagnostics by offset.
   void mergeDiagnostics(std::vector<Diagnostic> earlier);
 
   // Node construction. Children become owned by the new node (their parent
   // and index are updated), so a rewritten tree must be navigated from its new root.
-  Token* makeToken(TokenKind kind, const char* fullText, std::uint32_t leadingLength,
-                   std::uint32_t textLength, std::uint32_t trailingLength);
+  // A token lexed from the tree's source, its leading trivia starting at `offset`.
+  Token* makeSourceToken(TokenKind kind, std::uint32_t offset, std::uint32_t leadingLength,
+                         std::uint32_t textLength, std::uint32_t trailingLength) {
+    return newToken(kind, source_.data() + offset, offset, leadingLength, textLength, trailingLength);
+  }
   // A token whose text and trivia are copied into the arena.
   Token* makeToken(TokenKind kind, std::string_view leadingTrivia, std::string_view text,
                    std::string_view trailingTrivia);
-  Token* makeMissingToken(TokenKind kind);
+  Token* makeMissingToken(TokenKind kind) { return newToken(kind, nullptr, 0, 0, 0, 0); }
+  // A new node starts where its first child with text does; its children without text (missing tokens, empty
+  // lists) are placed where they stand among their siblings.
   Node* makeNode(NodeKind kind, std::span<Node* const> children);
   Node* makeNode(NodeKind kind, std::initializer_list<Node*> children) {
     return makeNode(kind, std::span<Node* const>(children.begin(), children.size()));
@@ -65,6 +74,21 @@ class Tree {
   std::size_t tokensMade() const { return tokensMade_; }
 
  private:
+  // Gives a node without text, and everything below it, its place among its siblings.
+  static void placeEmpty(Node* empty, std::uint32_t position);
+  Token* newToken(TokenKind kind, const char* fullText, std::uint32_t offset, std::uint32_t leadingLength,
+                  std::uint32_t textLength, std::uint32_t trailingLength) {
+    auto* token = new (arena_.allocate(sizeof(Token), alignof(Token))) Token();
+    ++tokensMade_;
+    token->tokenKind_ = static_cast<std::uint16_t>(kind);
+    token->offset_ = offset;
+    token->length_ = leadingLength + textLength + trailingLength;
+    token->fullText_ = fullText;
+    token->leadingLength_ = leadingLength;
+    token->trailingLength_ = trailingLength;
+    return token;
+  }
+
   Arena arena_;
   std::string_view source_;
   Node* root_ = nullptr;

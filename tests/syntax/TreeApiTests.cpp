@@ -206,6 +206,53 @@ struct InfixCounter : SyntaxRewriter {
   }
 };
 
+std::vector<std::uint32_t> positionsInPreorder(const Node* root) {
+  std::vector<std::uint32_t> positions;
+  std::vector<const Node*> stack{root};
+  while (!stack.empty()) {
+    const Node* node = stack.back();
+    stack.pop_back();
+    positions.push_back(node->position());
+    for (Node* child : node->children())
+      if (child) stack.push_back(child);
+  }
+  return positions;
+}
+
+// The parser places nodes as it builds them; missing tokens and empty lists, which have no text to say where
+// they are, must end up where a full walk would put them, however deep the nodes without text nest.
+TEST(TreeApiTest, ParserPlacesNodesWithoutTextLikeAFullWalk) {
+  const char* sources[] = {
+      "",
+      "  \n",
+      "func f(",
+      "let x = ",
+      "if { }",
+      "class A: { func }",
+      "@",
+      "x.",
+      "foo(a:, b:)",
+      "[1,",
+      "switch x { case }",
+      "\"\\(",
+      "#if\n",
+      "let (a, ) = ",
+      "struct S<",
+      "extension {",
+      "f { (",
+      "a ? : ",
+      "@attr(\n) var",
+      "case let .x(",
+  };
+  for (const char* source : sources) {
+    Tree tree = parse(source);
+    std::vector<std::uint32_t> built = positionsInPreorder(tree.root());
+    assignPositions(tree.root());
+    EXPECT_EQ(built, positionsInPreorder(tree.root())) << source;
+    EXPECT_EQ(verifyTree(*tree.root()), "") << source;
+  }
+}
+
 struct InfixVisitCounter : SyntaxVisitor {
   int seen = 0;
   VisitAction visit(InfixOperatorExpr) override {
@@ -218,8 +265,8 @@ struct InfixVisitCounter : SyntaxVisitor {
 // other operands: a rewriter that passes over subtrees without its kinds must still reach every one.
 TEST(TreeApiTest, NarrowedRewriterReachesEveryNodeOfItsKinds) {
   Tree tree(std::string_view{});
-  testing::firstItemOutline("let v = f { a + g(b * [c - d].map { $0 ?? e }) } + \"\\(x == y)\" as Any + (z ? 1 : 2)\n",
-                   tree);
+  testing::firstItemOutline(
+      "let v = f { a + g(b * [c - d].map { $0 ?? e }) } + \"\\(x == y)\" as Any + (z ? 1 : 2)\n", tree);
   ASSERT_EQ(verifyTree(*tree.root()), "");
   InfixVisitCounter expected;
   expected.walk(tree.root());
