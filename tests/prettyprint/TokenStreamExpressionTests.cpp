@@ -234,6 +234,8 @@ TEST(TokenStreamExpressionTest, LayoutThatSwiftReads) {
       {"( and [ starting a line after an expression begin new statements", layoutConfiguration(100),
        "a = b\n(c, d) = e\nq = r\n[1, 2].forEach { print($0) }\n",
        "a = b\n(c, d) = e\nq = r\n[1, 2].forEach { print($0) }\n"},
+      {"a call or subscript of a postfix operator keeps the operator apart", layoutConfiguration(100),
+       "f(with+ (1))\nx = a+ [b]\ny = a! (b)\n", "f(with+ (1))\nx = a+ [b]\ny = a!(b)\n"},
       {"await before a tuple keeps its space", layoutConfiguration(100), "let v = await (a.value, b.value)\n",
        "let v = await (a.value, b.value)\n"},
       {"yield outside an accessor is a function", layoutConfiguration(100), "yield(x)\nyield()\n",
