@@ -24,10 +24,17 @@ bool joinsWithoutSemicolon(Node* item, Node* next) {
   // `do {}; while x {}` would become a `do`-`while` loop.
   if (item->child(contentSlot)->is(NodeKind::DoStmt) && next->child(contentSlot)->is(NodeKind::WhileStmt))
     return true;
-  // `a; .b` would become a member access and `f(); { … }` a trailing closure.
+  // `a; .b` would become a member access, `f(); { … }` a trailing closure and `a; /x/` a division.
   Token* first = next->firstPresentToken();
-  if (first && (first->tokenKind() == TokenKind::period || first->tokenKind() == TokenKind::leftBrace))
+  if (first && (first->tokenKind() == TokenKind::period || first->tokenKind() == TokenKind::leftBrace ||
+                opensWithBareRegexLiteral(next)))
     return true;
+  // `a; #if X .b #endif` would become a member access under a condition.
+  if (auto config = viewOf<IfConfigDecl>(next->child(contentSlot)); config && !config.clauses().empty()) {
+    Node* elements = config.clauses()[0].elements();
+    Token* firstElement = elements ? elements->firstPresentToken() : nullptr;
+    if (firstElement && firstElement->tokenKind() == TokenKind::period) return true;
+  }
   // `E<; a>()` would become generic arguments.
   Token* last = item->child(contentSlot)->lastPresentToken();
   return last && last->tokenKind() == TokenKind::postfixOperator && last->tokenText() == "<";

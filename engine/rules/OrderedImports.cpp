@@ -27,12 +27,10 @@ const orderedimports::Line blankLine{};
 
 bool isBlank(const orderedimports::Line* line) { return line->type() == LineType::blankLine; }
 
-// `/x/` opening a line is a regex literal only where no expression ends above it: below an import it would
-// read as a division, so such a line keeps what stands above it.
-bool opensWithBareRegex(const orderedimports::Line& line) {
-  if (line.type() != LineType::codeBlock) return false;
-  Token* first = line.statements().front()->firstPresentToken();
-  return first && first->tokenKind() == TokenKind::regexLiteral && first->tokenText().starts_with('/');
+// Below an import, a line opening with `/x/` would read as a division, so such a line keeps what stands above
+// it.
+bool keepsLineAbove(const orderedimports::Line& line) {
+  return line.type() == LineType::codeBlock && opensWithBareRegexLiteral(line.statements().front());
 }
 
 }  // namespace
@@ -53,7 +51,7 @@ Node* OrderedImports::visit(SourceFile node) {
   std::size_t afterUnsortable = 0;
   for (std::size_t index = 0; index <= lines.size(); ++index) {
     const Line::ImportCodeBlock* import = index < lines.size() ? lines[index].importCodeBlock() : nullptr;
-    if (index < lines.size() && (import ? import->sortable : !opensWithBareRegex(lines[index]))) continue;
+    if (index < lines.size() && (import ? import->sortable : !keepsLineAbove(lines[index]))) continue;
     // An import the rule may not touch ends a section and stays, with the comment lines right above it; so
     // does a line that must keep what stands above it.
     std::size_t kept = index;
