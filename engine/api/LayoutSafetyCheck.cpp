@@ -303,9 +303,18 @@ bool isTypeOperator(std::string_view text) {
          text == "<";
 }
 
+// A name or number right after `>` on its line makes it a comparison: none follows generic arguments.
+bool closesComparison(const syntax::Token* greater) {
+  const syntax::Token* after = greater->nextToken(true);
+  if (!after || startsLine(after)) return false;
+  syntax::TokenKind kind = after->tokenKind();
+  return kind == syntax::TokenKind::identifier || kind == syntax::TokenKind::integerLiteral ||
+         kind == syntax::TokenKind::floatingLiteral;
+}
+
 // Whether a comparison `<` glued to the name before it is closed by a `>` later on its line at the same
-// bracket depth, as `a<b>(c)` is: read as generic arguments, its whitespace matters; `i<n` is a plain
-// comparison.
+// bracket depth, as `a<b>(c)` is: read as generic arguments, its whitespace matters; `i<n` and
+// `(a<b, c>d)` are plain comparisons.
 bool mayOpenGenericArguments(const syntax::Token* less) {
   int depth = 0;
   const syntax::Token* token = less->nextToken(true);
@@ -327,7 +336,7 @@ bool mayOpenGenericArguments(const syntax::Token* less) {
         return false;
       default:
         if (!text.empty() && text.front() == '>') {
-          if (depth == 0) return true;
+          if (depth == 0) return !closesComparison(token);
         } else if (isFixityOperator(token->tokenKind()) && !isTypeOperator(text)) {
           return false;  // `a<b && c>d` compares
         }

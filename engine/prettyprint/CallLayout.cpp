@@ -48,8 +48,16 @@ void CallLayout::layoutTrailingClosure(Node* trailingClosure) {
                       {layout::lineBreak(BreakKind::same(), NewlineBehavior::elective(true))});
 }
 
+// `a+ (b)` calls what the postfix `+` gives: glued to the bracket, the operator would read as infix.
+void CallLayout::keepPostfixOperatorApart(Node* calledExpression) {
+  syntax::Token* last = calledExpression->lastPresentToken();
+  if (last && last->tokenKind() == syntax::TokenKind::postfixOperator)
+    writer_.queueAfter(last, {layout::space()});
+}
+
 syntax::VisitAction CallLayout::visit(FunctionCallExpr node) {
   startChainPassIfNeeded(node);
+  keepPostfixOperatorApart(node.calledExpression());
   if (auto additional = node.additionalTrailingClosures(); !additional.empty()) {
     closures_.breakBodyOnNewLine(node.trailingClosure());
     for (std::uint32_t i = 0; i < additional.size(); ++i)
@@ -75,6 +83,7 @@ void CallLayout::visitPost(FunctionCallExpr node) { finishChainPassIfRoot(node);
 
 syntax::VisitAction CallLayout::visit(SubscriptCallExpr node) {
   startChainPassIfNeeded(node);
+  keepPostfixOperatorApart(node.calledExpression());
   if (auto member = viewOf<MemberAccessExpr>(node.calledExpression());
       member && DeclReferenceExpr::matches(member.base())) {
     writer_.queueBefore(member.base()->firstToken(), {layout::open()});

@@ -36,6 +36,7 @@ class CallLayout : LayoutFamily {
 
  private:
   void layoutTrailingClosure(syntax::Node* trailingClosure);
+  void keepPostfixOperatorApart(syntax::Node* calledExpression);
   bool mustBreakBeforeClosingDelimiter(syntax::Node* callOrSubscript, syntax::Node* arguments) const;
   void startChainPassIfNeeded(syntax::Node* expression);
   void finishChainPassIfRoot(syntax::Node* expression);

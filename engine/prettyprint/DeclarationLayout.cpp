@@ -243,6 +243,7 @@ syntax::VisitAction DeclarationLayout::visit(syntax::AccessorDeclList node) {
   // Requirements such as `{ get set }` stay on one line when they fit; accessors with bodies do not.
   for (std::uint32_t i = 0; i + 1 < node.size(); ++i) {
     syntax::AccessorDecl accessor = node[i];
+    if (!accessor) continue;  // unparsable text kept in the list
     auto newlines = accessor.body() ? NewlineBehavior::soft() : NewlineBehavior::elective();
     writer_.queueAfter(accessor->lastPresentToken(), {lineBreak(BreakKind::same(), newlines)});
   }

@@ -4,6 +4,7 @@
 
 #include "core/IgnoreDirectives.h"
 #include "core/InternalError.h"
+#include "syntax/Lexer.h"
 
 namespace tresslo {
 
@@ -78,6 +79,16 @@ std::size_t trailingSplitIndex(const std::vector<TriviaPiece>& pieces) {
 bool startsCommentLine(const std::vector<TriviaPiece>& pieces, std::size_t index) {
   while (index < pieces.size() && isSpaceOrTab(pieces[index])) ++index;
   return index < pieces.size() && pieces[index].isComment();
+}
+
+// Whether the token after `token` is a bracket that applies to it (a call's `(`, a subscript's `[`): on a line
+// of its own, that bracket would begin a new statement.
+bool bracketAppliesTo(const syntax::Token* token) {
+  const syntax::Token* next = token->nextToken(true);
+  if (!next || (next->tokenKind() != syntax::TokenKind::leftParen &&
+                next->tokenKind() != syntax::TokenKind::leftSquare))
+    return false;
+  return next->parent() && next->parent()->isExpr() && syntax::endsExpression(token->tokenKind());
 }
 
 Comment::Kind commentKind(TriviaKind kind) {
@@ -237,7 +248,11 @@ void LayoutTokenWriter::writeLineEnd(syntax::Token* token, QueuedLayoutTokens::T
     commentTokens.push_back(SpaceToken{1, true});
     commentTokens.push_back(stream_.addComment(
         Comment(Comment::Kind::block, std::nullopt, endOfLine->piece.text, textWidth_), false));
-    commentTokens.push_back(BreakToken{BreakKind::same(), 0, NewlineBehavior::elective()});
+    if (bracketAppliesTo(token)) {
+      commentTokens.push_back(SpaceToken{1, true});
+    } else {
+      commentTokens.push_back(BreakToken{BreakKind::same(), 0, NewlineBehavior::elective()});
+    }
   }
 
   auto emitCommentTokens = [&] {

@@ -19,6 +19,27 @@ std::string_view withoutLeadingSpaces(std::string_view text) {
   return start == std::string_view::npos ? std::string_view() : text.substr(start);
 }
 
+// Whether the next statement, moved to a line of its own, would read as part of the item before it.
+bool joinsWithoutSemicolon(Node* item, Node* next) {
+  // `do {}; while x {}` would become a `do`-`while` loop.
+  if (item->child(contentSlot)->is(NodeKind::DoStmt) && next->child(contentSlot)->is(NodeKind::WhileStmt))
+    return true;
+  // `a; .b` would become a member access, `f(); { … }` a trailing closure and `a; /x/` a division.
+  Token* first = next->firstPresentToken();
+  if (first && (first->tokenKind() == TokenKind::period || first->tokenKind() == TokenKind::leftBrace ||
+                opensWithBareRegexLiteral(next)))
+    return true;
+  // `a; #if X .b #endif` would become a member access under a condition.
+  if (auto config = viewOf<IfConfigDecl>(next->child(contentSlot)); config && !config.clauses().empty()) {
+    Node* elements = config.clauses()[0].elements();
+    Token* firstElement = elements ? elements->firstPresentToken() : nullptr;
+    if (firstElement && firstElement->tokenKind() == TokenKind::period) return true;
+  }
+  // `E<; a>()` would become generic arguments.
+  Token* last = item->child(contentSlot)->lastPresentToken();
+  return last && last->tokenKind() == TokenKind::postfixOperator && last->tokenText() == "<";
+}
+
 }  // namespace
 
 Node* DoNotUseSemicolons::visitAny(Node* node) {
@@ -48,10 +69,7 @@ Node* DoNotUseSemicolons::withoutSemicolons(Node* list) {
     Token* semicolon = asToken(items[index]->child(semicolonSlot));
     if (!semicolon || semicolon->isMissing()) continue;
     Node* next = index + 1 < items.size() ? items[index + 1] : nullptr;
-    // `do {}; while x {}` without the semicolon would read as the start of a `do`-`while` loop.
-    if (next && items[index]->child(contentSlot)->is(NodeKind::DoStmt) &&
-        next->child(contentSlot)->is(NodeKind::WhileStmt))
-      continue;
+    if (next && joinsWithoutSemicolon(items[index], next)) continue;
 
     Token* following = next ? next->firstPresentToken() : afterList;
     bool nextOnSameLine = following && following->tokenKind() != TokenKind::rightBrace &&

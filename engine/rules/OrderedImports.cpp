@@ -27,6 +27,12 @@ const orderedimports::Line blankLine{};
 
 bool isBlank(const orderedimports::Line* line) { return line->type() == LineType::blankLine; }
 
+// Below an import, a line opening with `/x/` would read as a division, so such a line keeps what stands above
+// it.
+bool keepsLineAbove(const orderedimports::Line& line) {
+  return line.type() == LineType::codeBlock && opensWithBareRegexLiteral(line.statements().front());
+}
+
 }  // namespace
 
 Node* OrderedImports::visitAny(Node* node) {
@@ -45,8 +51,9 @@ Node* OrderedImports::visit(SourceFile node) {
   std::size_t afterUnsortable = 0;
   for (std::size_t index = 0; index <= lines.size(); ++index) {
     const Line::ImportCodeBlock* import = index < lines.size() ? lines[index].importCodeBlock() : nullptr;
-    if (index < lines.size() && (!import || import->sortable)) continue;
-    // An import the rule may not touch ends a section and stays, with the comment lines right above it.
+    if (index < lines.size() && (import ? import->sortable : !keepsLineAbove(lines[index]))) continue;
+    // An import the rule may not touch ends a section and stays, with the comment lines right above it; so
+    // does a line that must keep what stands above it.
     std::size_t kept = index;
     while (index < lines.size() && kept > sectionStart && lines[kept - 1].type() == LineType::comment) --kept;
     writeSection(std::span(lines).subspan(sectionStart, kept - sectionStart), sectionStart == 0, output);
@@ -56,8 +63,9 @@ Node* OrderedImports::visit(SourceFile node) {
         !isBlank(output.back()))
       output.push_back(&blankLine);
     for (std::size_t line = kept; line <= index; ++line) output.push_back(&lines[line]);
-    output.push_back(&blankLine);
-    afterUnsortable = output.size();
+    if (import || (index + 1 < lines.size() && lines[index + 1].type() == LineType::blankLine))
+      output.push_back(&blankLine);
+    afterUnsortable = import ? output.size() : 0;
     sectionStart = index + 1;
   }
   while (!output.empty() && isBlank(output.back())) output.pop_back();

@@ -181,6 +181,11 @@ bool opensBraceOutsideBrackets(Node* expression) {
   return false;
 }
 
+bool opensWithBareRegexLiteral(Node* node) {
+  Token* first = node->firstPresentToken();
+  return first && first->tokenKind() == TokenKind::regexLiteral && first->tokenText().starts_with('/');
+}
+
 }  // namespace tresslo::rules
 
 namespace tresslo::rules {

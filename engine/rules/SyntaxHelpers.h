@@ -65,6 +65,10 @@ syntax::Node* withDescendantReplaced(syntax::Tree& tree, syntax::Node* ancestor,
 // brackets, as in `f { $0 }.isEmpty` or `{ true }()`.
 bool opensBraceOutsideBrackets(syntax::Node* expression);
 
+// Whether the node starts with a regex literal `/…/`, which reads as one only where no expression ends just
+// before it: after one, the slash is a division.
+bool opensWithBareRegexLiteral(syntax::Node* node);
+
 }  // namespace tresslo::rules
 
 namespace tresslo::rules {

@@ -129,7 +129,9 @@ namespace {
 TEST(FormatterFrontEnd, BrokenTextWithoutAHandlerNeverStopsTheProgram) {
   const char* sources[] = {"x = \"\"\"\nabc\n", "if let x = \"\"\"\n", "f(\"\"\"\n", "let a = [\"\"\"\n  b\n", "switch x { @unknown }\n",
                            // Unparsable text kept among a tuple's or a call's elements.
-                           "let x = (a, b c\n#if d\n)\n", "f(a, b c\n#if d\n)\n"};
+                           "let x = (a, b c\n#if d\n)\n", "f(a, b c\n#if d\n)\n",
+                           // ... and among a property's accessors.
+                           "var x: V {\n  get {}\n  1\n  set {}\n}\n"};
   for (const char* source : sources) {
     StringOutputStream output;
     try {

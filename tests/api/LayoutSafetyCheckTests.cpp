@@ -75,6 +75,8 @@ TEST(LayoutSafetyCheck, AcceptsLayoutThatKeepsTheReading) {
       {"a reserved try gains a space", "x = try(f())\n", "x = try (f())\n"},
       {"a comparison glued to its operands gains spaces", "if i<n { }\nx = a<b ? 1 : 2\nx = a<b && c>d\n",
        "if i < n { }\nx = a < b ? 1 : 2\nx = a < b && c > d\n"},
+      {"two comparisons in a tuple gain spaces", "x = (a<b, c>d)\nf(a<b, c>1)\n",
+       "x = (a < b, c > d)\nf(a < b, c > 1)\n"},
       {"a generic parameter clause joins its subscript", "subscript <T>(a: T) -> T { a }\n",
        "subscript<T>(a: T) -> T { a }\n"},
       {"a parameter clause joins its function name", "func foo\n(a: Int) {}\n", "func foo(a: Int) {}\n"},

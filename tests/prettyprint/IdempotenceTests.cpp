@@ -27,6 +27,8 @@ constexpr const char* flipped1 =
 TEST(Idempotence, FormattingTheOutputAgainChangesNothing) {
   const IdempotenceCase cases[] = {
       {"an empty generic argument clause on an indented blank line", flipped1, "let t = A< >.self\n"},
+      {"a postfix < before a semicolon and what looks like generic arguments", "{}",
+       "var r: E {\n  return E<;ata>()\n}\n"},
   };
   for (const IdempotenceCase& row : cases) {
     SCOPED_TRACE(row.name);

@@ -90,5 +90,17 @@ TEST(OrderedImports, LeavesIgnoredImportsInPlaceAndOrdersAroundThem) {
                    {}}});
 }
 
+// Below an import, `/x/` opening a line would read as a division, so no import moves above such a line.
+TEST(OrderedImports, KeepsALineOpeningWithARegexLiteralWhereItIs) {
+  expectRewrites("OrderedImports",
+                 {{"/x/.f()\n\nimport B\nimport A\n", "/x/.f()\n\nimport A\nimport B\n", {at("4:1", sort)}},
+                  {"// c\n\n/x/.f()\nimport B\ng()\nimport A\n",
+                   "// c\n\n/x/.f()\nimport A\nimport B\n\ng()\n",
+                   {at("6:1", top), at("6:1", sort)}},
+                  // Below an expression the same text is a division already, and moves like any code.
+                  {"import B\n/x/.f()\nimport A\n", "import A\nimport B\n\n/x/.f()\n",
+                   {at("3:1", top), at("3:1", sort)}}});
+}
+
 }  // namespace
 }  // namespace tresslo

@@ -31,6 +31,12 @@ TEST(DoNotUseSemicolons, RemovesSemicolonsAndSplitsLines) {
         "switch x {\ncase 1: a() case 2: b()\n}\n",
         {at("2:12", move), at("2:25", remove)}},
        {"do { } ; while x { }\n", "do { } ; while x { }\n", {}},
+       // Statements that would join the one before them keep the semicolon.
+       {"x = a;.b\n", "x = a;.b\n", {}},
+       {"f(a) ;{ b }()\n", "f(a) ;{ b }()\n", {}},
+       {"x = a; /re/.b\n", "x = a; /re/.b\n", {}},
+       {"x = a;\n#if X\n.b()\n#endif\n", "x = a;\n#if X\n.b()\n#endif\n", {}},
+       {"var r: E {\n  return E<;ata>()\n}\n", "var r: E {\n  return E<;ata>()\n}\n", {}},
        {"do { }; f()\n", "do { }\nf()\n", {at("1:7", move)}}});
 }
 
