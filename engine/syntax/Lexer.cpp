@@ -395,22 +395,32 @@ LexedToken Lexer::next() {
     lexTokenText(token);
   state_.position = token.textEnd();
   state_.previousKind = token.kind;
-  Mode* mode = topMode();
-  bool opensString = mode && mode->kind == Mode::string;
-  bool noTrailingTrivia = opensString || token.kind == TokenKind::pound ||
-                          token.kind == TokenKind::backslash || token.kind == TokenKind::atSign;
-  if (token.kind == TokenKind::rightParen && mode && mode->kind == Mode::interpolation) {
-    if (mode->parenDepth == 0) {
-      popMode();
+  bool noTrailingTrivia = token.kind == TokenKind::pound || token.kind == TokenKind::backslash ||
+                          token.kind == TokenKind::atSign;
+  // Outside strings no mode is open; most tokens skip this.
+  if (state_.depth) {
+    Mode& mode = state_.modes[state_.depth - 1];
+    if (mode.kind == Mode::string) {
       noTrailingTrivia = true;
-    } else {
-      --mode->parenDepth;
+    } else if (token.kind == TokenKind::rightParen) {
+      if (mode.parenDepth == 0) {
+        popMode();
+        noTrailingTrivia = true;
+      } else {
+        --mode.parenDepth;
+      }
+    } else if (token.kind == TokenKind::leftParen) {
+      ++mode.parenDepth;
     }
-  } else if (token.kind == TokenKind::leftParen && mode && mode->kind == Mode::interpolation) {
-    ++mode->parenDepth;
   }
   if (!noTrailingTrivia && atTrivia()) {
-    scanTrivia(true);
+    const std::uint32_t p = state_.position;
+    // Most trailing trivia is one space before the next token.
+    if (source_[p] == ' ' &&
+        (p + 1 == source_.size() || !hasClass(static_cast<unsigned char>(source_[p + 1]), maybeTrivia)))
+      state_.position = p + 1;
+    else
+      scanTrivia(true);
     token.trailingLength = state_.position - token.textEnd();
   }
   return token;

@@ -104,6 +104,23 @@ TEST(LexerTest, MeasuresRunsOfSpacesOfAnyLength) {
   }
 }
 
+// One space is the common trailing trivia; whatever follows that space must still join the same trivia.
+TEST(LexerTest, TrailingTriviaRunsPastASingleSpace) {
+  struct Case {
+    std::string_view source;
+    std::string_view trailing;  // of the first token
+  } cases[] = {
+      {"a b", " "},           {"a  b", "  "}, {"a \tb", " \t"}, {"a /*c*/ b", " /*c*/ "},
+      {"a // c\nb", " // c"}, {"a \nb", " "}, {"a ", " "},
+  };
+  for (const Case& c : cases) {
+    std::vector<Diagnostic> diagnostics;
+    Lexer lexer(c.source, diagnostics);
+    LexedToken token = lexer.next();
+    EXPECT_EQ(c.source.substr(token.textEnd(), token.trailingLength), c.trailing) << c.source;
+  }
+}
+
 TEST(LexerTest, RestoredStateLexesTheSameTokensInsideNestedStrings) {
   const std::string_view source = R"s(f("a\("b\(c + 1)d" + g)e", #"x\#(y)"#))s";
   std::vector<Diagnostic> diagnostics;
