@@ -13,6 +13,7 @@
 
 #include "memory/BulkMemory.h"
 #include "prettyprint/Comment.h"
+#include "prettyprint/TextWidth.h"
 #include "prettyprint/Verbatim.h"
 
 namespace tresslo {
@@ -81,14 +82,24 @@ class [[gnu::packed]] SyntaxToken {
  public:
   constexpr SyntaxToken() = default;
   // Text longer than 4 GiB never reaches the printer: syntax positions are 32-bit.
+  // Measured here, once, because both printer passes need the width; the byte is free in a token's padding.
   constexpr SyntaxToken(std::string_view text)
-      : data_(text.data()), size_(static_cast<std::uint32_t>(text.size())) {}
+      : data_(text.data()), size_(static_cast<std::uint32_t>(text.size())), isPrintableAscii_(true) {
+    for (char c : text)
+      if (!isPrintableAscii(c)) {
+        isPrintableAscii_ = false;
+        break;
+      }
+  }
 
   constexpr std::string_view text() const { return {data_, size_}; }
+  // Then the text is one line, one column per byte.
+  constexpr bool isPrintableAsciiText() const { return isPrintableAscii_; }
 
  private:
   const char* data_ = nullptr;
   std::uint32_t size_ = 0;
+  bool isPrintableAscii_ = true;
 };
 struct OpenToken {
   GroupBreakStyle style = GroupBreakStyle::inconsistent;
