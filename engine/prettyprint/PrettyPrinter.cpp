@@ -72,7 +72,7 @@ template <class Alternative>
 std::int64_t PrettyPrinter::widthOf(const Alternative& token) {
   if constexpr (std::is_same_v<Alternative, SyntaxToken>) {
     auto text = token.text();
-    return token.isPrintableAsciiText() ? static_cast<std::int64_t>(text.size()) : width_.of(text);
+    return token.isKnownPrintableAscii() ? static_cast<std::int64_t>(text.size()) : width_.of(text);
   } else if constexpr (std::is_same_v<Alternative, SpaceToken>) {
     return token.size;
   } else if constexpr (std::is_same_v<Alternative, CommentToken>) {
@@ -107,8 +107,8 @@ void PrettyPrinter::computeLengths() {
   };
   auto lastIsBreak = [&] { return !unclosed.empty() && unclosed.back().lineBreak; };
 
-  for (const Token& token : stream_.tokens) {
-    visitToken(token, [&]<class Alternative>(const Alternative& alternative) {
+  for (Token& token : stream_.tokens) {
+    visitToken(token, [&]<class Alternative>(Alternative& alternative) {
       if constexpr (std::is_same_v<Alternative, OpenToken>) {
         unclosed.push_back({lengths_.size(), nullptr});
         lengths_.push_back(-total);
@@ -135,6 +135,10 @@ void PrettyPrinter::computeLengths() {
         total += mayStayOnLine ? alternative.size : maxLineLength_;
       } else if constexpr (std::is_same_v<Alternative, CommentToken>) {
         if (!alternative.wasEndOfLine) total += alternative.comment->length;
+      } else if constexpr (std::is_same_v<Alternative, SyntaxToken>) {
+        auto text = alternative.text();
+        if (std::all_of(text.begin(), text.end(), isPrintableAscii)) alternative.markPrintableAscii();
+        total += widthOf(alternative);
       } else {
         total += widthOf(alternative);
       }
@@ -159,7 +163,7 @@ void PrettyPrinter::dumpToken(std::size_t index, std::int64_t length) {
 void PrettyPrinter::print(const SyntaxToken& token, std::size_t, std::int64_t) {
   if (token.text().empty()) return;
   lastBreak_ = false;
-  if (token.isPrintableAsciiText())
+  if (token.isKnownPrintableAscii())
     outputBuffer_.appendPrintableAscii(token.text());
   else
     outputBuffer_.appendText(token.text());

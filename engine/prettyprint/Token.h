@@ -13,7 +13,6 @@
 
 #include "memory/BulkMemory.h"
 #include "prettyprint/Comment.h"
-#include "prettyprint/TextWidth.h"
 #include "prettyprint/Verbatim.h"
 
 namespace tresslo {
@@ -82,24 +81,20 @@ class [[gnu::packed]] SyntaxToken {
  public:
   constexpr SyntaxToken() = default;
   // Text longer than 4 GiB never reaches the printer: syntax positions are 32-bit.
-  // Measured here, once, because both printer passes need the width; the byte is free in a token's padding.
   constexpr SyntaxToken(std::string_view text)
-      : data_(text.data()), size_(static_cast<std::uint32_t>(text.size())), isPrintableAscii_(true) {
-    for (char c : text)
-      if (!isPrintableAscii(c)) {
-        isPrintableAscii_ = false;
-        break;
-      }
-  }
+      : data_(text.data()), size_(static_cast<std::uint32_t>(text.size())) {}
 
   constexpr std::string_view text() const { return {data_, size_}; }
-  // Then the text is one line, one column per byte.
-  constexpr bool isPrintableAsciiText() const { return isPrintableAscii_; }
+  // The printer's length pass marks text it found to be printable ASCII (one line, one column per byte), so
+  // that printing it need not look at it again. Unmarked text is measured in full. The byte is free in a
+  // token's padding.
+  constexpr bool isKnownPrintableAscii() const { return isKnownPrintableAscii_; }
+  constexpr void markPrintableAscii() { isKnownPrintableAscii_ = true; }
 
  private:
   const char* data_ = nullptr;
   std::uint32_t size_ = 0;
-  bool isPrintableAscii_ = true;
+  bool isKnownPrintableAscii_ = false;
 };
 struct OpenToken {
   GroupBreakStyle style = GroupBreakStyle::inconsistent;
@@ -155,8 +150,9 @@ static_assert(sizeof(Token) <= 16, "a token stream holds millions of tokens");
 
 // Calls `visitor` with the token's case, as std::visit does, but as a chain of comparisons that the compiler
 // turns into a switch with the calls inlined, rather than a call through a table per token.
-template <class Visitor>
-void visitToken(const Token& token, Visitor&& visitor) {
+template <class StreamToken, class Visitor>
+  requires std::is_same_v<std::remove_cvref_t<StreamToken>, Token>
+void visitToken(StreamToken&& token, Visitor&& visitor) {
   [&]<std::size_t... cases>(std::index_sequence<cases...>) {
     ((token.index() == cases && (visitor(*std::get_if<cases>(&token)), true)) || ...);
   }(std::make_index_sequence<std::variant_size_v<Token>>());
