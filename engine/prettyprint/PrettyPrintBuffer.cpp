@@ -14,7 +14,7 @@ void PrettyPrintBuffer::appendRaw(std::string_view text) {
   if (isEnabled_) output_ += text;
 }
 
-void PrettyPrintBuffer::appendText(std::string_view text) {
+void PrettyPrintBuffer::startText() {
   if (isAtStartOfLine_) {
     appendRaw(indentationText_);
     column_ = indentationWidth_;
@@ -25,11 +25,21 @@ void PrettyPrintBuffer::appendText(std::string_view text) {
     else
       output_.append(static_cast<std::size_t>(pendingSpaces_), ' ');
   }
-  appendRaw(text);
   consecutiveNewlineCount_ = 0;
   pendingSpaces_ = 0;
+}
 
-  // Nearly all text is a short token of printable ASCII, one column per byte.
+void PrettyPrintBuffer::appendPrintableAscii(std::string_view text) {
+  startText();
+  appendRaw(text);
+  column_ += static_cast<std::int64_t>(text.size());
+}
+
+void PrettyPrintBuffer::appendText(std::string_view text) {
+  startText();
+  appendRaw(text);
+
+  // Most text here is punctuation the printer adds: printable ASCII, one column per byte.
   if (text.size() <= 16 && std::all_of(text.begin(), text.end(), isPrintableAscii)) {
     column_ += static_cast<std::int64_t>(text.size());
     return;

@@ -23,6 +23,8 @@ class PrettyPrintBuffer {
   // Appends to the output unless disabled; touches no cursor state.
   void appendRaw(std::string_view text);
   void appendText(std::string_view text);
+  // Text of printable ASCII only, known so by the caller: one column per byte.
+  void appendPrintableAscii(std::string_view text);
   void appendNewlines(NewlineBehavior newlines, bool indentBlankLines);
   void queueSpaces(std::int64_t count);
   // Text that carries its own line structure; only the column moves, by `width`.
@@ -43,6 +45,8 @@ class PrettyPrintBuffer {
   std::string takeOutput() { return std::move(output_); }
 
  private:
+  // Writes the line's indentation or the queued spaces before text.
+  void startText();
   std::int64_t maximumBlankLines_;
   std::int64_t tabWidth_;
   TextWidth& width_;

@@ -57,7 +57,7 @@ std::string PrettyPrinter::prettyPrint() {
       if constexpr (isMeasured<Alternative>)
         length = lengths_[measured++];
       else if (tokenStreamDump_ || std::is_same_v<Alternative, VerbatimRecordToken>)
-        length = widthOf(token);
+        length = widthOf(alternative);
       if (tokenStreamDump_) dumpToken(index, length);
       print(alternative, index, length);
     });
@@ -68,24 +68,24 @@ std::string PrettyPrinter::prettyPrint() {
 }
 
 // The width of a token that prints text or space; groups and breaks are measured by the length pass.
-std::int64_t PrettyPrinter::widthOf(const Token& token) {
-  std::int64_t width = 0;
-  visitToken(token, [&]<class Alternative>(const Alternative& alternative) {
-    if constexpr (std::is_same_v<Alternative, SyntaxToken>) {
-      width = width_.of(alternative.text());
-    } else if constexpr (std::is_same_v<Alternative, SpaceToken>) {
-      width = alternative.size;
-    } else if constexpr (std::is_same_v<Alternative, CommentToken>) {
-      width = alternative.comment->length;
-    } else if constexpr (std::is_same_v<Alternative, VerbatimRecordToken>) {
-      const auto& lines = alternative.verbatim->lines;
-      width = lines.empty() ? 0 : lines.size() == 1 ? width_.of(lines.front()) : maxLineLength_;
-    } else if constexpr (std::is_same_v<Alternative, CommaDelimitedRegionEndToken>) {
-      // Room for a comma the printer may add.
-      width = managesTrailingComma(alternative) && !alternative.isSingleElement ? 1 : 0;
-    }
-  });
-  return width;
+template <class Alternative>
+std::int64_t PrettyPrinter::widthOf(const Alternative& token) {
+  if constexpr (std::is_same_v<Alternative, SyntaxToken>) {
+    auto text = token.text();
+    return token.isKnownPrintableAscii() ? static_cast<std::int64_t>(text.size()) : width_.of(text);
+  } else if constexpr (std::is_same_v<Alternative, SpaceToken>) {
+    return token.size;
+  } else if constexpr (std::is_same_v<Alternative, CommentToken>) {
+    return token.comment->length;
+  } else if constexpr (std::is_same_v<Alternative, VerbatimRecordToken>) {
+    const auto& lines = token.verbatim->lines;
+    return lines.empty() ? 0 : lines.size() == 1 ? width_.of(lines.front()) : maxLineLength_;
+  } else if constexpr (std::is_same_v<Alternative, CommaDelimitedRegionEndToken>) {
+    // Room for a comma the printer may add.
+    return managesTrailingComma(token) && !token.isSingleElement ? 1 : 0;
+  } else {
+    return 0;
+  }
 }
 
 // A group's `open` gets the width of everything up to its `close`; a break gets its own size plus everything
@@ -107,8 +107,8 @@ void PrettyPrinter::computeLengths() {
   };
   auto lastIsBreak = [&] { return !unclosed.empty() && unclosed.back().lineBreak; };
 
-  for (const Token& token : stream_.tokens) {
-    visitToken(token, [&]<class Alternative>(const Alternative& alternative) {
+  for (Token& token : stream_.tokens) {
+    visitToken(token, [&]<class Alternative>(Alternative& alternative) {
       if constexpr (std::is_same_v<Alternative, OpenToken>) {
         unclosed.push_back({lengths_.size(), nullptr});
         lengths_.push_back(-total);
@@ -135,8 +135,12 @@ void PrettyPrinter::computeLengths() {
         total += mayStayOnLine ? alternative.size : maxLineLength_;
       } else if constexpr (std::is_same_v<Alternative, CommentToken>) {
         if (!alternative.wasEndOfLine) total += alternative.comment->length;
+      } else if constexpr (std::is_same_v<Alternative, SyntaxToken>) {
+        auto text = alternative.text();
+        if (std::all_of(text.begin(), text.end(), isPrintableAscii)) alternative.markPrintableAscii();
+        total += widthOf(alternative);
       } else {
-        total += widthOf(token);
+        total += widthOf(alternative);
       }
     });
   }
@@ -159,7 +163,10 @@ void PrettyPrinter::dumpToken(std::size_t index, std::int64_t length) {
 void PrettyPrinter::print(const SyntaxToken& token, std::size_t, std::int64_t) {
   if (token.text().empty()) return;
   lastBreak_ = false;
-  outputBuffer_.appendText(token.text());
+  if (token.isKnownPrintableAscii())
+    outputBuffer_.appendPrintableAscii(token.text());
+  else
+    outputBuffer_.appendText(token.text());
 }
 
 void PrettyPrinter::print(const OpenToken& token, std::size_t, std::int64_t length) {

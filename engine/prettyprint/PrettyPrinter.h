@@ -53,7 +53,8 @@ class PrettyPrinter {
   template <class Alternative>
   static constexpr bool isMeasured =
       std::is_same_v<Alternative, OpenToken> || std::is_same_v<Alternative, BreakToken>;
-  std::int64_t widthOf(const Token& token);
+  template <class Alternative>
+  std::int64_t widthOf(const Alternative& token);
   void dumpToken(std::size_t index, std::int64_t length);
 
   void print(const SyntaxToken& token, std::size_t index, std::int64_t length);

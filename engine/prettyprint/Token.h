@@ -85,10 +85,16 @@ class [[gnu::packed]] SyntaxToken {
       : data_(text.data()), size_(static_cast<std::uint32_t>(text.size())) {}
 
   constexpr std::string_view text() const { return {data_, size_}; }
+  // The printer's length pass marks text it found to be printable ASCII (one line, one column per byte), so
+  // that printing it need not look at it again. Unmarked text is measured in full. The byte is free in a
+  // token's padding.
+  constexpr bool isKnownPrintableAscii() const { return isKnownPrintableAscii_; }
+  constexpr void markPrintableAscii() { isKnownPrintableAscii_ = true; }
 
  private:
   const char* data_ = nullptr;
   std::uint32_t size_ = 0;
+  bool isKnownPrintableAscii_ = false;
 };
 struct OpenToken {
   GroupBreakStyle style = GroupBreakStyle::inconsistent;
@@ -144,8 +150,9 @@ static_assert(sizeof(Token) <= 16, "a token stream holds millions of tokens");
 
 // Calls `visitor` with the token's case, as std::visit does, but as a chain of comparisons that the compiler
 // turns into a switch with the calls inlined, rather than a call through a table per token.
-template <class Visitor>
-void visitToken(const Token& token, Visitor&& visitor) {
+template <class StreamToken, class Visitor>
+  requires std::is_same_v<std::remove_cvref_t<StreamToken>, Token>
+void visitToken(StreamToken&& token, Visitor&& visitor) {
   [&]<std::size_t... cases>(std::index_sequence<cases...>) {
     ((token.index() == cases && (visitor(*std::get_if<cases>(&token)), true)) || ...);
   }(std::make_index_sequence<std::variant_size_v<Token>>());
