@@ -1,5 +1,7 @@
 #include "core/IgnoreDirectives.h"
 
+#include <string.h>
+
 #include <string_view>
 
 namespace tresslo {
@@ -31,7 +33,9 @@ bool hasFormatterIgnoreDirective(syntax::Trivia trivia, bool wholeFile) {
 }
 
 bool mayHoldIgnoreDirective(std::string_view text) {
-  return text.find("tresslo-ignore") != std::string_view::npos;
+  // The library's substring search skips ahead by pairs of bytes; `find` stops at every `t` of the source.
+  static constexpr std::string_view word = "tresslo-ignore";
+  return memmem(text.data(), text.size(), word.data(), word.size()) != nullptr;
 }
 
 bool hasFormatterIgnoreDirective(const syntax::Node& node, bool wholeFile) {
