@@ -7,22 +7,28 @@ namespace tresslo::syntax {
 const OperatorTable& OperatorTable::standard() {
   static const OperatorTable table = [] {
     OperatorTable standard;
-#define PRECEDENCE_GROUP(name, associativity, assignment, higherThan)                     \
-  standard.addPrecedenceGroup(PrecedenceGroup{#name,                                      \
-                                              Associativity::associativity,               \
-                                              assignment,                                 \
-                                              std::string_view(higherThan).empty()        \
-                                                  ? std::vector<std::string>{}            \
-                                                  : std::vector<std::string>{higherThan}, \
-                                              {}});
+#define PRECEDENCE_GROUP(name, associativity, assignment, higherThan)              \
+  standard.insertGroup(PrecedenceGroup{#name,                                      \
+                                       Associativity::associativity,               \
+                                       assignment,                                 \
+                                       std::string_view(higherThan).empty()        \
+                                           ? std::vector<std::string>{}            \
+                                           : std::vector<std::string>{higherThan}, \
+                                       {}});
 #define INFIX_OPERATOR(spelling, group) standard.addInfixOperator(spelling, #group);
 #include "syntax/StandardOperators.def"
+    standard.rebuildRelations();
     return standard;
   }();
   return table;
 }
 
 void OperatorTable::addPrecedenceGroup(PrecedenceGroup group) {
+  insertGroup(std::move(group));
+  rebuildRelations();
+}
+
+void OperatorTable::insertGroup(PrecedenceGroup group) {
   std::string name = group.name;
   if (auto existing = indexOf(name)) {
     groups_[*existing] = std::move(group);
@@ -30,7 +36,6 @@ void OperatorTable::addPrecedenceGroup(PrecedenceGroup group) {
     groupIndex_.emplace(std::move(name), groups_.size());
     groups_.push_back(std::move(group));
   }
-  rebuildRelations();
 }
 
 // `lowerThan` entries are "higher than" edges written from the other end; the relation is their transitive

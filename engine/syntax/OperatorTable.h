@@ -40,6 +40,8 @@ class OperatorTable {
  private:
   std::optional<std::size_t> indexOf(std::string_view groupName) const;
   std::optional<std::size_t> indexOf(const PrecedenceGroup& group) const;
+  // Adds or replaces a group without recomputing the relation, for filling a table in bulk.
+  void insertGroup(PrecedenceGroup group);
   void rebuildRelations();
 
   struct StringHash {
