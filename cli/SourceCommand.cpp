@@ -198,7 +198,7 @@ class SourceCommand {
     StringOutputStream output;
     formatter.format(source, output, name, Selection::fromOffsetRanges(options_.offsets),
                      options_.experimentalFeatures, onDiagnostic);
-    return output.text();
+    return std::move(output).text();
   }
 
   void lintSource(const Configuration& configuration, const std::string& source, const fs::path& name,

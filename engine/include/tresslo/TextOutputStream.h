@@ -3,6 +3,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace tresslo {
 
@@ -18,7 +19,8 @@ class TextOutputStream {
 class StringOutputStream : public TextOutputStream {
  public:
   void write(std::string_view text) override { text_.append(text); }
-  const std::string& text() const { return text_; }
+  const std::string& text() const& { return text_; }
+  std::string text() && { return std::move(text_); }
 
  private:
   std::string text_;
