@@ -94,6 +94,9 @@ class LayoutTokenWriter {
   bool joinLineCommentRun(const Comment& added);
   bool mergeFlexibleSpace(const Token& token);
   void noteAppended(const Token& token);
+  static bool isEscapedBreak(const Token& token);
+  // Tokens that print nothing, so that newlines met after them still merge into the break before them.
+  static bool isInvisibleToNewlineMerging(const Token& token);
 
   // Emits `before`, the tokens queued before `token`, around its leading trivia, and releases them.
   void emitTakenBeforeWithLeadingTrivia(syntax::Token* token, QueuedLayoutTokens::Taken& before);
@@ -124,6 +127,12 @@ class LayoutTokenWriter {
   };
   std::optional<EndOfLineCommentPiece> findEndOfLineComment(syntax::Token* token,
                                                             std::optional<syntax::Token*> next);
+  // The same for a token whose trailing trivia holds more than spaces and tabs.
+  std::optional<EndOfLineCommentPiece> findEndOfLineCommentAfterTrailingTrivia(
+      syntax::Token* token, std::optional<syntax::Token*> next);
+  // `piece`, at `position`, when it is a comment that may end a line.
+  static std::optional<EndOfLineCommentPiece> endOfLineCommentIn(syntax::TriviaPiece piece,
+                                                                 std::size_t position);
   void emitComment(Comment::Kind kind, std::optional<Indent> leadingIndent, std::string_view text,
                    std::size_t position, bool wasEndOfLine);
 
@@ -145,26 +154,53 @@ class LayoutTokenWriter {
   Comment* joinedComment_ = nullptr;
   bool isInsideSelection_ = true;
   bool mayHoldIgnoreDirectives_;
-  // The token whose line end was emitted last and the token after it, when that was looked up.
+  // The token whose line end was emitted last and the token after it, when that was looked up; whether the
+  // former's trailing trivia is nothing but spaces and tabs.
   syntax::Token* lastEmittedToken_ = nullptr;
   syntax::Token* tokenAfterLastEmitted_ = nullptr;
+  bool lastEmittedEndsInSpaces_ = false;
   // Scratch buffers for splitting trivia into pieces, kept to avoid an allocation per token.
   std::vector<syntax::TriviaPiece> leadingPieces_;
   std::vector<syntax::TriviaPiece> trailingPieces_;
 };
 
-// Inline: called for every layout token. Text and group ends, most of the stream, merge with nothing; only an
-// escaped break before them sets them apart.
+// Inline: called for every layout token. Most of the stream merges with nothing: only comments and spaces may
+// join those before them, and an escaped break sets apart what touches it.
 inline void LayoutTokenWriter::append(const Token& token) {
-  if (std::holds_alternative<SyntaxToken>(token) || std::holds_alternative<CloseToken>(token)) {
-    const auto* lastBreak = stream_.tokens.empty() ? nullptr : std::get_if<BreakToken>(&stream_.tokens.back());
-    if (!lastBreak || lastBreak->newlines.kind != NewlineBehavior::Case::escaped) {
-      canMergeNewlinesIntoLastBreak_ = false;
-      stream_.tokens.push_back(token);
-      return;
-    }
+  if (std::holds_alternative<CommentToken>(token) || std::holds_alternative<SpaceToken>(token) ||
+      touchesEscapedBreak(token)) {
+    appendMerging(token);
+    return;
   }
-  appendMerging(token);
+  noteAppended(token);
+  stream_.tokens.push_back(token);
+}
+
+inline bool LayoutTokenWriter::isEscapedBreak(const Token& token) {
+  const auto* lineBreak = std::get_if<BreakToken>(&token);
+  return lineBreak && lineBreak->newlines.kind == NewlineBehavior::Case::escaped;
+}
+
+inline bool LayoutTokenWriter::isInvisibleToNewlineMerging(const Token& token) {
+  return std::holds_alternative<OpenToken>(token) || std::holds_alternative<PrinterControlToken>(token) ||
+         std::holds_alternative<EnableFormattingToken>(token) ||
+         std::holds_alternative<DisableFormattingToken>(token) ||
+         std::holds_alternative<ContextualBreakingStartToken>(token);
+}
+
+// An escaped break (a place where a reflowed string may break) merges with nothing on either side.
+inline bool LayoutTokenWriter::touchesEscapedBreak(const Token& token) const {
+  return !stream_.tokens.empty() && (isEscapedBreak(stream_.tokens.back()) || isEscapedBreak(token));
+}
+
+// Notes where the newlines met later merge, before `token` is appended.
+inline void LayoutTokenWriter::noteAppended(const Token& token) {
+  if (std::holds_alternative<BreakToken>(token)) {
+    lastBreakIndex_ = stream_.tokens.size();
+    canMergeNewlinesIntoLastBreak_ = true;
+  } else if (!isInvisibleToNewlineMerging(token)) {
+    canMergeNewlinesIntoLastBreak_ = false;
+  }
 }
 
 // Inline: called around every syntax token, and almost always a formatting of the whole file.
