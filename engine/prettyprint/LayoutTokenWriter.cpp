@@ -221,12 +221,8 @@ void LayoutTokenWriter::emitQueuedAfter(syntax::Token* token, EndOfLineComment c
   writeLineEnd(token, after, std::nullopt, comment);
 }
 
-void LayoutTokenWriter::writeLineEnd(syntax::Token* token, QueuedLayoutTokens::Taken& after,
-                                     std::optional<syntax::Token*> next, EndOfLineComment comment) {
-  std::optional<EndOfLineCommentPiece> endOfLine = findEndOfLineComment(token, next);
-  if (comment == EndOfLineComment::leftOut) endOfLine.reset();
-  // Most tokens end no line and have nothing queued after them.
-  if (!endOfLine && after.empty()) return;
+void LayoutTokenWriter::writeLineEndTokens(syntax::Token* token, QueuedLayoutTokens::Taken& after,
+                                           std::optional<EndOfLineCommentPiece> endOfLine) {
   std::vector<Token> commentTokens;
   bool isLineComment = endOfLine && endOfLine->piece.kind == TriviaKind::lineComment;
   if (isLineComment) {
@@ -404,10 +400,7 @@ LayoutTokenWriter::LeadingPiecesStart LayoutTokenWriter::collectLeadingPieces(sy
   return {position, previous == nullptr};
 }
 
-void LayoutTokenWriter::convertLeadingTrivia(syntax::Token* token, PendingBefore pendingBefore) {
-  if (token == tokenAfterLastEmitted_ && lastEmittedEndsInSpaces_ &&
-      convertPlainLineStart(token, pendingBefore))
-    return;
+void LayoutTokenWriter::convertLeadingPieces(syntax::Token* token, PendingBefore pendingBefore) {
   auto [position, isStartOfFile] = collectLeadingPieces(token);
   const std::vector<TriviaPiece>& pieces = leadingPieces_;
   bool requiresNextNewline = false;

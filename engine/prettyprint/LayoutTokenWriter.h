@@ -115,6 +115,8 @@ class LayoutTokenWriter {
   };
   LeadingPiecesStart collectLeadingPieces(syntax::Token* token);
   void convertLeadingTrivia(syntax::Token* token, PendingBefore pendingBefore);
+  // `convertLeadingTrivia` piece by piece, for any trivia.
+  void convertLeadingPieces(syntax::Token* token, PendingBefore pendingBefore);
   bool acceptsUserNewline(PendingBefore pendingBefore) const;
   // Converts leading trivia that is at most line feeds then spaces or tabs, when the token before ends in
   // nothing but spaces; false, having done nothing, for other trivia.
@@ -130,6 +132,9 @@ class LayoutTokenWriter {
   // The same for a token whose trailing trivia holds more than spaces and tabs.
   std::optional<EndOfLineCommentPiece> findEndOfLineCommentAfterTrailingTrivia(
       syntax::Token* token, std::optional<syntax::Token*> next);
+  // `writeLineEnd` once there is something to write.
+  void writeLineEndTokens(syntax::Token* token, QueuedLayoutTokens::Taken& after,
+                          std::optional<EndOfLineCommentPiece> endOfLine);
   // `piece`, at `position`, when it is a comment that may end a line.
   static std::optional<EndOfLineCommentPiece> endOfLineCommentIn(syntax::TriviaPiece piece,
                                                                  std::size_t position);
@@ -201,6 +206,22 @@ inline void LayoutTokenWriter::noteAppended(const Token& token) {
   } else if (!isInvisibleToNewlineMerging(token)) {
     canMergeNewlinesIntoLastBreak_ = false;
   }
+}
+
+// Inline: called after every syntax token, and most tokens end no line and have nothing queued after them.
+inline void LayoutTokenWriter::writeLineEnd(syntax::Token* token, QueuedLayoutTokens::Taken& after,
+                                            std::optional<syntax::Token*> next, EndOfLineComment comment) {
+  std::optional<EndOfLineCommentPiece> endOfLine = findEndOfLineComment(token, next);
+  if (comment == EndOfLineComment::leftOut) endOfLine.reset();
+  if (endOfLine || !after.empty()) writeLineEndTokens(token, after, endOfLine);
+}
+
+// Inline: called before every syntax token, and most continue their line or start one plainly.
+inline void LayoutTokenWriter::convertLeadingTrivia(syntax::Token* token, PendingBefore pendingBefore) {
+  if (token == tokenAfterLastEmitted_ && lastEmittedEndsInSpaces_ &&
+      convertPlainLineStart(token, pendingBefore))
+    return;
+  convertLeadingPieces(token, pendingBefore);
 }
 
 // Inline: called around every syntax token, and almost always a formatting of the whole file.

@@ -52,8 +52,11 @@ class QueuedLayoutTokens {
   // Calls `visit` with each token of a taken list, in order.
   template <class Visit>
   void forEach(Taken list, Visit&& visit) const {
-    for (std::uint32_t chunk = list.first_; chunk != none; chunk = chunks_[chunk].next)
-      for (std::uint8_t i = 0; i < chunks_[chunk].count; ++i) visit(chunks_[chunk].tokens[i]);
+    for (std::uint32_t chunk = list.first_; chunk != none; chunk = chunks_[chunk].next) {
+      // Visiting appends to other memory; a span read once spares reloading the count per token.
+      const Chunk& held = chunks_[chunk];
+      for (const Token& token : std::span(held.tokens.data(), held.count)) visit(token);
+    }
   }
   // Returns the list's chunks to the pool.
   void release(Taken& list) {
