@@ -222,7 +222,7 @@ void LayoutTokenWriter::emitQueuedAfter(syntax::Token* token, EndOfLineComment c
 }
 
 void LayoutTokenWriter::writeLineEndTokens(syntax::Token* token, QueuedLayoutTokens::Taken& after,
-                                           std::optional<EndOfLineCommentPiece> endOfLine) {
+                                           const std::optional<EndOfLineCommentPiece>& endOfLine) {
   std::vector<Token> commentTokens;
   bool isLineComment = endOfLine && endOfLine->piece.kind == TriviaKind::lineComment;
   if (isLineComment) {

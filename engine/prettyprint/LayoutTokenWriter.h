@@ -134,7 +134,7 @@ class LayoutTokenWriter {
       syntax::Token* token, std::optional<syntax::Token*> next);
   // `writeLineEnd` once there is something to write.
   void writeLineEndTokens(syntax::Token* token, QueuedLayoutTokens::Taken& after,
-                          std::optional<EndOfLineCommentPiece> endOfLine);
+                          const std::optional<EndOfLineCommentPiece>& endOfLine);
   // `piece`, at `position`, when it is a comment that may end a line.
   static std::optional<EndOfLineCommentPiece> endOfLineCommentIn(syntax::TriviaPiece piece,
                                                                  std::size_t position);
@@ -216,10 +216,11 @@ inline void LayoutTokenWriter::writeLineEnd(syntax::Token* token, QueuedLayoutTo
   if (endOfLine || !after.empty()) writeLineEndTokens(token, after, endOfLine);
 }
 
-// Inline: called before every syntax token, and most continue their line or start one plainly.
+// Inline: called before every syntax token, and most continue their line, with no trivia before them, or
+// start one plainly.
 inline void LayoutTokenWriter::convertLeadingTrivia(syntax::Token* token, PendingBefore pendingBefore) {
   if (token == tokenAfterLastEmitted_ && lastEmittedEndsInSpaces_ &&
-      convertPlainLineStart(token, pendingBefore))
+      (token->leadingTrivia().empty() || convertPlainLineStart(token, pendingBefore)))
     return;
   convertLeadingPieces(token, pendingBefore);
 }

@@ -87,9 +87,10 @@ class QueuedLayoutTokens {
   };
 
   Slot* find(const syntax::Token* token) {
-    std::uint32_t mark = token->layoutMark;
-    if (mark == 0 || mark > slots_.size()) return nullptr;
-    Slot& slot = slots_[mark - 1];
+    // An unmarked token's 0 wraps around past every slot.
+    std::uint32_t index = token->layoutMark - 1;
+    if (index >= slots_.size()) return nullptr;
+    Slot& slot = slots_[index];
     return slot.token == token ? &slot : nullptr;
   }
   Slot& findOrInsert(syntax::Token* token) {
