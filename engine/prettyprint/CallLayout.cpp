@@ -176,7 +176,6 @@ CallLayout::ChainWalkResult CallLayout::insertChainBreaks(Node* expression, bool
   preVisitedExprs_.insert(expression);
   // Every component of a chain shares the chain's ancestors.
   if (isTopLevel) chainIsInPostfixIfConfig_ = isInPostfixIfConfig(expression);
-  syntax::Token* last = expression->lastPresentToken();
   auto first = [expression] { return expression->firstPresentToken(); };
 
   if (auto member = viewOf<MemberAccessExpr>(expression)) {
@@ -188,10 +187,13 @@ CallLayout::ChainWalkResult CallLayout::insertChainBreaks(Node* expression, bool
     }
     if (isTopLevel) {
       writer_.queueBefore(first(), {ContextualBreakingStartToken{}});
-      writer_.queueAfter(last, {ContextualBreakingEndToken{}});
+      writer_.queueAfter(expression->lastPresentToken(), {ContextualBreakingEndToken{}});
     }
     return {hasCompoundExpression, true};
   }
+
+  // The components below a member access need their last token; the member access itself only at the top.
+  syntax::Token* last = expression->lastPresentToken();
 
   if (auto postfixIf = viewOf<PostfixIfConfigExpr>(expression); postfixIf && postfixIf.base()) {
     writer_.queueBefore(first(), {ContextualBreakingStartToken{}});

@@ -18,24 +18,11 @@ std::int32_t larger(std::int32_t a, std::int32_t b) { return a > b ? a : b; }
 
 bool isBreak(const Token& token) { return std::holds_alternative<BreakToken>(token); }
 
-bool isEscapedBreak(const Token& token) {
-  const auto* lineBreak = std::get_if<BreakToken>(&token);
-  return lineBreak && lineBreak->newlines.kind == NewlineBehavior::Case::escaped;
-}
-
 // A break that separates list elements rather than opening or closing an indentation scope.
 bool isSeparatingBreak(const Token& token) {
   const auto* lineBreak = std::get_if<BreakToken>(&token);
   return lineBreak && lineBreak->kind.kind != BreakKind::Case::open &&
          lineBreak->kind.kind != BreakKind::Case::close;
-}
-
-// Tokens that print nothing, so that newlines met after them still merge into the break before them.
-bool isInvisibleToNewlineMerging(const Token& token) {
-  return std::holds_alternative<OpenToken>(token) || std::holds_alternative<PrinterControlToken>(token) ||
-         std::holds_alternative<EnableFormattingToken>(token) ||
-         std::holds_alternative<DisableFormattingToken>(token) ||
-         std::holds_alternative<ContextualBreakingStartToken>(token);
 }
 
 // Whether `token` is the comma after the last element of a list.
@@ -234,10 +221,8 @@ void LayoutTokenWriter::emitQueuedAfter(syntax::Token* token, EndOfLineComment c
   writeLineEnd(token, after, std::nullopt, comment);
 }
 
-void LayoutTokenWriter::writeLineEnd(syntax::Token* token, QueuedLayoutTokens::Taken& after,
-                                     std::optional<syntax::Token*> next, EndOfLineComment comment) {
-  std::optional<EndOfLineCommentPiece> endOfLine = findEndOfLineComment(token, next);
-  if (comment == EndOfLineComment::leftOut) endOfLine.reset();
+void LayoutTokenWriter::writeLineEndTokens(syntax::Token* token, QueuedLayoutTokens::Taken& after,
+                                           const std::optional<EndOfLineCommentPiece>& endOfLine) {
   std::vector<Token> commentTokens;
   bool isLineComment = endOfLine && endOfLine->piece.kind == TriviaKind::lineComment;
   if (isLineComment) {
@@ -315,11 +300,6 @@ void LayoutTokenWriter::appendMerging(const Token& token) {
   stream_.tokens.push_back(token);
 }
 
-// An escaped break (a place where a reflowed string may break) merges with nothing on either side.
-bool LayoutTokenWriter::touchesEscapedBreak(const Token& token) const {
-  return !stream_.tokens.empty() && (isEscapedBreak(stream_.tokens.back()) || isEscapedBreak(token));
-}
-
 void LayoutTokenWriter::noteAppendedApart() {
   lastBreakIndex_ = stream_.tokens.size();
   canMergeNewlinesIntoLastBreak_ = false;
@@ -365,16 +345,6 @@ bool LayoutTokenWriter::mergeFlexibleSpace(const Token& token) {
   if (!lastSpace || !(lastSpace->flexible || newSpace->flexible)) return false;
   stream_.tokens.back() = SpaceToken{larger(lastSpace->size, newSpace->size), true};
   return true;
-}
-
-// Notes where the newlines met later merge, before `token` is appended.
-void LayoutTokenWriter::noteAppended(const Token& token) {
-  if (isBreak(token)) {
-    lastBreakIndex_ = stream_.tokens.size();
-    canMergeNewlinesIntoLastBreak_ = true;
-  } else if (!isInvisibleToNewlineMerging(token)) {
-    canMergeNewlinesIntoLastBreak_ = false;
-  }
 }
 
 void LayoutTokenWriter::mergeNewlines(NewlineBehavior newlines) {
@@ -430,10 +400,7 @@ LayoutTokenWriter::LeadingPiecesStart LayoutTokenWriter::collectLeadingPieces(sy
   return {position, previous == nullptr};
 }
 
-void LayoutTokenWriter::convertLeadingTrivia(syntax::Token* token, PendingBefore pendingBefore) {
-  if (token == tokenAfterLastEmitted_ && isSpacesAndTabsOnly(lastEmittedToken_->trailingTrivia()) &&
-      convertPlainLineStart(token, pendingBefore))
-    return;
+void LayoutTokenWriter::convertLeadingPieces(syntax::Token* token, PendingBefore pendingBefore) {
   auto [position, isStartOfFile] = collectLeadingPieces(token);
   const std::vector<TriviaPiece>& pieces = leadingPieces_;
   bool requiresNextNewline = false;
@@ -576,33 +543,40 @@ void LayoutTokenWriter::emitTrailingStrayText(syntax::Token* token) {
   append(stream_.addVerbatim(std::make_shared<const Verbatim>(text, Verbatim::IndentingBehavior::none)));
 }
 
+std::optional<LayoutTokenWriter::EndOfLineCommentPiece> LayoutTokenWriter::endOfLineCommentIn(
+    TriviaPiece piece, std::size_t position) {
+  if (piece.kind != TriviaKind::lineComment && piece.kind != TriviaKind::blockComment) return std::nullopt;
+  return EndOfLineCommentPiece{piece, position};
+}
+
 // The comment that ends `token`'s line: the first piece after the token's own trailing trivia, or else the
 // first piece of the next token's leading trivia, when that piece is a line or block comment. Remembers the
 // token as the last whose line end was emitted, and the next token when it looked there.
 std::optional<LayoutTokenWriter::EndOfLineCommentPiece> LayoutTokenWriter::findEndOfLineComment(
     syntax::Token* token, std::optional<syntax::Token*> next) {
   lastEmittedToken_ = token;
+  lastEmittedEndsInSpaces_ = isSpacesAndTabsOnly(token->trailingTrivia());
+  if (!lastEmittedEndsInSpaces_) return findEndOfLineCommentAfterTrailingTrivia(token, next);
+  syntax::Token* after = tokenAfterLastEmitted_ = next ? *next : token->nextToken();
+  // Of the pieces trivia may start with, only comments start with a slash.
+  std::string_view leading = after ? after->leadingTrivia().text() : std::string_view();
+  if (leading.empty() || leading.front() != '/') return std::nullopt;
+  return endOfLineCommentIn(*after->leadingTrivia().begin(), after->position());
+}
+
+std::optional<LayoutTokenWriter::EndOfLineCommentPiece>
+LayoutTokenWriter::findEndOfLineCommentAfterTrailingTrivia(syntax::Token* token,
+                                                           std::optional<syntax::Token*> next) {
   tokenAfterLastEmitted_ = next.value_or(nullptr);
-  auto endOfLineComment = [](TriviaPiece piece, std::size_t position) -> std::optional<EndOfLineCommentPiece> {
-    if (piece.kind != TriviaKind::lineComment && piece.kind != TriviaKind::blockComment) return std::nullopt;
-    return EndOfLineCommentPiece{piece, position};
-  };
   std::size_t position = token->textEndPosition();
   std::vector<TriviaPiece>& trailing = trailingPieces_;
-  if (isSpacesAndTabsOnly(token->trailingTrivia())) {
-    syntax::Token* after = tokenAfterLastEmitted_ = next ? *next : token->nextToken();
-    // Of the pieces trivia may start with, only comments start with a slash.
-    std::string_view leading = after ? after->leadingTrivia().text() : std::string_view();
-    if (leading.empty() || leading.front() != '/') return std::nullopt;
-    return endOfLineComment(*after->leadingTrivia().begin(), after->position());
-  }
   collectPieces(token->trailingTrivia(), trailing);
   std::size_t split = trailingSplitIndex(trailing);
   for (std::size_t i = 0; i < split; ++i) position += trailing[i].length();
-  if (split < trailing.size()) return endOfLineComment(trailing[split], position);
+  if (split < trailing.size()) return endOfLineCommentIn(trailing[split], position);
   syntax::Token* after = tokenAfterLastEmitted_ = next ? *next : token->nextToken();
   if (!after || after->leadingTrivia().empty()) return std::nullopt;
-  return endOfLineComment(*after->leadingTrivia().begin(), after->position());
+  return endOfLineCommentIn(*after->leadingTrivia().begin(), after->position());
 }
 
 // ---- Nodes left as written --------------------------------------------------------------------------------

@@ -94,6 +94,9 @@ class LayoutTokenWriter {
   bool joinLineCommentRun(const Comment& added);
   bool mergeFlexibleSpace(const Token& token);
   void noteAppended(const Token& token);
+  static bool isEscapedBreak(const Token& token);
+  // Tokens that print nothing, so that newlines met after them still merge into the break before them.
+  static bool isInvisibleToNewlineMerging(const Token& token);
 
   // Emits `before`, the tokens queued before `token`, around its leading trivia, and releases them.
   void emitTakenBeforeWithLeadingTrivia(syntax::Token* token, QueuedLayoutTokens::Taken& before);
@@ -112,6 +115,8 @@ class LayoutTokenWriter {
   };
   LeadingPiecesStart collectLeadingPieces(syntax::Token* token);
   void convertLeadingTrivia(syntax::Token* token, PendingBefore pendingBefore);
+  // `convertLeadingTrivia` piece by piece, for any trivia.
+  void convertLeadingPieces(syntax::Token* token, PendingBefore pendingBefore);
   bool acceptsUserNewline(PendingBefore pendingBefore) const;
   // Converts leading trivia that is at most line feeds then spaces or tabs, when the token before ends in
   // nothing but spaces; false, having done nothing, for other trivia.
@@ -124,6 +129,15 @@ class LayoutTokenWriter {
   };
   std::optional<EndOfLineCommentPiece> findEndOfLineComment(syntax::Token* token,
                                                             std::optional<syntax::Token*> next);
+  // The same for a token whose trailing trivia holds more than spaces and tabs.
+  std::optional<EndOfLineCommentPiece> findEndOfLineCommentAfterTrailingTrivia(
+      syntax::Token* token, std::optional<syntax::Token*> next);
+  // `writeLineEnd` once there is something to write.
+  void writeLineEndTokens(syntax::Token* token, QueuedLayoutTokens::Taken& after,
+                          const std::optional<EndOfLineCommentPiece>& endOfLine);
+  // `piece`, at `position`, when it is a comment that may end a line.
+  static std::optional<EndOfLineCommentPiece> endOfLineCommentIn(syntax::TriviaPiece piece,
+                                                                 std::size_t position);
   void emitComment(Comment::Kind kind, std::optional<Indent> leadingIndent, std::string_view text,
                    std::size_t position, bool wasEndOfLine);
 
@@ -145,26 +159,70 @@ class LayoutTokenWriter {
   Comment* joinedComment_ = nullptr;
   bool isInsideSelection_ = true;
   bool mayHoldIgnoreDirectives_;
-  // The token whose line end was emitted last and the token after it, when that was looked up.
+  // The token whose line end was emitted last and the token after it, when that was looked up; whether the
+  // former's trailing trivia is nothing but spaces and tabs.
   syntax::Token* lastEmittedToken_ = nullptr;
   syntax::Token* tokenAfterLastEmitted_ = nullptr;
+  bool lastEmittedEndsInSpaces_ = false;
   // Scratch buffers for splitting trivia into pieces, kept to avoid an allocation per token.
   std::vector<syntax::TriviaPiece> leadingPieces_;
   std::vector<syntax::TriviaPiece> trailingPieces_;
 };
 
-// Inline: called for every layout token. Text and group ends, most of the stream, merge with nothing; only an
-// escaped break before them sets them apart.
+// Inline: called for every layout token. Most of the stream merges with nothing: only comments and spaces may
+// join those before them, and an escaped break sets apart what touches it.
 inline void LayoutTokenWriter::append(const Token& token) {
-  if (std::holds_alternative<SyntaxToken>(token) || std::holds_alternative<CloseToken>(token)) {
-    const auto* lastBreak = stream_.tokens.empty() ? nullptr : std::get_if<BreakToken>(&stream_.tokens.back());
-    if (!lastBreak || lastBreak->newlines.kind != NewlineBehavior::Case::escaped) {
-      canMergeNewlinesIntoLastBreak_ = false;
-      stream_.tokens.push_back(token);
-      return;
-    }
+  if (std::holds_alternative<CommentToken>(token) || std::holds_alternative<SpaceToken>(token) ||
+      touchesEscapedBreak(token)) {
+    appendMerging(token);
+    return;
   }
-  appendMerging(token);
+  noteAppended(token);
+  stream_.tokens.push_back(token);
+}
+
+inline bool LayoutTokenWriter::isEscapedBreak(const Token& token) {
+  const auto* lineBreak = std::get_if<BreakToken>(&token);
+  return lineBreak && lineBreak->newlines.kind == NewlineBehavior::Case::escaped;
+}
+
+inline bool LayoutTokenWriter::isInvisibleToNewlineMerging(const Token& token) {
+  return std::holds_alternative<OpenToken>(token) || std::holds_alternative<PrinterControlToken>(token) ||
+         std::holds_alternative<EnableFormattingToken>(token) ||
+         std::holds_alternative<DisableFormattingToken>(token) ||
+         std::holds_alternative<ContextualBreakingStartToken>(token);
+}
+
+// An escaped break (a place where a reflowed string may break) merges with nothing on either side.
+inline bool LayoutTokenWriter::touchesEscapedBreak(const Token& token) const {
+  return !stream_.tokens.empty() && (isEscapedBreak(stream_.tokens.back()) || isEscapedBreak(token));
+}
+
+// Notes where the newlines met later merge, before `token` is appended.
+inline void LayoutTokenWriter::noteAppended(const Token& token) {
+  if (std::holds_alternative<BreakToken>(token)) {
+    lastBreakIndex_ = stream_.tokens.size();
+    canMergeNewlinesIntoLastBreak_ = true;
+  } else if (!isInvisibleToNewlineMerging(token)) {
+    canMergeNewlinesIntoLastBreak_ = false;
+  }
+}
+
+// Inline: called after every syntax token, and most tokens end no line and have nothing queued after them.
+inline void LayoutTokenWriter::writeLineEnd(syntax::Token* token, QueuedLayoutTokens::Taken& after,
+                                            std::optional<syntax::Token*> next, EndOfLineComment comment) {
+  std::optional<EndOfLineCommentPiece> endOfLine = findEndOfLineComment(token, next);
+  if (comment == EndOfLineComment::leftOut) endOfLine.reset();
+  if (endOfLine || !after.empty()) writeLineEndTokens(token, after, endOfLine);
+}
+
+// Inline: called before every syntax token, and most continue their line, with no trivia before them, or
+// start one plainly.
+inline void LayoutTokenWriter::convertLeadingTrivia(syntax::Token* token, PendingBefore pendingBefore) {
+  if (token == tokenAfterLastEmitted_ && lastEmittedEndsInSpaces_ &&
+      (token->leadingTrivia().empty() || convertPlainLineStart(token, pendingBefore)))
+    return;
+  convertLeadingPieces(token, pendingBefore);
 }
 
 // Inline: called around every syntax token, and almost always a formatting of the whole file.

@@ -7,15 +7,6 @@ namespace tresslo {
 
 using namespace layout;
 
-namespace {
-
-bool endsWithSemicolon(syntax::Node* item) {
-  syntax::Token* last = item->lastPresentToken();
-  return last && last->tokenKind() == syntax::TokenKind::semicolon;
-}
-
-}  // namespace
-
 syntax::VisitAction StructureLayout::visit(syntax::SourceFile node) {
   if (writer_.isIgnoredFile(node)) {
     writer_.emit(
@@ -54,14 +45,14 @@ void StructureLayout::layoutItemList(syntax::Node* list) {
   for (std::size_t i = 0; i < items.size(); ++i) {
     syntax::Node* item = items[i];
     if (writer_.isIgnored(item)) continue;
-    bool semicolon = endsWithSemicolon(item);
+    syntax::Token* last = item->lastPresentToken();
+    bool semicolon = last && last->tokenKind() == syntax::TokenKind::semicolon;
     bool isLast = i + 1 == items.size();
     NewlineBehavior newlines = isLast || (semicolon && config_.respectsExistingLineBreaks)
                                    ? NewlineBehavior::elective()
                                    : NewlineBehavior::soft();
     writer_.queueBefore(item->firstPresentToken(), {open()});
-    writer_.queueAfter(item->lastPresentToken(),
-                       {close(), lineBreak(BreakKind::reset(), semicolon ? 1 : 0, newlines)});
+    writer_.queueAfter(last, {close(), lineBreak(BreakKind::reset(), semicolon ? 1 : 0, newlines)});
   }
 }
 

@@ -207,6 +207,9 @@ class Token : public Node {
   Token* previousToken(bool skipMissing = false) const;
   Token* nextToken(bool skipMissing = false) const;
 
+  // A word the tree never reads: the layout stream files what it holds for the token under it while it walks.
+  std::uint32_t layoutMark = 0;
+
  private:
   Token() : Node(NodeKind::Token) {}
 

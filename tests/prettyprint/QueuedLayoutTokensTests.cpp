@@ -47,8 +47,29 @@ TEST(QueuedLayoutTokens, BeforeKeepsQueueingOrderAndAfterGroupsComeOutLatestFirs
   EXPECT_TRUE(takeAfter(queued, token).empty());
 }
 
-// Queues and takes in random order over many tokens, so that probe runs wrap around the table, grow it and
-// lose entries in their middle, and lists of up to six tokens fill and span the pooled chunks; every list must
+// A mark left on a token by a queue that is gone names a slot of the next queue that is free or another
+// token's; neither may hand that token tokens it was never given.
+TEST(QueuedLayoutTokens, IgnoresMarksLeftByAnEarlierQueue) {
+  syntax::Tree tree("");
+  syntax::Token* left = tree.makeMissingToken(syntax::TokenKind::identifier);
+  syntax::Token* stale = tree.makeMissingToken(syntax::TokenKind::identifier);
+  {
+    QueuedLayoutTokens earlier;
+    earlier.addBefore(left, std::vector<Token>{SpaceToken{1}});
+    earlier.addBefore(stale, std::vector<Token>{SpaceToken{2}});
+  }
+  QueuedLayoutTokens queued;
+  EXPECT_TRUE(takeBefore(queued, stale).empty());
+  queued.addAfter(left, std::vector<Token>{SpaceToken{3}});
+  queued.addAfter(tree.makeMissingToken(syntax::TokenKind::identifier), std::vector<Token>{SpaceToken{4}});
+  EXPECT_TRUE(takeAfter(queued, stale).empty());
+  queued.addBefore(stale, std::vector<Token>{SpaceToken{5}});
+  EXPECT_EQ(takeAfter(queued, left), (std::vector<std::int32_t>{3}));
+  EXPECT_EQ(takeBefore(queued, stale), (std::vector<std::int32_t>{5}));
+}
+
+// Queues and takes in random order over many tokens, so that slots are freed and handed to other tokens whose
+// old marks still name them, and lists of up to six tokens fill and span the pooled chunks; every list must
 // come out as a plain map of lists says, taken one side at a time or both at once. A list taken after a token
 // is read only after the next operation, as the writer does, so its chunks must not serve later queueing.
 TEST(QueuedLayoutTokens, AgreesWithAPlainMapUnderRandomQueueingAndTaking) {
