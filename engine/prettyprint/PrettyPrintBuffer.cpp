@@ -2,37 +2,43 @@
 
 #include <algorithm>
 
-#include "prettyprint/IndentationText.h"
 #include "prettyprint/TextWidth.h"
 
 namespace tresslo {
 
-PrettyPrintBuffer::PrettyPrintBuffer(std::int64_t maximumBlankLines, std::int64_t tabWidth, TextWidth& width)
-    : maximumBlankLines_(maximumBlankLines), tabWidth_(tabWidth), width_(width) {}
+PrettyPrintBuffer::PrettyPrintBuffer(std::int64_t maximumBlankLines, std::int64_t tabWidth, Indent indentUnit,
+                                     std::size_t expectedSize, TextWidth& width)
+    : maximumBlankLines_(maximumBlankLines), tabWidth_(tabWidth), indentUnit_(indentUnit), width_(width) {
+  output_.resize(expectedSize);
+  cursor_ = output_.data();
+  limit_ = cursor_ + output_.size();
+}
 
-void PrettyPrintBuffer::appendRaw(std::string_view text) {
-  if (isEnabled_) output_ += text;
+void PrettyPrintBuffer::grow(std::size_t size) {
+  std::size_t written = static_cast<std::size_t>(cursor_ - output_.data());
+  output_.resize(std::max(written + size, 2 * output_.size()));
+  cursor_ = output_.data() + written;
+  limit_ = output_.data() + output_.size();
+}
+
+std::string PrettyPrintBuffer::takeOutput() {
+  output_.resize(static_cast<std::size_t>(cursor_ - output_.data()));
+  cursor_ = limit_ = nullptr;
+  return std::move(output_);
 }
 
 void PrettyPrintBuffer::startText() {
   if (isAtStartOfLine_) {
-    appendRaw(indentationText_);
+    appendRaw({indentationRun_.data(), indentationSize_});
     column_ = indentationWidth_;
     isAtStartOfLine_ = false;
   } else if (pendingSpaces_ > 0 && isEnabled_) {
-    if (pendingSpaces_ == 1)
-      output_.push_back(' ');
-    else
-      output_.append(static_cast<std::size_t>(pendingSpaces_), ' ');
+    if (static_cast<std::size_t>(limit_ - cursor_) < static_cast<std::size_t>(pendingSpaces_))
+      grow(static_cast<std::size_t>(pendingSpaces_));
+    cursor_ = std::fill_n(cursor_, pendingSpaces_, ' ');
   }
   consecutiveNewlineCount_ = 0;
   pendingSpaces_ = 0;
-}
-
-void PrettyPrintBuffer::appendPrintableAscii(std::string_view text) {
-  startText();
-  appendRaw(text);
-  column_ += static_cast<std::int64_t>(text.size());
 }
 
 void PrettyPrintBuffer::appendText(std::string_view text) {
@@ -40,7 +46,7 @@ void PrettyPrintBuffer::appendText(std::string_view text) {
   appendRaw(text);
 
   // Most text here is punctuation the printer adds: printable ASCII, one column per byte.
-  if (text.size() <= 16 && std::all_of(text.begin(), text.end(), isPrintableAscii)) {
+  if (text.size() <= 16 && isPrintableAsciiText(text)) {
     column_ += static_cast<std::int64_t>(text.size());
     return;
   }
@@ -72,7 +78,7 @@ void PrettyPrintBuffer::appendNewlines(NewlineBehavior newlines, bool indentBlan
   if (count <= 0) return;
   for (std::int64_t newline = 0; newline < count; ++newline) {
     // The lines between these newlines are blank; they may carry the indentation.
-    if (indentBlankLines && newline > 0) appendRaw(indentationText_);
+    if (indentBlankLines && newline > 0) appendRaw({indentationRun_.data(), indentationSize_});
     appendRaw("\n");
   }
   lineNumber_ += count;
@@ -80,11 +86,6 @@ void PrettyPrintBuffer::appendNewlines(NewlineBehavior newlines, bool indentBlan
   isAtStartOfLine_ = true;
   pendingSpaces_ = 0;
   column_ = 0;
-}
-
-void PrettyPrintBuffer::queueSpaces(std::int64_t count) {
-  pendingSpaces_ += count;
-  column_ += count;
 }
 
 void PrettyPrintBuffer::appendVerbatim(std::string_view text, std::int64_t width) {
@@ -101,24 +102,22 @@ void PrettyPrintBuffer::resumeVerbatim(std::string_view text) {
   consecutiveNewlineCount_ = isAtStartOfLine_ ? 1 : 0;
 }
 
-void PrettyPrintBuffer::setIndentation(std::int64_t levels, Indent unit) {
-  auto size = static_cast<std::size_t>(std::max<std::int64_t>(levels, 0));
-  if (size == currentIndentation_.size() && (size == 0 || currentIndentation_.front() == unit)) return;
-  currentIndentation_.assign(size, unit);
-  if (size >= shallowIndentations_.size()) {
-    deepIndentation_ = indentationText(currentIndentation_);
-    indentationText_ = deepIndentation_;
-    indentationWidth_ = indentationWidth(currentIndentation_, tabWidth_);
-    return;
-  }
-  if (!(unit == shallowIndentationUnit_)) {
-    for (MadeIndentation& made : shallowIndentations_) made.isMade = false;
-    shallowIndentationUnit_ = unit;
-  }
-  MadeIndentation& made = shallowIndentations_[size];
-  if (!made.isMade) made = {indentationText(currentIndentation_), indentationWidth(currentIndentation_, tabWidth_), true};
-  indentationText_ = made.text;
-  indentationWidth_ = made.width;
+void PrettyPrintBuffer::changeIndentation(std::int64_t levels) {
+  indentationLevels_ = levels;
+  std::int64_t unitSize = std::max<std::int64_t>(indentUnit_.count, 0);
+  auto size = static_cast<std::size_t>(std::max<std::int64_t>(levels, 0) * unitSize);
+  if (size > indentationRun_.size())
+    indentationRun_.assign(std::max(size, 2 * indentationRun_.size()),
+                           indentUnit_.kind == Indent::Kind::tabs ? '\t' : ' ');
+  indentationSize_ = size;
+  indentationWidth_ = indentUnit_.kind == Indent::Kind::tabs ? static_cast<std::int64_t>(size) * tabWidth_
+                                                             : static_cast<std::int64_t>(size);
+}
+
+std::span<const Indent> PrettyPrintBuffer::currentIndentation() {
+  auto levels = static_cast<std::size_t>(std::max<std::int64_t>(indentationLevels_, 0));
+  if (indentationUnits_.size() < levels) indentationUnits_.resize(levels, indentUnit_);
+  return std::span(indentationUnits_).first(levels);
 }
 
 }  // namespace tresslo

@@ -38,33 +38,41 @@ PrettyPrinter::PrettyPrinter(const Context& context, std::string_view source, To
           std::clamp<std::int64_t>(context.configuration.lineLength, -lineLengthLimit, lineLengthLimit)),
       stream_(std::move(tokens)),
       source_(source),
-      outputBuffer_(context.configuration.maximumBlankLines, context.configuration.tabWidth, width_),
+      // Formatted text is about as long as the source.
+      outputBuffer_(context.configuration.maximumBlankLines, context.configuration.tabWidth,
+                    context.configuration.indentation, source.size() + source.size() / 8, width_),
       whitespaceOnly_(mode == PrintMode::whitespaceOnly),
-      tokenStreamDump_(tokenStreamDump) {
-  // Formatted text is about as long as the source.
-  outputBuffer_.reserve(source.size() + source.size() / 8);
-}
+      tokenStreamDump_(tokenStreamDump) {}
 
 std::string PrettyPrinter::prettyPrint() {
   computeLengths();
-  const auto& tokens = stream_.tokens;
-  std::size_t measured = 0;
-  for (std::size_t index = 0; index < tokens.size(); ++index) {
-    const Token& token = tokens[index];
+  if (tokenStreamDump_)
+    printTokens<true>();
+  else
+    printTokens<false>();
+  if (!activeOpenBreaks_.empty())
+    internalError("At least one .break(.open) was not matched by a .break(.close)");
+  return outputBuffer_.takeOutput();
+}
+
+template <bool dumping>
+void PrettyPrinter::printTokens() {
+  const std::int64_t* measuredLength = lengths_.data();
+  // Walked by reference: counting and indexing 14-byte tokens costs a multiplication each.
+  std::size_t index = 0;
+  for (const Token& token : stream_.tokens) {
     visitToken(token, [&]<class Alternative>(const Alternative& alternative) {
       // Of the other tokens only verbatim text prints by its width.
       std::int64_t length = 0;
       if constexpr (isMeasured<Alternative>)
-        length = lengths_[measured++];
-      else if (tokenStreamDump_ || std::is_same_v<Alternative, VerbatimRecordToken>)
+        length = *measuredLength++;
+      else if constexpr (dumping || std::is_same_v<Alternative, VerbatimRecordToken>)
         length = widthOf(alternative);
-      if (tokenStreamDump_) dumpToken(index, length);
+      if constexpr (dumping) dumpToken(index, length);
       print(alternative, index, length);
     });
+    ++index;
   }
-  if (!activeOpenBreaks_.empty())
-    internalError("At least one .break(.open) was not matched by a .break(.close)");
-  return outputBuffer_.takeOutput();
 }
 
 // The width of a token that prints text or space; groups and breaks are measured by the length pass.
@@ -137,8 +145,12 @@ void PrettyPrinter::computeLengths() {
         if (!alternative.wasEndOfLine) total += alternative.comment->length;
       } else if constexpr (std::is_same_v<Alternative, SyntaxToken>) {
         auto text = alternative.text();
-        if (std::all_of(text.begin(), text.end(), isPrintableAscii)) alternative.markPrintableAscii();
-        total += widthOf(alternative);
+        if (isPrintableAsciiText(text)) {
+          alternative.markPrintableAscii();
+          total += static_cast<std::int64_t>(text.size());
+        } else {
+          total += width_.of(text);
+        }
       } else {
         total += widthOf(alternative);
       }
@@ -184,7 +196,7 @@ void PrettyPrinter::print(const BreakToken& token, std::size_t index, std::int64
   bool restoresBlockIndent = false;
   switch (token.kind.kind) {
     case BreakKind::Case::open:
-      openBreak(token.kind.openKind, index, length, mustBreak);
+      openBreak(token.kind.openKind, length, mustBreak);
       break;
     case BreakKind::Case::close:
       isContinuationIfBreakFires = closeBreak(token.kind.mustBreak, mustBreak, restoresBlockIndent);
@@ -242,7 +254,7 @@ void PrettyPrinter::print(const BreakToken& token, std::size_t index, std::int64
   shouldOverrideBreakSuppression_ = false;
 }
 
-void PrettyPrinter::openBreak(OpenBreakKind kind, std::size_t index, std::int64_t length, bool mustBreak) {
+void PrettyPrinter::openBreak(OpenBreakKind kind, std::int64_t length, bool mustBreak) {
   std::int64_t lineNumber = compensatedLineNumber();
   // Of several block scopes opened on one line, only the last indents its body.
   if (!activeOpenBreaks_.empty() && kind == OpenBreakKind::block &&
@@ -251,8 +263,8 @@ void PrettyPrinter::openBreak(OpenBreakKind kind, std::size_t index, std::int64_
 
   bool continuationIndents = kind == OpenBreakKind::continuation &&
                              (outputBuffer_.isAtStartOfLine() || mustBreak || length > remainingWidth());
-  pushOpenBreak({index, kind, lineNumber, currentLineIsContinuation_ || continuationIndents,
-                 kind == OpenBreakKind::block});
+  pushOpenBreak(
+      {kind, lineNumber, currentLineIsContinuation_ || continuationIndents, kind == OpenBreakKind::block});
   continuationStack_.push_back(currentLineIsContinuation_);
   setCurrentLineIsContinuation(false);
 }
@@ -460,11 +472,9 @@ void PrettyPrinter::setContributesBlockIndent(ActiveOpenBreak& openBreak, bool v
   updateIndentation();
 }
 
-// Every active open break contributes up to two levels and a continuation line one more, all of them copies
-// of the configured unit.
+// Every active open break contributes up to two levels and a continuation line one more.
 void PrettyPrinter::updateIndentation() {
-  outputBuffer_.setIndentation(openBreakIndentLevels_ + (currentLineIsContinuation_ ? 1 : 0),
-                               configuration().indentation);
+  outputBuffer_.setIndentation(openBreakIndentLevels_ + (currentLineIsContinuation_ ? 1 : 0));
 }
 
 void PrettyPrinter::report(PrettyPrintFindingCategory category, const char* message) {
