@@ -27,17 +27,10 @@ std::string PrettyPrintBuffer::takeOutput() {
   return std::move(output_);
 }
 
-void PrettyPrintBuffer::startText() {
-  if (isAtStartOfLine_) {
-    appendRaw({indentationRun_.data(), indentationSize_});
-    column_ = indentationWidth_;
-    isAtStartOfLine_ = false;
-  } else if (pendingSpaces_ > 0 && isEnabled_) {
-    if (static_cast<std::size_t>(limit_ - cursor_) < static_cast<std::size_t>(pendingSpaces_))
-      grow(static_cast<std::size_t>(pendingSpaces_));
-    cursor_ = std::fill_n(cursor_, pendingSpaces_, ' ');
-  }
-  consecutiveNewlineCount_ = 0;
+void PrettyPrintBuffer::startLine() {
+  appendRaw({indentationRun_.data(), indentationSize_});
+  column_ = indentationWidth_;
+  isAtStartOfLine_ = false;
   pendingSpaces_ = 0;
 }
 

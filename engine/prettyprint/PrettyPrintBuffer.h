@@ -31,10 +31,7 @@ class PrettyPrintBuffer {
   // Text of printable ASCII only, known so by the caller: one column per byte. The printer's most frequent
   // call, so the common case of text after text on a line stays inline.
   void appendPrintableAscii(std::string_view text) {
-    if (isAtStartOfLine_ || pendingSpaces_ > 0)
-      startText();
-    else
-      consecutiveNewlineCount_ = 0;
+    startText();
     appendRaw(text);
     column_ += static_cast<std::int64_t>(text.size());
   }
@@ -63,7 +60,20 @@ class PrettyPrintBuffer {
 
  private:
   // Writes the line's indentation or the queued spaces before text.
-  void startText();
+  void startText() {
+    if (isAtStartOfLine_)
+      startLine();
+    else if (pendingSpaces_ > 0)
+      writeQueuedSpaces();
+    consecutiveNewlineCount_ = 0;
+  }
+  void startLine();
+  void writeQueuedSpaces() {
+    static constexpr std::string_view spaces = "                ";
+    for (std::int64_t count = pendingSpaces_; count > 0; count -= spaces.size())
+      appendRaw(spaces.substr(0, static_cast<std::size_t>(count)));
+    pendingSpaces_ = 0;
+  }
   void changeIndentation(std::int64_t levels);
   void write(const char* bytes, std::size_t size) {
     if (static_cast<std::size_t>(limit_ - cursor_) < size) grow(size);

@@ -4,6 +4,7 @@
 #include <unicode/utf8.h>
 
 #include <algorithm>
+#include <memory>
 #include <type_traits>
 
 #include "core/InternalError.h"
@@ -57,7 +58,7 @@ std::string PrettyPrinter::prettyPrint() {
 
 template <bool dumping>
 void PrettyPrinter::printTokens() {
-  const std::int64_t* measuredLength = lengths_.data();
+  const Length* measuredLength = lengths_.data();
   // Walked by reference: counting and indexing 14-byte tokens costs a multiplication each.
   std::size_t index = 0;
   for (const Token& token : stream_.tokens) {
@@ -65,7 +66,7 @@ void PrettyPrinter::printTokens() {
       // Of the other tokens only verbatim text prints by its width.
       std::int64_t length = 0;
       if constexpr (isMeasured<Alternative>)
-        length = *measuredLength++;
+        length = (measuredLength++)->value;
       else if constexpr (dumping || std::is_same_v<Alternative, VerbatimRecordToken>)
         length = widthOf(alternative);
       if constexpr (dumping) dumpToken(index, length);
@@ -102,41 +103,43 @@ std::int64_t PrettyPrinter::widthOf(const Alternative& token) {
 // others are measured again when printed, which costs less than holding a length for every token.
 void PrettyPrinter::computeLengths() {
   struct Unclosed {
-    std::size_t length;
-    const BreakToken* lineBreak;  // null for a group's `open`
+    Length* length;
+    bool isBreak;  // else a group's `open`
+    bool isEscapedBreak;
   };
-  std::vector<Unclosed> unclosed;
-  // Opens and breaks are about a third of a stream.
-  lengths_.reserve(bulk::fullCapacity<std::int64_t>(stream_.tokens.size() / 2));
+  // No token makes more than one length or one unclosed position, so both are written through cursors into
+  // buffers sized for the whole stream: no growth checks, and nothing is zeroed first.
+  std::size_t tokenCount = stream_.tokens.size();
+  lengths_.resize(tokenCount);
+  auto unclosed = std::make_unique_for_overwrite<Unclosed[]>(tokenCount);
+  Length* nextLength = lengths_.data();
+  Unclosed* const bottom = unclosed.get();
+  Unclosed* top = bottom;
   std::int64_t total = 0;
-  auto closeLast = [&](std::int64_t extra) {
-    lengths_[unclosed.back().length] += total + extra;
-    unclosed.pop_back();
+  auto open = [&](bool isBreak, bool isEscapedBreak) {
+    *top++ = {nextLength, isBreak, isEscapedBreak};
+    (nextLength++)->value = -total;
   };
-  auto lastIsBreak = [&] { return !unclosed.empty() && unclosed.back().lineBreak; };
+  auto closeLast = [&](std::int64_t extra) { (--top)->length->value += total + extra; };
+  auto lastIsBreak = [&] { return top != bottom && top[-1].isBreak; };
 
   for (Token& token : stream_.tokens) {
     visitToken(token, [&]<class Alternative>(Alternative& alternative) {
       if constexpr (std::is_same_v<Alternative, OpenToken>) {
-        unclosed.push_back({lengths_.size(), nullptr});
-        lengths_.push_back(-total);
+        open(false, false);
       } else if constexpr (std::is_same_v<Alternative, CloseToken>) {
-        if (unclosed.empty()) internalError("Bad index 1");
+        if (top == bottom) internalError("Bad index 1");
         bool closesBreak = lastIsBreak();
         closeLast(0);
         if (closesBreak) {
-          if (unclosed.empty()) internalError("Bad index 2");
+          if (top == bottom) internalError("Bad index 2");
           closeLast(0);
         }
       } else if constexpr (std::is_same_v<Alternative, BreakToken>) {
-        if (lastIsBreak()) {
-          // Room for the backslash of an escaped newline before another one.
-          bool bothEscaped = unclosed.back().lineBreak->newlines.kind == NewlineBehavior::Case::escaped &&
-                             alternative.newlines.kind == NewlineBehavior::Case::escaped;
-          closeLast(bothEscaped ? 1 : 0);
-        }
-        unclosed.push_back({lengths_.size(), &alternative});
-        lengths_.push_back(-total);
+        bool isEscaped = alternative.newlines.kind == NewlineBehavior::Case::escaped;
+        // Room for the backslash of an escaped newline before another one.
+        if (lastIsBreak()) closeLast(top[-1].isEscapedBreak && isEscaped ? 1 : 0);
+        open(true, isEscaped);
         auto newlines = alternative.newlines.kind;
         bool mayStayOnLine =
             newlines == NewlineBehavior::Case::elective || newlines == NewlineBehavior::Case::escaped;
@@ -156,7 +159,8 @@ void PrettyPrinter::computeLengths() {
       }
     });
   }
-  if (!unclosed.empty()) closeLast(0);
+  if (top != bottom) closeLast(0);
+  lengths_.resize(static_cast<std::size_t>(nextLength - lengths_.data()));
 }
 
 void PrettyPrinter::dumpToken(std::size_t index, std::int64_t length) {
@@ -172,7 +176,8 @@ void PrettyPrinter::dumpToken(std::size_t index, std::int64_t length) {
     debugIndent_.push_back(Indent::spaces(2));
 }
 
-void PrettyPrinter::print(const SyntaxToken& token, std::size_t, std::int64_t) {
+// Inlined into the print loop: the call would cost about as much as printing most tokens.
+[[gnu::always_inline]] inline void PrettyPrinter::print(const SyntaxToken& token, std::size_t, std::int64_t) {
   if (token.text().empty()) return;
   lastBreak_ = false;
   if (token.isKnownPrintableAscii())

@@ -114,7 +114,12 @@ class PrettyPrinter {
   std::optional<std::size_t> disabledPosition_;
   TextWidth width_;
   PrettyPrintBuffer outputBuffer_;
-  std::vector<std::int64_t, BulkAllocator<std::int64_t>> lengths_;
+  // Left uninitialized when made room for: the length pass writes every one it keeps.
+  struct Length {
+    Length() {}
+    std::int64_t value;
+  };
+  std::vector<Length, BulkAllocator<Length>> lengths_;
   bool lastBreak_ = false;
   // Byte flags rather than packed bits: they are read and written at every group and break.
   std::vector<std::uint8_t> forceBreakStack_{false};

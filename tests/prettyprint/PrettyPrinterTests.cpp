@@ -200,13 +200,13 @@ TEST_F(PrettyPrinterTest, IndentsWithTheConfiguredUnit) {
   std::string expected;
   for (int level = 0; level < depth; ++level) {
     nested.tokens.insert(nested.tokens.end(), {text("{"), lineBreak(Kind::open(), NL::soft())});
-    expected += std::string(2 * level, ' ') + "{\n";
+    expected.append(2 * level, ' ').append("{\n");
   }
   nested.tokens.push_back(text("x"));
-  expected += std::string(2 * depth, ' ') + "x";
+  expected.append(2 * depth, ' ').append("x");
   for (int level = depth - 1; level >= 0; --level) {
     nested.tokens.insert(nested.tokens.end(), {lineBreak(Kind::close(), NL::soft()), text("}")});
-    expected += "\n" + std::string(2 * level, ' ') + "}";
+    expected.append("\n").append(2 * level, ' ').append("}");
   }
   configuration.lineLength = 1000;
   EXPECT_EQ(print(nested), expected);
