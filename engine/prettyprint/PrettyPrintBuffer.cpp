@@ -8,7 +8,11 @@ namespace tresslo {
 
 PrettyPrintBuffer::PrettyPrintBuffer(std::int64_t maximumBlankLines, std::int64_t tabWidth, Indent indentUnit,
                                      std::size_t expectedSize, TextWidth& width)
-    : maximumBlankLines_(maximumBlankLines), tabWidth_(tabWidth), indentUnit_(indentUnit), width_(width) {
+    : maximumBlankLines_(maximumBlankLines),
+      indentUnit_(indentUnit),
+      indentationUnitSize_(static_cast<std::size_t>(std::max<std::int64_t>(indentUnit.count, 0))),
+      indentationColumnsPerByte_(indentUnit.kind == Indent::Kind::tabs ? tabWidth : 1),
+      width_(width) {
   output_.resize(expectedSize);
   cursor_ = output_.data();
   limit_ = cursor_ + output_.size();
@@ -28,8 +32,9 @@ std::string PrettyPrintBuffer::takeOutput() {
 }
 
 void PrettyPrintBuffer::startLine() {
-  appendRaw({indentationRun_.data(), indentationSize_});
-  column_ = indentationWidth_;
+  std::string_view indentation = indentationText();
+  appendRaw(indentation);
+  column_ = static_cast<std::int64_t>(indentation.size()) * indentationColumnsPerByte_;
   isAtStartOfLine_ = false;
   pendingSpaces_ = 0;
 }
@@ -69,10 +74,14 @@ void PrettyPrintBuffer::appendNewlines(NewlineBehavior newlines, bool indentBlan
       break;
   }
   if (count <= 0) return;
-  for (std::int64_t newline = 0; newline < count; ++newline) {
-    // The lines between these newlines are blank; they may carry the indentation.
-    if (indentBlankLines && newline > 0) appendRaw({indentationRun_.data(), indentationSize_});
+  if (count == 1) {
     appendRaw("\n");
+  } else {
+    for (std::int64_t newline = 0; newline < count; ++newline) {
+      // The lines between these newlines are blank; they may carry the indentation.
+      if (indentBlankLines && newline > 0) appendRaw(indentationText());
+      appendRaw("\n");
+    }
   }
   lineNumber_ += count;
   consecutiveNewlineCount_ += count;
@@ -95,16 +104,13 @@ void PrettyPrintBuffer::resumeVerbatim(std::string_view text) {
   consecutiveNewlineCount_ = isAtStartOfLine_ ? 1 : 0;
 }
 
-void PrettyPrintBuffer::changeIndentation(std::int64_t levels) {
-  indentationLevels_ = levels;
-  std::int64_t unitSize = std::max<std::int64_t>(indentUnit_.count, 0);
-  auto size = static_cast<std::size_t>(std::max<std::int64_t>(levels, 0) * unitSize);
+std::string_view PrettyPrintBuffer::indentationText() {
+  auto levels = static_cast<std::size_t>(std::max<std::int64_t>(indentationLevels_, 0));
+  std::size_t size = levels * indentationUnitSize_;
   if (size > indentationRun_.size())
     indentationRun_.assign(std::max(size, 2 * indentationRun_.size()),
                            indentUnit_.kind == Indent::Kind::tabs ? '\t' : ' ');
-  indentationSize_ = size;
-  indentationWidth_ = indentUnit_.kind == Indent::Kind::tabs ? static_cast<std::int64_t>(size) * tabWidth_
-                                                             : static_cast<std::int64_t>(size);
+  return std::string_view(indentationRun_).substr(0, size);
 }
 
 std::span<const Indent> PrettyPrintBuffer::currentIndentation() {

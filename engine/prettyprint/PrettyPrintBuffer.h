@@ -47,10 +47,9 @@ class PrettyPrintBuffer {
   // While disabled the cursor moves as if the text were written.
   void disable() { isEnabled_ = false; }
 
-  // Indentation written at the start of each line: `levels` copies of the unit.
-  void setIndentation(std::int64_t levels) {
-    if (levels != indentationLevels_) changeIndentation(levels);
-  }
+  // Indentation written at the start of each line: `levels` copies of the unit. It changes at nearly every
+  // scope, so its text is made only when a line starts.
+  void setIndentation(std::int64_t levels) { indentationLevels_ = levels; }
   std::span<const Indent> currentIndentation();
 
   bool isAtStartOfLine() const { return isAtStartOfLine_; }
@@ -74,7 +73,7 @@ class PrettyPrintBuffer {
       appendRaw(spaces.substr(0, static_cast<std::size_t>(count)));
     pendingSpaces_ = 0;
   }
-  void changeIndentation(std::int64_t levels);
+  std::string_view indentationText();
   void write(const char* bytes, std::size_t size) {
     if (static_cast<std::size_t>(limit_ - cursor_) < size) grow(size);
     copyBytes(cursor_, bytes, size);
@@ -105,8 +104,10 @@ class PrettyPrintBuffer {
   }
 
   std::int64_t maximumBlankLines_;
-  std::int64_t tabWidth_;
   Indent indentUnit_;
+  std::size_t indentationUnitSize_;
+  // A tab counts the tab width.
+  std::int64_t indentationColumnsPerByte_;
   TextWidth& width_;
   bool isEnabled_ = true;
   bool isAtStartOfLine_ = true;
@@ -118,8 +119,6 @@ class PrettyPrintBuffer {
   // character, grown as deeper levels are reached.
   std::int64_t indentationLevels_ = 0;
   std::string indentationRun_;
-  std::size_t indentationSize_ = 0;
-  std::int64_t indentationWidth_ = 0;
   // Copies of the unit for whoever renders text under the current indentation.
   std::vector<Indent> indentationUnits_;
   // The output is written through a cursor into a string sized ahead, and cut to what was written at the end.

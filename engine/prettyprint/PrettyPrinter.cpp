@@ -59,10 +59,10 @@ std::string PrettyPrinter::prettyPrint() {
 template <bool dumping>
 void PrettyPrinter::printTokens() {
   const Length* measuredLength = lengths_.data();
-  // Walked by reference: counting and indexing 14-byte tokens costs a multiplication each.
-  std::size_t index = 0;
+  // Walked by reference: indexing 14-byte tokens costs a multiplication, paid only where the index is used.
   for (const Token& token : stream_.tokens) {
     visitToken(token, [&]<class Alternative>(const Alternative& alternative) {
+      auto index = static_cast<std::size_t>(&token - stream_.tokens.data());
       // Of the other tokens only verbatim text prints by its width.
       std::int64_t length = 0;
       if constexpr (isMeasured<Alternative>)
@@ -72,7 +72,6 @@ void PrettyPrinter::printTokens() {
       if constexpr (dumping) dumpToken(index, length);
       print(alternative, index, length);
     });
-    ++index;
   }
 }
 
@@ -186,7 +185,9 @@ void PrettyPrinter::dumpToken(std::size_t index, std::int64_t length) {
     outputBuffer_.appendText(token.text());
 }
 
-void PrettyPrinter::print(const OpenToken& token, std::size_t, std::int64_t length) {
+// Inlined into the print loop, as syntax tokens are.
+[[gnu::always_inline]] inline void PrettyPrinter::print(const OpenToken& token, std::size_t,
+                                                        std::int64_t length) {
   // A consistent group right after a fired break breaks too, so its parts line up under one another.
   forceBreakStack_.push_back(token.style == GroupBreakStyle::consistent && (!fits(length) || lastBreak_));
 }
