@@ -13,14 +13,16 @@ PrettyPrintBuffer::PrettyPrintBuffer(std::int64_t maximumBlankLines, std::int64_
       indentationUnitSize_(static_cast<std::size_t>(std::max<std::int64_t>(indentUnit.count, 0))),
       indentationColumnsPerByte_(indentUnit.kind == Indent::Kind::tabs ? tabWidth : 1),
       width_(width) {
-  output_.resize(expectedSize);
-  cursor_ = output_.data();
-  limit_ = cursor_ + output_.size();
+  output_.reserve(expectedSize);
+  cursor_ = limit_ = output_.data();
 }
 
+// The string is extended a little at a time, within the capacity reserved, because extending zero-fills:
+// filling all of the reserve up front would cost about as much as writing the output.
 void PrettyPrintBuffer::grow(std::size_t size) {
+  constexpr std::size_t step = 1024;
   std::size_t written = static_cast<std::size_t>(cursor_ - output_.data());
-  output_.resize(std::max(written + size, 2 * output_.size()));
+  output_.resize(written + std::max(size, step));
   cursor_ = output_.data() + written;
   limit_ = output_.data() + output_.size();
 }

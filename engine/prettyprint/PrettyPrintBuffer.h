@@ -121,7 +121,8 @@ class PrettyPrintBuffer {
   std::string indentationRun_;
   // Copies of the unit for whoever renders text under the current indentation.
   std::vector<Indent> indentationUnits_;
-  // The output is written through a cursor into a string sized ahead, and cut to what was written at the end.
+  // The output is written through a cursor into a string extended ahead of it, and cut to what was written at
+  // the end.
   std::string output_;
   char* cursor_ = nullptr;
   char* limit_ = nullptr;
