@@ -38,7 +38,6 @@ void PrettyPrintBuffer::startLine() {
   appendRaw(indentation);
   column_ = static_cast<std::int64_t>(indentation.size()) * indentationColumnsPerByte_;
   isAtStartOfLine_ = false;
-  pendingSpaces_ = 0;
 }
 
 void PrettyPrintBuffer::appendText(std::string_view text) {

@@ -22,6 +22,9 @@ class PrettyPrintBuffer {
   // Indentation is made of copies of `indentUnit`. About `expectedSize` bytes of output are reserved.
   PrettyPrintBuffer(std::int64_t maximumBlankLines, std::int64_t tabWidth, Indent indentUnit,
                     std::size_t expectedSize, TextWidth& width);
+  // The write cursor points into the buffer's own string.
+  PrettyPrintBuffer(const PrettyPrintBuffer&) = delete;
+  PrettyPrintBuffer& operator=(const PrettyPrintBuffer&) = delete;
 
   // Appends to the output unless disabled; touches no cursor state.
   void appendRaw(std::string_view text) {
@@ -65,13 +68,13 @@ class PrettyPrintBuffer {
     else if (pendingSpaces_ > 0)
       writeQueuedSpaces();
     consecutiveNewlineCount_ = 0;
+    pendingSpaces_ = 0;
   }
   void startLine();
   void writeQueuedSpaces() {
     static constexpr std::string_view spaces = "                ";
-    for (std::int64_t count = pendingSpaces_; count > 0; count -= spaces.size())
+    for (std::int64_t count = pendingSpaces_; count > 0; count -= static_cast<std::int64_t>(spaces.size()))
       appendRaw(spaces.substr(0, static_cast<std::size_t>(count)));
-    pendingSpaces_ = 0;
   }
   std::string_view indentationText();
   void write(const char* bytes, std::size_t size) {
