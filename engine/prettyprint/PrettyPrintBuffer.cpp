@@ -58,7 +58,7 @@ void PrettyPrintBuffer::appendText(std::string_view text) {
   column_ = width_.of(text.substr(lastNewline + 1));
 }
 
-void PrettyPrintBuffer::appendNewlines(NewlineBehavior newlines, bool indentBlankLines) {
+void PrettyPrintBuffer::appendNewlines(const NewlineBehavior& newlines, bool indentBlankLines) {
   std::int64_t count = 0;
   switch (newlines.kind) {
     case NewlineBehavior::Case::elective:
@@ -105,13 +105,9 @@ void PrettyPrintBuffer::resumeVerbatim(std::string_view text) {
   consecutiveNewlineCount_ = isAtStartOfLine_ ? 1 : 0;
 }
 
-std::string_view PrettyPrintBuffer::indentationText() {
-  auto levels = static_cast<std::size_t>(std::max<std::int64_t>(indentationLevels_, 0));
-  std::size_t size = levels * indentationUnitSize_;
-  if (size > indentationRun_.size())
-    indentationRun_.assign(std::max(size, 2 * indentationRun_.size()),
-                           indentUnit_.kind == Indent::Kind::tabs ? '\t' : ' ');
-  return std::string_view(indentationRun_).substr(0, size);
+void PrettyPrintBuffer::extendIndentationRun(std::size_t size) {
+  indentationRun_.assign(std::max(size, 2 * indentationRun_.size()),
+                         indentUnit_.kind == Indent::Kind::tabs ? '\t' : ' ');
 }
 
 std::span<const Indent> PrettyPrintBuffer::currentIndentation() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <span>
@@ -38,7 +39,8 @@ class PrettyPrintBuffer {
     appendRaw(text);
     column_ += static_cast<std::int64_t>(text.size());
   }
-  void appendNewlines(NewlineBehavior newlines, bool indentBlankLines);
+  // By reference: the packed value would be passed through the stack.
+  void appendNewlines(const NewlineBehavior& newlines, bool indentBlankLines);
   void queueSpaces(std::int64_t count) {
     pendingSpaces_ += count;
     column_ += count;
@@ -76,13 +78,20 @@ class PrettyPrintBuffer {
     for (std::int64_t count = pendingSpaces_; count > 0; count -= static_cast<std::int64_t>(spaces.size()))
       appendRaw(spaces.substr(0, static_cast<std::size_t>(count)));
   }
-  std::string_view indentationText();
+  std::string_view indentationText() {
+    std::size_t size =
+        static_cast<std::size_t>(std::max<std::int64_t>(indentationLevels_, 0)) * indentationUnitSize_;
+    if (size > indentationRun_.size()) extendIndentationRun(size);
+    return std::string_view(indentationRun_).substr(0, size);
+  }
+  // The rare paths stay out of line, so that their callers save few registers.
+  [[gnu::noinline]] void extendIndentationRun(std::size_t size);
   void write(const char* bytes, std::size_t size) {
     if (static_cast<std::size_t>(limit_ - cursor_) < size) grow(size);
     copyBytes(cursor_, bytes, size);
     cursor_ += size;
   }
-  void grow(std::size_t size);
+  [[gnu::noinline]] void grow(std::size_t size);
   // Most writes are a short token: copied by two overlapping loads and stores, not by a library call.
   static void copyBytes(char* to, const char* from, std::size_t size) {
     if (size > 16) {
