@@ -12,13 +12,4 @@ std::string indentationText(std::span<const Indent> indentation) {
   return text;
 }
 
-std::int64_t indentationWidth(std::span<const Indent> indentation, std::int64_t tabWidth) {
-  std::int64_t width = 0;
-  for (const Indent& unit : indentation) {
-    std::int64_t count = std::max<std::int64_t>(unit.count, 0);
-    width += unit.kind == Indent::Kind::tabs ? count * tabWidth : count;
-  }
-  return width;
-}
-
 }  // namespace tresslo

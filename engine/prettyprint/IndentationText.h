@@ -11,7 +11,4 @@ namespace tresslo {
 // The text written for a list of indentation units, in order. A negative count writes nothing.
 std::string indentationText(std::span<const Indent> indentation);
 
-// Its width in columns: a tab counts `tabWidth`.
-std::int64_t indentationWidth(std::span<const Indent> indentation, std::int64_t tabWidth);
-
 }  // namespace tresslo

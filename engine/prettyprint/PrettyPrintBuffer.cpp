@@ -2,37 +2,42 @@
 
 #include <algorithm>
 
-#include "prettyprint/IndentationText.h"
 #include "prettyprint/TextWidth.h"
 
 namespace tresslo {
 
-PrettyPrintBuffer::PrettyPrintBuffer(std::int64_t maximumBlankLines, std::int64_t tabWidth, TextWidth& width)
-    : maximumBlankLines_(maximumBlankLines), tabWidth_(tabWidth), width_(width) {}
-
-void PrettyPrintBuffer::appendRaw(std::string_view text) {
-  if (isEnabled_) output_ += text;
+PrettyPrintBuffer::PrettyPrintBuffer(std::int64_t maximumBlankLines, std::int64_t tabWidth, Indent indentUnit,
+                                     std::size_t expectedSize, TextWidth& width)
+    : maximumBlankLines_(maximumBlankLines),
+      indentUnit_(indentUnit),
+      indentationUnitSize_(static_cast<std::size_t>(std::max<std::int64_t>(indentUnit.count, 0))),
+      indentationColumnsPerByte_(indentUnit.kind == Indent::Kind::tabs ? tabWidth : 1),
+      width_(width) {
+  output_.reserve(expectedSize);
+  cursor_ = limit_ = output_.data();
 }
 
-void PrettyPrintBuffer::startText() {
-  if (isAtStartOfLine_) {
-    appendRaw(indentationText_);
-    column_ = indentationWidth_;
-    isAtStartOfLine_ = false;
-  } else if (pendingSpaces_ > 0 && isEnabled_) {
-    if (pendingSpaces_ == 1)
-      output_.push_back(' ');
-    else
-      output_.append(static_cast<std::size_t>(pendingSpaces_), ' ');
-  }
-  consecutiveNewlineCount_ = 0;
-  pendingSpaces_ = 0;
+// The string is extended a little at a time, within the capacity reserved, because extending zero-fills:
+// filling all of the reserve up front would cost about as much as writing the output.
+void PrettyPrintBuffer::grow(std::size_t size) {
+  constexpr std::size_t step = 1024;
+  std::size_t written = static_cast<std::size_t>(cursor_ - output_.data());
+  output_.resize(written + std::max(size, step));
+  cursor_ = output_.data() + written;
+  limit_ = output_.data() + output_.size();
 }
 
-void PrettyPrintBuffer::appendPrintableAscii(std::string_view text) {
-  startText();
-  appendRaw(text);
-  column_ += static_cast<std::int64_t>(text.size());
+std::string PrettyPrintBuffer::takeOutput() {
+  output_.resize(static_cast<std::size_t>(cursor_ - output_.data()));
+  cursor_ = limit_ = nullptr;
+  return std::move(output_);
+}
+
+void PrettyPrintBuffer::startLine() {
+  std::string_view indentation = indentationText();
+  appendRaw(indentation);
+  column_ = static_cast<std::int64_t>(indentation.size()) * indentationColumnsPerByte_;
+  isAtStartOfLine_ = false;
 }
 
 void PrettyPrintBuffer::appendText(std::string_view text) {
@@ -40,7 +45,7 @@ void PrettyPrintBuffer::appendText(std::string_view text) {
   appendRaw(text);
 
   // Most text here is punctuation the printer adds: printable ASCII, one column per byte.
-  if (text.size() <= 16 && std::all_of(text.begin(), text.end(), isPrintableAscii)) {
+  if (text.size() <= 16 && isPrintableAsciiText(text)) {
     column_ += static_cast<std::int64_t>(text.size());
     return;
   }
@@ -53,7 +58,7 @@ void PrettyPrintBuffer::appendText(std::string_view text) {
   column_ = width_.of(text.substr(lastNewline + 1));
 }
 
-void PrettyPrintBuffer::appendNewlines(NewlineBehavior newlines, bool indentBlankLines) {
+void PrettyPrintBuffer::appendNewlines(const NewlineBehavior& newlines, bool indentBlankLines) {
   std::int64_t count = 0;
   switch (newlines.kind) {
     case NewlineBehavior::Case::elective:
@@ -70,21 +75,20 @@ void PrettyPrintBuffer::appendNewlines(NewlineBehavior newlines, bool indentBlan
       break;
   }
   if (count <= 0) return;
-  for (std::int64_t newline = 0; newline < count; ++newline) {
-    // The lines between these newlines are blank; they may carry the indentation.
-    if (indentBlankLines && newline > 0) appendRaw(indentationText_);
+  if (count == 1) {
     appendRaw("\n");
+  } else {
+    for (std::int64_t newline = 0; newline < count; ++newline) {
+      // The lines between these newlines are blank; they may carry the indentation.
+      if (indentBlankLines && newline > 0) appendRaw(indentationText());
+      appendRaw("\n");
+    }
   }
   lineNumber_ += count;
   consecutiveNewlineCount_ += count;
   isAtStartOfLine_ = true;
   pendingSpaces_ = 0;
   column_ = 0;
-}
-
-void PrettyPrintBuffer::queueSpaces(std::int64_t count) {
-  pendingSpaces_ += count;
-  column_ += count;
 }
 
 void PrettyPrintBuffer::appendVerbatim(std::string_view text, std::int64_t width) {
@@ -101,24 +105,15 @@ void PrettyPrintBuffer::resumeVerbatim(std::string_view text) {
   consecutiveNewlineCount_ = isAtStartOfLine_ ? 1 : 0;
 }
 
-void PrettyPrintBuffer::setIndentation(std::int64_t levels, Indent unit) {
-  auto size = static_cast<std::size_t>(std::max<std::int64_t>(levels, 0));
-  if (size == currentIndentation_.size() && (size == 0 || currentIndentation_.front() == unit)) return;
-  currentIndentation_.assign(size, unit);
-  if (size >= shallowIndentations_.size()) {
-    deepIndentation_ = indentationText(currentIndentation_);
-    indentationText_ = deepIndentation_;
-    indentationWidth_ = indentationWidth(currentIndentation_, tabWidth_);
-    return;
-  }
-  if (!(unit == shallowIndentationUnit_)) {
-    for (MadeIndentation& made : shallowIndentations_) made.isMade = false;
-    shallowIndentationUnit_ = unit;
-  }
-  MadeIndentation& made = shallowIndentations_[size];
-  if (!made.isMade) made = {indentationText(currentIndentation_), indentationWidth(currentIndentation_, tabWidth_), true};
-  indentationText_ = made.text;
-  indentationWidth_ = made.width;
+void PrettyPrintBuffer::extendIndentationRun(std::size_t size) {
+  indentationRun_.assign(std::max(size, 2 * indentationRun_.size()),
+                         indentUnit_.kind == Indent::Kind::tabs ? '\t' : ' ');
+}
+
+std::span<const Indent> PrettyPrintBuffer::currentIndentation() {
+  auto levels = static_cast<std::size_t>(std::max<std::int64_t>(indentationLevels_, 0));
+  if (indentationUnits_.size() < levels) indentationUnits_.resize(levels, indentUnit_);
+  return std::span(indentationUnits_).first(levels);
 }
 
 }  // namespace tresslo

@@ -4,6 +4,7 @@
 #include <unicode/utf8.h>
 
 #include <algorithm>
+#include <memory>
 #include <type_traits>
 
 #include "core/InternalError.h"
@@ -38,33 +39,40 @@ PrettyPrinter::PrettyPrinter(const Context& context, std::string_view source, To
           std::clamp<std::int64_t>(context.configuration.lineLength, -lineLengthLimit, lineLengthLimit)),
       stream_(std::move(tokens)),
       source_(source),
-      outputBuffer_(context.configuration.maximumBlankLines, context.configuration.tabWidth, width_),
+      // Formatted text is about as long as the source.
+      outputBuffer_(context.configuration.maximumBlankLines, context.configuration.tabWidth,
+                    context.configuration.indentation, source.size() + source.size() / 8, width_),
       whitespaceOnly_(mode == PrintMode::whitespaceOnly),
-      tokenStreamDump_(tokenStreamDump) {
-  // Formatted text is about as long as the source.
-  outputBuffer_.reserve(source.size() + source.size() / 8);
-}
+      tokenStreamDump_(tokenStreamDump) {}
 
 std::string PrettyPrinter::prettyPrint() {
   computeLengths();
-  const auto& tokens = stream_.tokens;
-  std::size_t measured = 0;
-  for (std::size_t index = 0; index < tokens.size(); ++index) {
-    const Token& token = tokens[index];
-    visitToken(token, [&]<class Alternative>(const Alternative& alternative) {
-      // Of the other tokens only verbatim text prints by its width.
-      std::int64_t length = 0;
-      if constexpr (isMeasured<Alternative>)
-        length = lengths_[measured++];
-      else if (tokenStreamDump_ || std::is_same_v<Alternative, VerbatimRecordToken>)
-        length = widthOf(alternative);
-      if (tokenStreamDump_) dumpToken(index, length);
-      print(alternative, index, length);
-    });
-  }
+  if (tokenStreamDump_)
+    printTokens<true>();
+  else
+    printTokens<false>();
   if (!activeOpenBreaks_.empty())
     internalError("At least one .break(.open) was not matched by a .break(.close)");
   return outputBuffer_.takeOutput();
+}
+
+template <bool dumping>
+void PrettyPrinter::printTokens() {
+  const Length* measuredLength = lengths_.data();
+  // Walked by reference: indexing 14-byte tokens costs a multiplication, paid only where the index is used.
+  for (const Token& token : stream_.tokens) {
+    visitToken(token, [&]<class Alternative>(const Alternative& alternative) {
+      auto index = static_cast<std::size_t>(&token - stream_.tokens.data());
+      // Of the other tokens only verbatim text prints by its width.
+      std::int64_t length = 0;
+      if constexpr (isMeasured<Alternative>)
+        length = (measuredLength++)->value;
+      else if constexpr (dumping || std::is_same_v<Alternative, VerbatimRecordToken>)
+        length = widthOf(alternative);
+      if constexpr (dumping) dumpToken(index, length);
+      print(alternative, index, length);
+    });
+  }
 }
 
 // The width of a token that prints text or space; groups and breaks are measured by the length pass.
@@ -94,41 +102,43 @@ std::int64_t PrettyPrinter::widthOf(const Alternative& token) {
 // others are measured again when printed, which costs less than holding a length for every token.
 void PrettyPrinter::computeLengths() {
   struct Unclosed {
-    std::size_t length;
-    const BreakToken* lineBreak;  // null for a group's `open`
+    Length* length;
+    bool isBreak;  // else a group's `open`
+    bool isEscapedBreak;
   };
-  std::vector<Unclosed> unclosed;
-  // Opens and breaks are about a third of a stream.
-  lengths_.reserve(bulk::fullCapacity<std::int64_t>(stream_.tokens.size() / 2));
+  // No token makes more than one length or one unclosed position, so both are written through cursors into
+  // buffers sized for the whole stream: no growth checks, and nothing is zeroed first.
+  std::size_t tokenCount = stream_.tokens.size();
+  lengths_.resize(tokenCount);
+  auto unclosed = std::make_unique_for_overwrite<Unclosed[]>(tokenCount);
+  Length* nextLength = lengths_.data();
+  Unclosed* const bottom = unclosed.get();
+  Unclosed* top = bottom;
   std::int64_t total = 0;
-  auto closeLast = [&](std::int64_t extra) {
-    lengths_[unclosed.back().length] += total + extra;
-    unclosed.pop_back();
+  auto open = [&](bool isBreak, bool isEscapedBreak) {
+    *top++ = {nextLength, isBreak, isEscapedBreak};
+    (nextLength++)->value = -total;
   };
-  auto lastIsBreak = [&] { return !unclosed.empty() && unclosed.back().lineBreak; };
+  auto closeLast = [&](std::int64_t extra) { (--top)->length->value += total + extra; };
+  auto lastIsBreak = [&] { return top != bottom && top[-1].isBreak; };
 
   for (Token& token : stream_.tokens) {
     visitToken(token, [&]<class Alternative>(Alternative& alternative) {
       if constexpr (std::is_same_v<Alternative, OpenToken>) {
-        unclosed.push_back({lengths_.size(), nullptr});
-        lengths_.push_back(-total);
+        open(false, false);
       } else if constexpr (std::is_same_v<Alternative, CloseToken>) {
-        if (unclosed.empty()) internalError("Bad index 1");
+        if (top == bottom) internalError("Bad index 1");
         bool closesBreak = lastIsBreak();
         closeLast(0);
         if (closesBreak) {
-          if (unclosed.empty()) internalError("Bad index 2");
+          if (top == bottom) internalError("Bad index 2");
           closeLast(0);
         }
       } else if constexpr (std::is_same_v<Alternative, BreakToken>) {
-        if (lastIsBreak()) {
-          // Room for the backslash of an escaped newline before another one.
-          bool bothEscaped = unclosed.back().lineBreak->newlines.kind == NewlineBehavior::Case::escaped &&
-                             alternative.newlines.kind == NewlineBehavior::Case::escaped;
-          closeLast(bothEscaped ? 1 : 0);
-        }
-        unclosed.push_back({lengths_.size(), &alternative});
-        lengths_.push_back(-total);
+        bool isEscaped = alternative.newlines.kind == NewlineBehavior::Case::escaped;
+        // Room for the backslash of an escaped newline before another one.
+        if (lastIsBreak()) closeLast(top[-1].isEscapedBreak && isEscaped ? 1 : 0);
+        open(true, isEscaped);
         auto newlines = alternative.newlines.kind;
         bool mayStayOnLine =
             newlines == NewlineBehavior::Case::elective || newlines == NewlineBehavior::Case::escaped;
@@ -137,14 +147,19 @@ void PrettyPrinter::computeLengths() {
         if (!alternative.wasEndOfLine) total += alternative.comment->length;
       } else if constexpr (std::is_same_v<Alternative, SyntaxToken>) {
         auto text = alternative.text();
-        if (std::all_of(text.begin(), text.end(), isPrintableAscii)) alternative.markPrintableAscii();
-        total += widthOf(alternative);
+        if (isPrintableAsciiText(text)) {
+          alternative.markPrintableAscii();
+          total += static_cast<std::int64_t>(text.size());
+        } else {
+          total += width_.of(text);
+        }
       } else {
         total += widthOf(alternative);
       }
     });
   }
-  if (!unclosed.empty()) closeLast(0);
+  if (top != bottom) closeLast(0);
+  lengths_.resize(static_cast<std::size_t>(nextLength - lengths_.data()));
 }
 
 void PrettyPrinter::dumpToken(std::size_t index, std::int64_t length) {
@@ -160,7 +175,8 @@ void PrettyPrinter::dumpToken(std::size_t index, std::int64_t length) {
     debugIndent_.push_back(Indent::spaces(2));
 }
 
-void PrettyPrinter::print(const SyntaxToken& token, std::size_t, std::int64_t) {
+// Inlined into the print loop: the call would cost about as much as printing most tokens.
+[[gnu::always_inline]] inline void PrettyPrinter::print(const SyntaxToken& token, std::size_t, std::int64_t) {
   if (token.text().empty()) return;
   lastBreak_ = false;
   if (token.isKnownPrintableAscii())
@@ -169,7 +185,9 @@ void PrettyPrinter::print(const SyntaxToken& token, std::size_t, std::int64_t) {
     outputBuffer_.appendText(token.text());
 }
 
-void PrettyPrinter::print(const OpenToken& token, std::size_t, std::int64_t length) {
+// Inlined into the print loop, as syntax tokens are.
+[[gnu::always_inline]] inline void PrettyPrinter::print(const OpenToken& token, std::size_t,
+                                                        std::int64_t length) {
   // A consistent group right after a fired break breaks too, so its parts line up under one another.
   forceBreakStack_.push_back(token.style == GroupBreakStyle::consistent && (!fits(length) || lastBreak_));
 }
@@ -184,7 +202,7 @@ void PrettyPrinter::print(const BreakToken& token, std::size_t index, std::int64
   bool restoresBlockIndent = false;
   switch (token.kind.kind) {
     case BreakKind::Case::open:
-      openBreak(token.kind.openKind, index, length, mustBreak);
+      openBreak(token.kind.openKind, length, mustBreak);
       break;
     case BreakKind::Case::close:
       isContinuationIfBreakFires = closeBreak(token.kind.mustBreak, mustBreak, restoresBlockIndent);
@@ -242,7 +260,7 @@ void PrettyPrinter::print(const BreakToken& token, std::size_t index, std::int64
   shouldOverrideBreakSuppression_ = false;
 }
 
-void PrettyPrinter::openBreak(OpenBreakKind kind, std::size_t index, std::int64_t length, bool mustBreak) {
+void PrettyPrinter::openBreak(OpenBreakKind kind, std::int64_t length, bool mustBreak) {
   std::int64_t lineNumber = compensatedLineNumber();
   // Of several block scopes opened on one line, only the last indents its body.
   if (!activeOpenBreaks_.empty() && kind == OpenBreakKind::block &&
@@ -251,8 +269,8 @@ void PrettyPrinter::openBreak(OpenBreakKind kind, std::size_t index, std::int64_
 
   bool continuationIndents = kind == OpenBreakKind::continuation &&
                              (outputBuffer_.isAtStartOfLine() || mustBreak || length > remainingWidth());
-  pushOpenBreak({index, kind, lineNumber, currentLineIsContinuation_ || continuationIndents,
-                 kind == OpenBreakKind::block});
+  pushOpenBreak(
+      {kind, lineNumber, currentLineIsContinuation_ || continuationIndents, kind == OpenBreakKind::block});
   continuationStack_.push_back(currentLineIsContinuation_);
   setCurrentLineIsContinuation(false);
 }
@@ -460,11 +478,9 @@ void PrettyPrinter::setContributesBlockIndent(ActiveOpenBreak& openBreak, bool v
   updateIndentation();
 }
 
-// Every active open break contributes up to two levels and a continuation line one more, all of them copies
-// of the configured unit.
+// Every active open break contributes up to two levels and a continuation line one more.
 void PrettyPrinter::updateIndentation() {
-  outputBuffer_.setIndentation(openBreakIndentLevels_ + (currentLineIsContinuation_ ? 1 : 0),
-                               configuration().indentation);
+  outputBuffer_.setIndentation(openBreakIndentLevels_ + (currentLineIsContinuation_ ? 1 : 0));
 }
 
 void PrettyPrinter::report(PrettyPrintFindingCategory category, const char* message) {

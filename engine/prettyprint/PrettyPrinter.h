@@ -36,7 +36,6 @@ class PrettyPrinter {
 
  private:
   struct ActiveOpenBreak {
-    std::size_t index;
     OpenBreakKind kind;
     std::int64_t lineNumber;
     bool contributesContinuationIndent;
@@ -49,6 +48,9 @@ class PrettyPrinter {
   };
 
   void computeLengths();
+  // Dumping is decided once, not per token.
+  template <bool dumping>
+  void printTokens();
   // Opens and breaks keep the length the length pass gives them.
   template <class Alternative>
   static constexpr bool isMeasured =
@@ -75,7 +77,7 @@ class PrettyPrinter {
   // The parts of the break algorithm that depend on the break's kind. The close and contextual parts may
   // change `mustBreak` and return whether the new line is a continuation line if the break fires; the close
   // part also tells whether the enclosing scope gets its block indent back should the break not fire.
-  void openBreak(OpenBreakKind kind, std::size_t index, std::int64_t length, bool mustBreak);
+  void openBreak(OpenBreakKind kind, std::int64_t length, bool mustBreak);
   bool closeBreak(bool closeMustBreak, bool& mustBreak, bool& restoresBlockIndent);
   bool contextualBreak(std::int64_t length, bool& mustBreak);
 
@@ -112,9 +114,15 @@ class PrettyPrinter {
   std::optional<std::size_t> disabledPosition_;
   TextWidth width_;
   PrettyPrintBuffer outputBuffer_;
-  std::vector<std::int64_t, BulkAllocator<std::int64_t>> lengths_;
+  // Left uninitialized when made room for: the length pass writes every one it keeps.
+  struct Length {
+    Length() {}
+    std::int64_t value;
+  };
+  std::vector<Length, BulkAllocator<Length>> lengths_;
   bool lastBreak_ = false;
-  std::vector<bool> forceBreakStack_{false};
+  // Byte flags rather than packed bits: they are read and written at every group and break.
+  std::vector<std::uint8_t> forceBreakStack_{false};
   bool whitespaceOnly_;
   std::vector<ActiveOpenBreak> activeOpenBreaks_;
   // Indentation levels the active open breaks contribute, kept in step with their flags.
@@ -122,7 +130,7 @@ class PrettyPrinter {
   std::vector<ActiveBreakingContext> activeBreakingContexts_;
   std::optional<ActiveBreakingContext> lastEndedBreakingContext_;
   bool currentLineIsContinuation_ = false;
-  std::vector<bool> continuationStack_;
+  std::vector<std::uint8_t> continuationStack_;
   std::vector<std::int64_t> commaDelimitedRegionStack_;
   std::int64_t activeBreakSuppressionCount_ = 0;
   bool allowSuppressedDiscretionaryBreaks_ = false;

@@ -183,6 +183,35 @@ TEST_F(PrettyPrinterTest, WritesNewlines) {
   }
 }
 
+// Indentation is written with the configured unit and measured by its columns, a tab by the tab width, at any
+// depth.
+TEST_F(PrettyPrinterTest, IndentsWithTheConfiguredUnit) {
+  TokenStream block{text("{"),    lineBreak(Kind::open(), NL::soft()),  text("aaaa"), lineBreak(Kind::same()),
+                    text("bbbb"), lineBreak(Kind::close(), NL::soft()), text("}")};
+  configuration.lineLength = 12;
+  configuration.tabWidth = 4;
+  configuration.indentation = Indent::tabs(1);
+  EXPECT_EQ(print(block), "{\n\taaaa\n\tbbbb\n}");
+  configuration.indentation = Indent::spaces(2);
+  EXPECT_EQ(print(block), "{\n  aaaa bbbb\n}");
+
+  constexpr int depth = 70;
+  TokenStream nested;
+  std::string expected;
+  for (int level = 0; level < depth; ++level) {
+    nested.tokens.insert(nested.tokens.end(), {text("{"), lineBreak(Kind::open(), NL::soft())});
+    expected.append(2 * level, ' ').append("{\n");
+  }
+  nested.tokens.push_back(text("x"));
+  expected.append(2 * depth, ' ').append("x");
+  for (int level = depth - 1; level >= 0; --level) {
+    nested.tokens.insert(nested.tokens.end(), {lineBreak(Kind::close(), NL::soft()), text("}")});
+    expected.append("\n").append(2 * level, ' ').append("}");
+  }
+  configuration.lineLength = 1000;
+  EXPECT_EQ(print(nested), expected);
+}
+
 TEST_F(PrettyPrinterTest, BreakSuppression) {
   const LayoutCase cases[] = {
       {"elective and plain soft breaks do not fire",

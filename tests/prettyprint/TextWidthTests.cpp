@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace tresslo {
 namespace {
 
@@ -25,6 +27,22 @@ TEST(TextWidth, CountsUserPerceivedCharacters) {
   };
   TextWidth width;
   for (const auto& c : cases) EXPECT_EQ(width.of(c.text), c.width) << c.text;
+}
+
+// The word-wise check must find one byte just outside the printable range at any position of text of any
+// length, where short text is read by overlapping loads and longer text by words and an overlapping tail.
+TEST(TextWidth, FindsEveryByteOutsidePrintableAscii) {
+  const char boundaries[] = {
+      '\0', '\t', '\n', 0x1F, 0x20, 0x7E, 0x7F, static_cast<char>(0x80), static_cast<char>(0xFF)};
+  for (std::size_t size = 1; size <= 20; ++size)
+    for (std::size_t position = 0; position < size; ++position)
+      for (char boundary : boundaries) {
+        std::string text(size, 'a');
+        text[position] = boundary;
+        EXPECT_EQ(isPrintableAsciiText(text), isPrintableAscii(boundary))
+            << "size " << size << " position " << position << " byte " << int(boundary);
+      }
+  EXPECT_TRUE(isPrintableAsciiText(""));
 }
 
 }  // namespace
