@@ -439,7 +439,7 @@ Fixity fixityOf(const Surroundings& around, std::string_view text) {
 
 // Words after which a glued `(` or `[` makes a call or subscript of a function of that name, and a space
 // makes the keyword's operand: `await (a, b)` against `await(a, b)`.
-bool isOperandKeyword(std::string_view text) {
+[[gnu::always_inline]] inline bool isOperandKeyword(std::string_view text) {
   // `try` is reserved, so `try(x)` and `try (x)` read alike.
   static constexpr std::string_view words[] = {"await", "yield", "unsafe",  "consume",
                                                "copy",  "each",  "discard", "then"};
