@@ -160,9 +160,9 @@ char punctuationSpelling(syntax::TokenKind kind) {
 // The printed text read one token at a time, passing over trailing commas like the cursor. Most tokens are
 // placed rather than lexed: a tree token whose text stands next in the printed text, after spaces and line
 // breaks, is taken as it is when its own characters and those around it decide that the lexer would read
-// exactly that token there. The lexer reads everything else (strings, comments, numbers, commas, and any
-// token whose reading the surrounding code could change), so each token is either lexed or provably lexed
-// alike.
+// exactly that token there. The lexer reads everything else (strings, comments, other literals, trailing
+// commas, and any token whose reading the surrounding code could change), so each token is either lexed or
+// provably lexed alike.
 class PrintedTokens {
  public:
   explicit PrintedTokens(std::string_view printed) : printed_(printed), lexer_(printed, diagnostics_) {}
