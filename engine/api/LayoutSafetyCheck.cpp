@@ -350,30 +350,69 @@ class PrintedTokens {
 bool isStringSegment(syntax::TokenKind kind) { return kind == syntax::TokenKind::stringSegment; }
 
 // A run of string segments, read as one text: reflowing a multi-line string adds or removes escaped line
-// breaks, and so changes where the lexer splits the run into segments.
-void appendSegmentText(std::string& result, std::string_view text) {
-  std::size_t start = result.size();
-  result.resize(start + text.size());
-  char* out = result.data() + start;
-  for (char c : text) {
-    *out = c;
-    out += c != '\\' && c != '\n' && c != '\r' && c != ' ' && c != '\t';
+// breaks, and so changes where the lexer splits the run into segments. The text is read one kept byte at a
+// time, without copying it.
+template <class Tokens>
+class SegmentRun {
+ public:
+  explicit SegmentRun(Tokens& tokens) : tokens_(tokens), text_(segmentText()) {}
+
+  // The next byte of the run that is no escape, line break or blank, or -1 past the run's end.
+  int nextKeptByte() {
+    while (true) {
+      while (at_ < text_.size()) {
+        char c = text_[at_++];
+        if (c != '\\' && c != '\n' && c != '\r' && c != ' ' && c != '\t')
+          return static_cast<unsigned char>(c);
+      }
+      if (!inRun_) return -1;
+      tokens_.advance();
+      text_ = segmentText();
+      at_ = 0;
+    }
   }
-  result.resize(static_cast<std::size_t>(out - result.data()));
-}
 
-std::string stringSegmentsWithoutLineBreaks(TokenCursor& cursor) {
-  std::string result;
-  for (; cursor.current() && isStringSegment(cursor.current()->tokenKind()); cursor.advance())
-    appendSegmentText(result, cursor.current()->tokenText());
-  return result;
-}
+ private:
+  Tokens& tokens_;
+  bool inRun_ = false;
+  std::string_view text_;
+  std::size_t at_ = 0;
 
-std::string stringSegmentsWithoutLineBreaks(PrintedTokens& tokens) {
-  std::string result;
-  for (; isStringSegment(tokens.kind()); tokens.advance(), tokens.lex())
-    appendSegmentText(result, tokens.text());
-  return result;
+  std::string_view segmentText() {
+    inRun_ = tokens_.atSegment();
+    return inRun_ ? tokens_.segment() : std::string_view();
+  }
+};
+
+// The tree's and the printed text's views of a run of segments.
+struct TreeSegments {
+  TokenCursor& cursor;
+  bool atSegment() const { return cursor.current() && isStringSegment(cursor.current()->tokenKind()); }
+  std::string_view segment() const { return cursor.current()->tokenText(); }
+  void advance() { cursor.advance(); }
+};
+
+struct PrintedSegments {
+  PrintedTokens& tokens;
+  bool atSegment() const { return isStringSegment(tokens.kind()); }
+  std::string_view segment() const { return tokens.text(); }
+  void advance() {
+    tokens.advance();
+    tokens.lex();
+  }
+};
+
+// Whether the runs of segments at both cursors read the same; when they do, both have moved past them.
+bool sameSegmentRuns(TokenCursor& before, PrintedTokens& after) {
+  TreeSegments treeSegments{before};
+  PrintedSegments printedSegments{after};
+  SegmentRun tree(treeSegments);
+  SegmentRun printed(printedSegments);
+  while (true) {
+    int byte = tree.nextKeptByte();
+    if (byte != printed.nextKeptByte()) return false;
+    if (byte < 0) return true;
+  }
 }
 
 // ---- Whitespace that Swift reads
@@ -589,7 +628,7 @@ std::optional<std::size_t> firstChangedToken(syntax::Node* root, std::string_vie
     std::size_t position = after.current().textStart();
     // A segment of line breaks alone (a continued line) may vanish between two interpolations.
     if (isStringSegment(token->tokenKind()) || isStringSegment(after.kind())) {
-      if (stringSegmentsWithoutLineBreaks(before) != stringSegmentsWithoutLineBreaks(after)) return position;
+      if (!sameSegmentRuns(before, after)) return position;
       continue;
     }
     std::string_view text = token->tokenText();
