@@ -1,8 +1,11 @@
 #include "api/LayoutSafetyCheck.h"
 
+#include <bit>
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "syntax/CharacterClasses.h"
 #include "syntax/Lexer.h"
 
 namespace tresslo {
@@ -20,29 +23,39 @@ bool closesList(syntax::TokenKind kind, std::string_view text) {
 // token to the next.
 class TreeTokens {
  public:
-  explicit TreeTokens(syntax::Node* root) {
-    if (root) pending_.push_back(root);
-  }
+  explicit TreeTokens(syntax::Node* root) : root_(root) { frames_.push_back({&root_, &root_ + 1}); }
+  // The first frame points at the root held here.
+  TreeTokens(const TreeTokens&) = delete;
+  TreeTokens& operator=(const TreeTokens&) = delete;
 
   syntax::Token* next() {
-    while (!pending_.empty()) {
-      syntax::Node* node = pending_.back();
-      pending_.pop_back();
+    while (!frames_.empty()) {
+      Frame& frame = frames_.back();
+      if (frame.next == frame.end) {
+        frames_.pop_back();
+        continue;
+      }
+      syntax::Node* node = *frame.next++;
+      if (!node) continue;
       if (node->isToken()) {
         auto* token = static_cast<syntax::Token*>(node);
         if (token->isPresent()) return token;
         continue;
       }
       auto children = node->children();
-      for (auto child = children.rbegin(); child != children.rend(); ++child)
-        if (*child) pending_.push_back(*child);
+      frames_.push_back({children.data(), children.data() + children.size()});
     }
     return nullptr;
   }
 
  private:
-  // Nodes still to walk, the next one last.
-  std::vector<syntax::Node*> pending_;
+  // The children of a node on the way down still to walk.
+  struct Frame {
+    syntax::Node* const* next;
+    syntax::Node* const* end;
+  };
+  syntax::Node* root_;
+  std::vector<Frame> frames_;
 };
 
 // Walks the present tokens of a tree in source order, passing over trailing commas. It looks one token ahead,
@@ -74,90 +87,6 @@ class TokenCursor {
   syntax::Token* token_;
   syntax::Token* next_;
 };
-
-// The printed text lexed one token at a time, passing over trailing commas like the cursor. Lexing is enough:
-// the source tree tells which reading each token had, and the printed text must give every token the same
-// text.
-class PrintedTokens {
- public:
-  explicit PrintedTokens(std::string_view printed) : printed_(printed), lexer_(printed, diagnostics_) {
-    advance();
-  }
-
-  const syntax::LexedToken& current() const { return token_; }
-  syntax::TokenKind kind() const { return token_.kind; }
-  std::string_view text() const { return textOf(token_); }
-  std::string_view leadingTrivia() const { return printed_.substr(token_.start, token_.leadingLength); }
-  char at(std::size_t offset) const { return offset < printed_.size() ? printed_[offset] : ' '; }
-
-  void advance() {
-    if (lookedAhead_) {
-      token_ = ahead_;
-      lookedAhead_ = false;
-    } else {
-      token_ = lexer_.next();
-    }
-    skipTrailingComma();
-  }
-  // Takes the first `length` bytes of the current token as one token of `kind` and lexes on after them: the
-  // parser splits `>>` this way, and keeps unparsable text as one token.
-  void advancePast(std::uint32_t length, syntax::TokenKind kind) {
-    if (lookedAhead_) {
-      lexer_.restore(beforeAhead_);
-      lookedAhead_ = false;
-    }
-    lexer_.resumeAt(token_.textStart() + length, kind);
-    token_ = lexer_.next();
-    skipTrailingComma();
-  }
-
- private:
-  std::string_view printed_;
-  std::vector<syntax::Diagnostic> diagnostics_;
-  syntax::Lexer lexer_;
-  syntax::LexedToken token_;
-  // The token after a comma that is no trailing comma, lexed to tell, and kept for the next step.
-  syntax::LexedToken ahead_;
-  syntax::Lexer::State beforeAhead_;
-  bool lookedAhead_ = false;
-
-  // The lexer's tokens lie within the text.
-  std::string_view textOf(const syntax::LexedToken& token) const {
-    return {printed_.data() + token.textStart(), token.textLength};
-  }
-  void skipTrailingComma() {
-    if (token_.kind != syntax::TokenKind::comma) return;
-    beforeAhead_ = lexer_.state();
-    ahead_ = lexer_.next();
-    if (closesList(ahead_.kind, textOf(ahead_))) {
-      token_ = ahead_;
-    } else {
-      lookedAhead_ = true;
-    }
-  }
-};
-
-bool isStringSegment(syntax::TokenKind kind) { return kind == syntax::TokenKind::stringSegment; }
-
-// A run of string segments, read as one text: reflowing a multi-line string adds or removes escaped line
-// breaks, and so changes where the lexer splits the run into segments.
-void appendSegmentText(std::string& result, std::string_view text) {
-  for (char c : text)
-    if (c != '\\' && c != '\n' && c != '\r' && c != ' ' && c != '\t') result += c;
-}
-
-std::string stringSegmentsWithoutLineBreaks(TokenCursor& cursor) {
-  std::string result;
-  for (; cursor.current() && isStringSegment(cursor.current()->tokenKind()); cursor.advance())
-    appendSegmentText(result, cursor.current()->tokenText());
-  return result;
-}
-
-std::string stringSegmentsWithoutLineBreaks(PrintedTokens& tokens) {
-  std::string result;
-  for (; isStringSegment(tokens.kind()); tokens.advance()) appendSegmentText(result, tokens.text());
-  return result;
-}
 
 // The parser gives contextual keywords, names and angle brackets kinds of their own; the lexer's view of a
 // token is its class. How an operator reads (prefix, postfix, infix) is compared by its whitespace.
@@ -200,6 +129,290 @@ bool sameLexicalKind(syntax::TokenKind tree, syntax::TokenKind lexed) {
   if (tree == lexed) return true;
   LexicalClass treeClass = lexicalClassOf(tree);
   return treeClass == LexicalClass::other ? tree == lexed : treeClass == lexicalClassOf(lexed);
+}
+
+// The punctuation the lexer reads as that one character wherever it stands outside strings, or nothing.
+char punctuationSpelling(syntax::TokenKind kind) {
+  switch (kind) {
+    case syntax::TokenKind::leftParen:
+      return '(';
+    case syntax::TokenKind::rightParen:
+      return ')';
+    case syntax::TokenKind::leftBrace:
+      return '{';
+    case syntax::TokenKind::rightBrace:
+      return '}';
+    case syntax::TokenKind::leftSquare:
+      return '[';
+    case syntax::TokenKind::rightSquare:
+      return ']';
+    case syntax::TokenKind::colon:
+      return ':';
+    case syntax::TokenKind::semicolon:
+      return ';';
+    case syntax::TokenKind::atSign:
+      return '@';
+    default:
+      return '\0';
+  }
+}
+
+// The printed text read one token at a time, passing over trailing commas like the cursor. Most tokens are
+// placed rather than lexed: a tree token whose text stands next in the printed text, after spaces and line
+// breaks, is taken as it is when its own characters and those around it decide that the lexer would read
+// exactly that token there. The lexer reads everything else (strings, comments, other literals, trailing
+// commas, and any token whose reading the surrounding code could change), so each token is either lexed or
+// provably lexed alike.
+class PrintedTokens {
+ public:
+  explicit PrintedTokens(std::string_view printed) : printed_(printed), lexer_(printed, diagnostics_) {}
+
+  // The current token; valid after place() or lex().
+  const syntax::LexedToken& current() const { return token_; }
+  syntax::TokenKind kind() const { return token_.kind; }
+  std::string_view text() const { return textOf(token_); }
+  std::string_view leadingTrivia() const { return printed_.substr(token_.start, token_.leadingLength); }
+  char at(std::size_t offset) const { return offset < printed_.size() ? printed_[offset] : ' '; }
+
+  // Takes the tree token as the current token where it stands, if it can be placed without lexing.
+  bool place(const syntax::Token& tree) {
+    if (hasCurrent_ || lexer_.state().depth != 0) return false;
+    std::string_view text = tree.tokenText();
+    std::size_t start = skipSpacesAndLineBreaks(end_);
+    if (text.empty() || text.size() > printed_.size() - start || !holdsAlone(text, tree.tokenKind(), start))
+      return false;
+    token_.kind = tree.tokenKind();
+    token_.start = end_;
+    token_.leadingLength = static_cast<std::uint32_t>(start) - end_;
+    token_.textLength = static_cast<std::uint32_t>(text.size());
+    token_.trailingLength = 0;
+    hasCurrent_ = true;
+    placed_ = true;
+    return true;
+  }
+
+  // Lexes the current token unless there is one.
+  void lex() {
+    if (hasCurrent_) return;
+    if (afterPlaced_) {
+      // The lexer resumes after the placed tokens. Only a slash reads the token before it (a regex literal
+      // never follows an expression): re-lex the last placed token for it.
+      lexer_.resumeAt(end_, syntax::TokenKind::endOfFile);
+      token_ = lexer_.next();
+      if (at(token_.textStart()) == '/' && token_.textLength != 0) {
+        lexer_.resumeAt(lastPlacedStart_, syntax::TokenKind::endOfFile);
+        lexer_.next();
+        token_ = lexer_.next();
+      }
+      afterPlaced_ = false;
+    } else {
+      token_ = lexer_.next();
+    }
+    hasCurrent_ = true;
+    placed_ = false;
+    skipTrailingComma();
+  }
+
+  void advance() {
+    end_ = token_.textEnd();
+    afterPlaced_ = placed_;
+    hasCurrent_ = false;
+    if (placed_) {
+      lastPlacedStart_ = token_.textStart();
+      return;
+    }
+    if (lookedAhead_) {
+      token_ = ahead_;
+      lookedAhead_ = false;
+      hasCurrent_ = true;
+      placed_ = false;
+      skipTrailingComma();
+    }
+  }
+  // Takes the first `length` bytes of the current, lexed token as one token of `kind` and lexes on after
+  // them: the parser splits `>>` this way, and keeps unparsable text as one token.
+  void advancePast(std::uint32_t length, syntax::TokenKind kind) {
+    if (lookedAhead_) {
+      lexer_.restore(beforeAhead_);
+      lookedAhead_ = false;
+    }
+    lexer_.resumeAt(token_.textStart() + length, kind);
+    token_ = lexer_.next();
+    skipTrailingComma();
+  }
+
+ private:
+  std::string_view printed_;
+  std::vector<syntax::Diagnostic> diagnostics_;
+  syntax::Lexer lexer_;
+  syntax::LexedToken token_;
+  bool hasCurrent_ = false;
+  bool placed_ = false;  // the current token was placed
+  // End of the text of the last token taken; after placed ones, where the lexer resumes.
+  std::uint32_t end_ = 0;
+  bool afterPlaced_ = false;
+  std::uint32_t lastPlacedStart_ = 0;
+  // The token after a comma that is no trailing comma, lexed to tell, and kept for the next step.
+  syntax::LexedToken ahead_;
+  syntax::Lexer::State beforeAhead_;
+  bool lookedAhead_ = false;
+
+  // The lexer's tokens lie within the text.
+  std::string_view textOf(const syntax::LexedToken& token) const {
+    return {printed_.data() + token.textStart(), token.textLength};
+  }
+  void skipTrailingComma() {
+    if (token_.kind != syntax::TokenKind::comma) return;
+    beforeAhead_ = lexer_.state();
+    ahead_ = lexer_.next();
+    if (closesList(ahead_.kind, textOf(ahead_))) {
+      token_ = ahead_;
+    } else {
+      lookedAhead_ = true;
+    }
+  }
+
+  std::size_t skipSpacesAndLineBreaks(std::size_t position) const {
+    const std::size_t size = printed_.size();
+    while (position < size) {
+      if (printed_[position] == '\n') {
+        ++position;
+        continue;
+      }
+      if (printed_[position] != ' ') break;
+      ++position;
+      if constexpr (std::endian::native == std::endian::little) {
+        // Eight bytes at a time: indentation is most of the whitespace.
+        constexpr std::uint64_t spaces = 0x2020202020202020u;
+        for (; position + 8 <= size; position += 8) {
+          std::uint64_t word;
+          std::memcpy(&word, printed_.data() + position, 8);
+          if (std::uint64_t different = word ^ spaces) return position + std::countr_zero(different) / 8;
+        }
+      }
+      while (position < size && printed_[position] == ' ') ++position;
+    }
+    return position;
+  }
+
+  // Whether the printed text holds `text` at `start` (it has room for it), and the lexer, outside strings,
+  // reads exactly that there as one token of the lexical class of `kind`, judged by the characters of the
+  // token and next to it. Names, operators and punctuation are so read; any doubt is left to the lexer.
+  bool holdsAlone(std::string_view text, syntax::TokenKind kind, std::size_t start) const {
+    const char* here = printed_.data() + start;
+    const std::size_t length = text.size();
+    const char first = text.front();
+    if (here[0] != first) return false;
+    const std::size_t end = start + length;
+    auto next = static_cast<unsigned char>(at(end));
+    if (syntax::isIdentifierHead(static_cast<unsigned char>(first))) {
+      if (lexicalClassOf(kind) != LexicalClass::word) return false;
+      if (std::memcmp(here, text.data(), length) != 0) return false;
+      for (const char* c = here + 1; c != here + length; ++c)
+        if (!syntax::isIdentifierContinuation(static_cast<unsigned char>(*c))) return false;
+      // Past a name, `::` joins a module selector and non-ASCII bytes may continue it.
+      return next < 0x80 && !syntax::isIdentifierContinuation(next) && !(next == ':' && at(end + 1) == ':');
+    }
+    if (length == 1 && punctuationSpelling(kind) == first) return true;
+    // Digits with no letter, digit or dot after them are a whole integer literal.
+    if (kind == syntax::TokenKind::integerLiteral) {
+      if (std::memcmp(here, text.data(), length) != 0) return false;
+      for (const char* c = here; c != here + length; ++c)
+        if (!syntax::hasClass(static_cast<unsigned char>(*c), syntax::digit)) return false;
+      return next < 0x80 && !syntax::isIdentifierContinuation(next) && next != '.';
+    }
+    // A comma is a trailing one only before a token that closes a list; one that starts at a byte where no
+    // trivia can start and closes no list tells it is none.
+    if (kind == syntax::TokenKind::comma) {
+      std::size_t following = skipSpacesAndLineBreaks(end);
+      if (length != 1 || first != ',' || following >= printed_.size()) return false;
+      auto byte = static_cast<unsigned char>(printed_[following]);
+      return !syntax::hasClass(byte, syntax::maybeTrivia) && byte != ')' && byte != ']' && byte != '>';
+    }
+    // A period before a name is never part of an operator.
+    if (kind == syntax::TokenKind::period)
+      return length == 1 && first == '.' && syntax::isIdentifierHead(next);
+    if (lexicalClassOf(kind) != LexicalClass::operatorLike || !syntax::isAsciiOperatorChar(first))
+      return false;
+    // Bound on the left, `?` and `!` (but `!=`) stand alone.
+    if (first == '?' || first == '!') {
+      bool leftBound = start > 0 && syntax::isLeftBound(at(start - 1), start > 1 ? at(start - 2) : ' ');
+      return length == 1 && leftBound && !(first == '!' && next == '=');
+    }
+    // A slash may open a comment or a regex literal, and `<#` an editor placeholder.
+    if (std::memcmp(here, text.data(), length) != 0) return false;
+    for (const char* c = here; c != here + length; ++c)
+      if (!syntax::isAsciiOperatorChar(*c) || *c == '/') return false;
+    return next < 0x80 && !syntax::isAsciiOperatorChar(static_cast<char>(next)) && next != '#' && next != '.';
+  }
+};
+
+bool isStringSegment(syntax::TokenKind kind) { return kind == syntax::TokenKind::stringSegment; }
+
+// A run of string segments, read as one text: reflowing a multi-line string adds or removes escaped line
+// breaks, and so changes where the lexer splits the run into segments. The text is read one kept byte at a
+// time, without copying it.
+template <class Tokens>
+class SegmentRun {
+ public:
+  explicit SegmentRun(Tokens& tokens) : tokens_(tokens), text_(segmentText()) {}
+
+  // The next byte of the run that is no escape, line break or blank, or -1 past the run's end.
+  int nextKeptByte() {
+    while (true) {
+      while (at_ < text_.size()) {
+        char c = text_[at_++];
+        if (c != '\\' && c != '\n' && c != '\r' && c != ' ' && c != '\t')
+          return static_cast<unsigned char>(c);
+      }
+      if (!inRun_) return -1;
+      tokens_.advance();
+      text_ = segmentText();
+      at_ = 0;
+    }
+  }
+
+ private:
+  Tokens& tokens_;
+  bool inRun_ = false;
+  std::string_view text_;
+  std::size_t at_ = 0;
+
+  std::string_view segmentText() {
+    inRun_ = tokens_.atSegment();
+    return inRun_ ? tokens_.segment() : std::string_view();
+  }
+};
+
+// The tree's and the printed text's views of a run of segments.
+struct TreeSegments {
+  TokenCursor& cursor;
+  bool atSegment() const { return cursor.current() && isStringSegment(cursor.current()->tokenKind()); }
+  std::string_view segment() const { return cursor.current()->tokenText(); }
+  void advance() { cursor.advance(); }
+};
+
+struct PrintedSegments {
+  PrintedTokens& tokens;
+  bool atSegment() const { return isStringSegment(tokens.kind()); }
+  std::string_view segment() const { return tokens.text(); }
+  void advance() {
+    tokens.advance();
+    tokens.lex();
+  }
+};
+
+// Whether the runs of segments at both cursors read the same; when they do, both have moved past them.
+bool sameSegmentRuns(TokenCursor& before, PrintedTokens& after) {
+  TreeSegments treeSegments{before};
+  PrintedSegments printedSegments{after};
+  SegmentRun tree(treeSegments);
+  SegmentRun printed(printedSegments);
+  while (true) {
+    int byte = tree.nextKeptByte();
+    if (byte != printed.nextKeptByte()) return false;
+    if (byte < 0) return true;
+  }
 }
 
 // ---- Whitespace that Swift reads
@@ -265,7 +478,7 @@ Fixity fixityOf(const Surroundings& around, std::string_view text) {
 
 // Words after which a glued `(` or `[` makes a call or subscript of a function of that name, and a space
 // makes the keyword's operand: `await (a, b)` against `await(a, b)`.
-bool isOperandKeyword(std::string_view text) {
+[[gnu::always_inline]] inline bool isOperandKeyword(std::string_view text) {
   // `try` is reserved, so `try(x)` and `try (x)` read alike.
   static constexpr std::string_view words[] = {"await", "yield", "unsafe",  "consume",
                                                "copy",  "each",  "discard", "then"};
@@ -294,10 +507,7 @@ bool layoutPlacesBrace(const syntax::Token* leftBrace) {
   }
 }
 
-// Whether Swift reads the two tokens (the same token before and after printing) alike, judged by the
-// whitespace around them: the printer changes only whitespace, so a place where whitespace decides the
-// reading must keep it. The source tree's reading decides which places count. Operators that may stand inside
-// generic arguments: `A<B?, C & D, E...>`, `V<-1>`, `S<~Copyable>`.
+// Operators that may stand inside generic arguments: `A<B?, C & D, E...>`, `V<-1>`, `S<~Copyable>`.
 bool isTypeOperator(std::string_view text) {
   return text == "?" || text == "!" || text == "&" || text == "..." || text == "-" || text == "~" ||
          text == "<";
@@ -356,34 +566,49 @@ bool touchSensitive(const syntax::Token* leftAngle) {
           owner->is(syntax::NodeKind::KeyPathPropertyComponent));
 }
 
-bool readsTheSame(const syntax::Token* before, const PrintedTokens& after) {
-  syntax::TokenKind kind = before->tokenKind();
-  // A generic clause may break after `<`, but in an expression or a member type `<` must touch the name
-  // before it.
-  if (kind == syntax::TokenKind::leftAngle)
-    return !touchSensitive(before) || touchesPrevious(before) == touchesPrevious(after);
-  if (isFixityOperator(kind)) {
-    // An operator named by a declaration (`prefix func -(x: T)`) is no expression.
-    if (before->parent() && before->parent()->isDecl()) return true;
-    if (before->tokenText() == "<" && touchesPrevious(before) != touchesPrevious(after) &&
-        mayOpenGenericArguments(before))
-      return false;
-    return fixityOf(surroundingsOf(before), before->tokenText()) ==
-           fixityOf(surroundingsOf(after), before->tokenText());
-  }
-  if (kind == syntax::TokenKind::leftParen || kind == syntax::TokenKind::leftSquare ||
-      kind == syntax::TokenKind::leftBrace) {
-    // After an expression, a bracket or closure that starts a line begins a new statement.
-    if (startsLine(before) == startsLine(after) || !before->parent() || !before->parent()->isExpr())
-      return true;
-    const syntax::Token* previous = before->previousToken(true);
-    if (!previous || !syntax::endsExpression(previous->tokenKind())) return true;
-    return kind == syntax::TokenKind::leftBrace && layoutPlacesBrace(before);
-  }
-  if (!isOperandKeyword(before->tokenText())) return true;
+[[gnu::noinline]] bool operatorReadsTheSame(const syntax::Token* before, const PrintedTokens& after) {
+  // An operator named by a declaration (`prefix func -(x: T)`) is no expression.
+  if (before->parent() && before->parent()->isDecl()) return true;
+  if (before->tokenText() == "<" && touchesPrevious(before) != touchesPrevious(after) &&
+      mayOpenGenericArguments(before))
+    return false;
+  return fixityOf(surroundingsOf(before), before->tokenText()) ==
+         fixityOf(surroundingsOf(after), before->tokenText());
+}
+
+// After an expression, a bracket or closure that starts a line begins a new statement.
+[[gnu::noinline]] bool openingReadsTheSame(const syntax::Token* before, const PrintedTokens& after) {
+  if (startsLine(before) == startsLine(after) || !before->parent() || !before->parent()->isExpr())
+    return true;
+  const syntax::Token* previous = before->previousToken(true);
+  if (!previous || !syntax::endsExpression(previous->tokenKind())) return true;
+  return before->tokenKind() == syntax::TokenKind::leftBrace && layoutPlacesBrace(before);
+}
+
+[[gnu::noinline]] bool operandKeywordReadsTheSame(const syntax::Token* before, const PrintedTokens& after) {
   char was = surroundingsOf(before).next, is = surroundingsOf(after).next;
   if (was != '(' && was != '[' && is != '(' && is != '[') return true;
   return was == is;
+}
+
+// A generic clause may break after `<`, but in an expression or a member type `<` must touch the name
+// before it.
+[[gnu::noinline]] bool angleReadsTheSame(const syntax::Token* before, const PrintedTokens& after) {
+  return !touchSensitive(before) || touchesPrevious(before) == touchesPrevious(after);
+}
+
+// Whether Swift reads the two tokens (the same token before and after printing) alike, judged by the
+// whitespace around them: the printer changes only whitespace, so a place where whitespace decides the
+// reading must keep it. The source tree's reading decides which places count; most tokens read alike however
+// they are spaced, so this runs for every token and hands the few others to the checks above.
+[[gnu::always_inline]] inline bool readsTheSame(const syntax::Token* before, const PrintedTokens& after) {
+  syntax::TokenKind kind = before->tokenKind();
+  if (kind == syntax::TokenKind::leftAngle) return angleReadsTheSame(before, after);
+  if (isFixityOperator(kind)) return operatorReadsTheSame(before, after);
+  if (kind == syntax::TokenKind::leftParen || kind == syntax::TokenKind::leftSquare ||
+      kind == syntax::TokenKind::leftBrace)
+    return openingReadsTheSame(before, after);
+  return !isOperandKeyword(before->tokenText()) || operandKeywordReadsTheSame(before, after);
 }
 
 }  // namespace
@@ -393,10 +618,17 @@ std::optional<std::size_t> firstChangedToken(syntax::Node* root, std::string_vie
   PrintedTokens after(printed);
   while (before.current()) {
     const syntax::Token* token = before.current();
+    if (after.place(*token)) {
+      if (!readsTheSame(token, after)) return after.current().textStart();
+      before.advance();
+      after.advance();
+      continue;
+    }
+    after.lex();
     std::size_t position = after.current().textStart();
     // A segment of line breaks alone (a continued line) may vanish between two interpolations.
     if (isStringSegment(token->tokenKind()) || isStringSegment(after.kind())) {
-      if (stringSegmentsWithoutLineBreaks(before) != stringSegmentsWithoutLineBreaks(after)) return position;
+      if (!sameSegmentRuns(before, after)) return position;
       continue;
     }
     std::string_view text = token->tokenText();
@@ -417,6 +649,7 @@ std::optional<std::size_t> firstChangedToken(syntax::Node* root, std::string_vie
       after.advance();
     }
   }
+  after.lex();
   return after.kind() == syntax::TokenKind::endOfFile ? std::nullopt
                                                       : std::optional(after.current().textStart());
 }

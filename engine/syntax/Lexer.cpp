@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstring>
 
+#include "syntax/CharacterClasses.h"
 #include "syntax/Unicode.h"
 
 namespace tresslo::syntax {
@@ -59,59 +60,11 @@ constexpr auto keywordTable = [] {
   return -1;
 }
 
-// What each byte can be, so that the hot loops test one table entry instead of several ranges.
-enum CharClass : std::uint8_t {
-  identifierHead = 1,          // a-z, A-Z, _
-  identifierContinuation = 2,  // a head, a digit or `$` (`_$id`, `$x$`)
-  digit = 4,
-  // Whitespace, control characters, non-ASCII bytes and `/`, `#`, `\`: trivia may start here. Every other
-  // byte starts a token.
-  maybeTrivia = 8,
-};
-
-constexpr auto charClasses = [] {
-  std::array<std::uint8_t, 256> classes{};
-  for (unsigned c = 0; c < 256; ++c) {
-    bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
-    bool isDigit = c >= '0' && c <= '9';
-    bool trivia = c <= ' ' || c >= 0x7F || c == '/' || c == '#' || c == '\\';
-    classes[c] = static_cast<std::uint8_t>((letter ? identifierHead : 0) |
-                                           (letter || isDigit || c == '$' ? identifierContinuation : 0) |
-                                           (isDigit ? digit : 0) | (trivia ? maybeTrivia : 0));
-  }
-  return classes;
-}();
-
-bool hasClass(unsigned char c, CharClass charClass) { return (charClasses[c] & charClass) != 0; }
 // Unsigned wrap-around turns each range test into one comparison.
 bool inRange(unsigned value, unsigned first, unsigned count) { return value - first < count; }
-bool isIdentifierHead(unsigned char c) { return hasClass(c, identifierHead); }
 bool isIdentifierBody(unsigned char c) { return hasClass(c, identifierHead) || hasClass(c, digit); }
-bool isIdentifierContinuation(unsigned char c) { return hasClass(c, identifierContinuation); }
 bool isDigit(char c) { return hasClass(static_cast<unsigned char>(c), digit); }
 bool isHexDigit(char c) { return isDigit(c) || inRange(static_cast<unsigned char>(c) | 0x20u, 'a', 6); }
-
-bool isAsciiOperatorChar(char c) {
-  switch (c) {
-    case '/':
-    case '=':
-    case '-':
-    case '+':
-    case '!':
-    case '*':
-    case '%':
-    case '<':
-    case '>':
-    case '&':
-    case '|':
-    case '^':
-    case '~':
-    case '?':
-      return true;
-    default:
-      return false;
-  }
-}
 
 bool isWhitespaceOrNewline(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v' || c == '\0';

@@ -4,6 +4,7 @@
 
 #include "api/LayoutSafetyCheck.h"
 #include "syntax/Parse.h"
+#include "syntax/Tree.h"
 
 namespace tresslo {
 namespace {
@@ -35,6 +36,56 @@ TEST(LayoutSafetyCheck, RefusesChangedTokens) {
       {"two tokens glued into one", "a = b + +c\n", "a = b ++c\n"},
   };
   expectRefused(rows);
+}
+
+// Where the printed text glues tokens, or a comment or literal takes in what follows, the lexer reads other
+// tokens than the tree's, though each tree token's text still stands where it is looked for.
+TEST(LayoutSafetyCheck, RefusesTokensThatFuseOrSwallowCode) {
+  const CheckCase rows[] = {
+      {"two names", "x = y as Int\n", "x = y asInt\n"},
+      {"a name and a number", "x = y as Int\nz = a 1\n", "x = y as Int\nz = a1\n"},
+      {"an operator and a minus", "x = a + -b\n", "x = a +-b\n"},
+      {"a minus and a greater-than", "x = a - > b\n", "x = a -> b\n"},
+      {"a slash and a star", "x = a / *p\n", "x = a /*p\n"},
+      {"a slash and a slash", "x = a / /b/\n", "x = a //b/\n"},
+      {"a number and a dot", "x = 1 .5\n", "x = 1.5\n"},
+      {"a zero and a name", "x = 0 x1\n", "x = 0x1\n"},
+      {"a pound and a quote", "x = # \"s\"\n", "x = #\"s\"\n"},
+      {"two empty strings into a multi-line quote", "f(\"\" \"x\")\n", "f(\"\"\"x\")\n"},
+      {"a line comment that swallows the next line", "x = a // note\ny = b\n", "x = a // note y = b\n"},
+      {"a multi-line string whose text changes across a line break", "let s = \"\"\"\n  abc def\n  \"\"\"\n",
+       "let s = \"\"\"\n  abc \\\n  dxf\n  \"\"\"\n"},
+      {"a nil-coalescing operator glued to its left", "x = a ?? b\n", "x = a?? b\n"},
+      {"a not-equal glued to its left", "x = a != b\n", "x = a!= b\n"},
+      {"a name and a module selector", "x = a :: b\n", "x = a::b\n"},
+      {"a less-than and a pound", "x = a < #line\n", "x = a <#line\n"},
+  };
+  expectRefused(rows);
+}
+
+// A rewrite may make a token whose text the lexer does not read as one token of its kind.
+TEST(LayoutSafetyCheck, RefusesMadeTokensTheLexerReadsOtherwise) {
+  struct MadeToken {
+    syntax::TokenKind kind;
+    const char* text;
+    bool same;
+  };
+  const MadeToken rows[] = {
+      {syntax::TokenKind::identifier, "ab", true},       {syntax::TokenKind::integerLiteral, "12", true},
+      {syntax::TokenKind::binaryOperator, "+=", true},   {syntax::TokenKind::identifier, "a b", false},
+      {syntax::TokenKind::identifier, "a.b", false},     {syntax::TokenKind::identifier, "a+", false},
+      {syntax::TokenKind::integerLiteral, "1.5", false}, {syntax::TokenKind::integerLiteral, "1e5", false},
+      {syntax::TokenKind::binaryOperator, "+ -", false}, {syntax::TokenKind::binaryOperator, "+a", false},
+      {syntax::TokenKind::leftParen, "[", false},        {syntax::TokenKind::identifier, "(", false},
+  };
+  for (const MadeToken& row : rows) {
+    syntax::Tree tree("");
+    syntax::Node* root = tree.makeNode(syntax::NodeKind::CodeBlockItemList,
+                                       {tree.makeToken(row.kind, "", row.text, " "),
+                                        tree.makeToken(syntax::TokenKind::endOfFile, "", "", "")});
+    std::string printed = std::string(row.text) + " \n";
+    EXPECT_EQ(firstChangedToken(root, printed) == std::nullopt, row.same) << row.text;
+  }
 }
 
 TEST(LayoutSafetyCheck, RefusesMovedWhitespaceThatSwiftReads) {
@@ -84,6 +135,14 @@ TEST(LayoutSafetyCheck, AcceptsLayoutThatKeepsTheReading) {
        "func f(_ c: M...) -> M { yield(x) }\n"},
       {"a trailing comma added and removed", "f(\n  a,\n  b\n)\nx = [1, 2,]\n",
        "f(\n  a,\n  b,\n)\nx = [1, 2]\n"},
+      {"a multi-line string line broken with an escape", "let s = \"\"\"\n  abc def \\(x) g\n  \"\"\"\n",
+       "let s = \"\"\"\n  abc \\\n  def \\(x) g\n  \"\"\"\n"},
+      {"a comma before a comment", "f(a, /* b */ c)\n", "f(a,/* b */ c)\n"},
+      {"a module selector", "let x:Swift::Int=1\n", "let x: Swift::Int = 1\n"},
+      {"divisions and a regex literal", "x = a/b / c\ny = f(/a b/)\nz = [/a/, /b/]\n",
+       "x = a / b / c\ny = f( /a b/ )\nz = [/a/, /b/]\n"},
+      {"numbers, member names and optional chains", "x = a?.b!.c(1, 0x1F, 2.5)[3]\n",
+       "x = a?.b!.c(\n  1, 0x1F, 2.5\n)[3]\n"},
   };
   expectAccepted(rows);
 }
