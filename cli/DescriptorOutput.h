@@ -26,7 +26,8 @@ class DescriptorOutput : public std::streambuf {
 
   int descriptor_;
   int error_ = 0;
-  std::array<char, 1 << 16> buffer_{};
+  // Left uninitialised: zeroing 64 KiB would cost a small file's run more than writing its output.
+  std::array<char, 1 << 16> buffer_;
 };
 
 }  // namespace tresslo::cli

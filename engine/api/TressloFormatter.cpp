@@ -28,9 +28,9 @@ void TressloFormatter::format(std::string_view source, TextOutputStream& output,
 void TressloFormatter::format(syntax::Tree& tree, std::string_view source, const syntax::OperatorTable& operatorTable,
                               TextOutputStream& output, const std::optional<std::filesystem::path>& assumingFileURL,
                               const Selection& selection) const {
-  output.write(frontend::runPipeline(frontend::Pipeline::format,
-                                     {configuration_, findingConsumer_, debugOptions, debugOutput}, tree, source,
-                                     operatorTable, assumingFileURL, selection));
+  output.take(frontend::runPipeline(frontend::Pipeline::format,
+                                    {configuration_, findingConsumer_, debugOptions, debugOutput}, tree, source,
+                                    operatorTable, assumingFileURL, selection));
 }
 
 }  // namespace tresslo
