@@ -67,6 +67,8 @@ enum CharClass : std::uint8_t {
   // Whitespace, control characters, non-ASCII bytes and `/`, `#`, `\`: trivia may start here. Every other
   // byte starts a token.
   maybeTrivia = 8,
+  // A quote, a backslash or a line break: inside a string literal every other byte is plain text.
+  stringSpecial = 16,
 };
 
 constexpr auto charClasses = [] {
@@ -75,9 +77,11 @@ constexpr auto charClasses = [] {
     bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
     bool isDigit = c >= '0' && c <= '9';
     bool trivia = c <= ' ' || c >= 0x7F || c == '/' || c == '#' || c == '\\';
+    bool stringText = c != '"' && c != '\\' && c != '\n' && c != '\r';
     classes[c] = static_cast<std::uint8_t>((letter ? identifierHead : 0) |
                                            (letter || isDigit || c == '$' ? identifierContinuation : 0) |
-                                           (isDigit ? digit : 0) | (trivia ? maybeTrivia : 0));
+                                           (isDigit ? digit : 0) | (trivia ? maybeTrivia : 0) |
+                                           (stringText ? 0 : stringSpecial));
   }
   return classes;
 }();
@@ -89,6 +93,21 @@ bool isIdentifierHead(unsigned char c) { return hasClass(c, identifierHead); }
 bool isIdentifierBody(unsigned char c) { return hasClass(c, identifierHead) || hasClass(c, digit); }
 bool isIdentifierContinuation(unsigned char c) { return hasClass(c, identifierContinuation); }
 bool isDigit(char c) { return hasClass(static_cast<unsigned char>(c), digit); }
+
+// The end of the run of identifier continuation bytes at `position`. Four bytes per bounds test: names are
+// much of a file's text.
+[[gnu::always_inline]] inline std::uint32_t skipIdentifierContinuation(const char* text, std::uint32_t position,
+                                                                       std::uint32_t size) {
+  auto continues = [text](std::uint32_t at) { return isIdentifierContinuation(static_cast<unsigned char>(text[at])); };
+  for (; position + 4 <= size; position += 4) {
+    if (!continues(position)) return position;
+    if (!continues(position + 1)) return position + 1;
+    if (!continues(position + 2)) return position + 2;
+    if (!continues(position + 3)) return position + 3;
+  }
+  while (position < size && continues(position)) ++position;
+  return position;
+}
 bool isHexDigit(char c) { return isDigit(c) || inRange(static_cast<unsigned char>(c) | 0x20u, 'a', 6); }
 
 bool isAsciiOperatorChar(char c) {
@@ -471,7 +490,7 @@ LexedToken Lexer::lexInString(Mode& mode, std::uint32_t start) {
   }
   std::uint32_t quoteLength = mode.multiline ? 3 : 1;
   auto atClosingDelimiter = [&](std::uint32_t at) {
-    return source_.substr(at, quoteLength) == (mode.multiline ? "\"\"\"" : "\"") &&
+    return source_[at] == '"' && (!mode.multiline || source_.substr(at, 3) == "\"\"\"") &&
            poundsAt(at + quoteLength) == mode.pounds;
   };
   auto atInterpolation = [&](std::uint32_t at) {
@@ -498,6 +517,10 @@ LexedToken Lexer::lexInString(Mode& mode, std::uint32_t start) {
   std::uint32_t end = p;
   while (end < size) {
     char c = source_[end];
+    if (!hasClass(static_cast<unsigned char>(c), stringSpecial)) {
+      ++end;
+      continue;
+    }
     if (c == '\n' || c == '\r') {
       if (!mode.multiline) break;
       end += (c == '\r' && end + 1 < size && source_[end + 1] == '\n') ? 2 : 1;
@@ -533,7 +556,7 @@ void Lexer::lexIdentifier(LexedToken& token) {
   const auto size = static_cast<std::uint32_t>(source_.size());
   std::uint32_t end = p + 1;
   while (true) {
-    while (end < size && isIdentifierContinuation(static_cast<unsigned char>(source_[end]))) ++end;
+    end = skipIdentifierContinuation(source_.data(), end, size);
     if (end >= size) break;
     auto b = static_cast<unsigned char>(source_[end]);
     if (b == ':' && end + 2 < size && source_[end + 1] == ':' &&
@@ -612,8 +635,7 @@ void Lexer::lexTokenText(LexedToken& token) {
       return punctuation(TokenKind::identifier, 1);
     }
     case '$': {
-      std::uint32_t end = p + 1;
-      while (end < size && isIdentifierContinuation(static_cast<unsigned char>(source_[end]))) ++end;
+      std::uint32_t end = skipIdentifierContinuation(source_.data(), p + 1, size);
       return punctuation(end > p + 1 ? TokenKind::dollarIdentifier : TokenKind::identifier, end - p);
     }
     case '.': {
