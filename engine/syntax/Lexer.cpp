@@ -47,10 +47,22 @@ constexpr auto keywordTable = [] {
   return table;
 }();
 
-// The index of a keyword in Keywords.def, or -1. Inlined into the identifier scan, where most words end at an
-// empty slot or a length mismatch.
+// For each first byte, the lengths of the keywords that start with it, one bit per length: most names are
+// known to be no keyword before they are hashed.
+constexpr auto keywordLengthsByInitial = [] {
+  static_assert(longestKeyword < 32, "keyword lengths must fit the mask");
+  std::array<std::uint32_t, 256> lengths{};
+  for (std::string_view name : keywordNames)
+    lengths[static_cast<unsigned char>(name[0])] |= std::uint32_t{1} << name.size();
+  return lengths;
+}();
+
+// The index of a keyword in Keywords.def, or -1. Inlined into the identifier scan, where most words end at the
+// length test or an empty slot.
 [[gnu::always_inline]] inline int keywordIndex(std::string_view text) {
-  if (text.empty() || text.size() > longestKeyword) return -1;
+  if (text.empty() || text.size() > longestKeyword ||
+      (keywordLengthsByInitial[static_cast<unsigned char>(text[0])] >> text.size() & 1) == 0)
+    return -1;
   for (std::size_t slot = keywordSlot(text); keywordTable[slot] != -1; slot = (slot + 1) % keywordTableSize) {
     std::string_view keyword = keywordNames[keywordTable[slot]];
     if (keyword.size() == text.size() && std::memcmp(keyword.data(), text.data(), text.size()) == 0)
@@ -576,7 +588,7 @@ void Lexer::lexIdentifier(LexedToken& token) {
     token.kind = TokenKind::wildcard;
     return;
   }
-  int index = keywordIndex(source_.substr(p, token.textLength));
+  int index = keywordIndex(std::string_view(source_.data() + p, token.textLength));
   if (index < 0) {
     token.kind = TokenKind::identifier;
   } else if (keywordReserved[index]) {

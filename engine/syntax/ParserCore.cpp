@@ -36,10 +36,6 @@ Node* Parser::parseSourceFile() {
   return root;
 }
 
-bool Parser::atContextual(TokenKind keyword) const {
-  return current_.kind == TokenKind::identifier && current_.keyword == keyword;
-}
-
 bool Parser::atOperator(std::string_view spelling) const {
   switch (current_.kind) {
     case TokenKind::binaryOperator:
