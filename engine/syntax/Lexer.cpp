@@ -108,17 +108,19 @@ bool isDigit(char c) { return hasClass(static_cast<unsigned char>(c), digit); }
 
 // The end of the run of identifier continuation bytes at `position`. Four bytes per bounds test: names are
 // much of a file's text.
-[[gnu::always_inline]] inline std::uint32_t skipIdentifierContinuation(const char* text, std::uint32_t position,
-                                                                       std::uint32_t size) {
-  auto continues = [text](std::uint32_t at) { return isIdentifierContinuation(static_cast<unsigned char>(text[at])); };
-  for (; position + 4 <= size; position += 4) {
-    if (!continues(position)) return position;
-    if (!continues(position + 1)) return position + 1;
-    if (!continues(position + 2)) return position + 2;
-    if (!continues(position + 3)) return position + 3;
+[[gnu::always_inline]] inline std::uint32_t skipIdentifierContinuation(std::string_view text,
+                                                                       std::uint32_t position) {
+  const auto* begin = reinterpret_cast<const unsigned char*>(text.data());
+  const auto* end = begin + text.size();
+  const auto* at = begin + position;
+  for (; end - at >= 4; at += 4) {
+    if (!isIdentifierContinuation(at[0])) return static_cast<std::uint32_t>(at - begin);
+    if (!isIdentifierContinuation(at[1])) return static_cast<std::uint32_t>(at + 1 - begin);
+    if (!isIdentifierContinuation(at[2])) return static_cast<std::uint32_t>(at + 2 - begin);
+    if (!isIdentifierContinuation(at[3])) return static_cast<std::uint32_t>(at + 3 - begin);
   }
-  while (position < size && continues(position)) ++position;
-  return position;
+  while (at < end && isIdentifierContinuation(*at)) ++at;
+  return static_cast<std::uint32_t>(at - begin);
 }
 bool isHexDigit(char c) { return isDigit(c) || inRange(static_cast<unsigned char>(c) | 0x20u, 'a', 6); }
 
@@ -568,7 +570,7 @@ void Lexer::lexIdentifier(LexedToken& token) {
   const auto size = static_cast<std::uint32_t>(source_.size());
   std::uint32_t end = p + 1;
   while (true) {
-    end = skipIdentifierContinuation(source_.data(), end, size);
+    end = skipIdentifierContinuation(source_, end);
     if (end >= size) break;
     auto b = static_cast<unsigned char>(source_[end]);
     if (b == ':' && end + 2 < size && source_[end + 1] == ':' &&
@@ -647,7 +649,7 @@ void Lexer::lexTokenText(LexedToken& token) {
       return punctuation(TokenKind::identifier, 1);
     }
     case '$': {
-      std::uint32_t end = skipIdentifierContinuation(source_.data(), p + 1, size);
+      std::uint32_t end = skipIdentifierContinuation(source_, p + 1);
       return punctuation(end > p + 1 ? TokenKind::dollarIdentifier : TokenKind::identifier, end - p);
     }
     case '.': {
