@@ -98,6 +98,24 @@ constexpr auto charClasses = [] {
   return classes;
 }();
 
+// The tokens that are always one byte, by that byte; endOfFile for every other byte. Lexed without a call:
+// brackets, commas and colons are many of a file's tokens.
+constexpr auto singleByteKinds = [] {
+  std::array<TokenKind, 256> kinds{};
+  kinds['('] = TokenKind::leftParen;
+  kinds[')'] = TokenKind::rightParen;
+  kinds['{'] = TokenKind::leftBrace;
+  kinds['}'] = TokenKind::rightBrace;
+  kinds['['] = TokenKind::leftSquare;
+  kinds[']'] = TokenKind::rightSquare;
+  kinds[','] = TokenKind::comma;
+  kinds[';'] = TokenKind::semicolon;
+  kinds[':'] = TokenKind::colon;
+  kinds['@'] = TokenKind::atSign;
+  kinds['\\'] = TokenKind::backslash;
+  return kinds;
+}();
+
 bool hasClass(unsigned char c, CharClass charClass) { return (charClasses[c] & charClass) != 0; }
 // Unsigned wrap-around turns each range test into one comparison.
 bool inRange(unsigned value, unsigned first, unsigned count) { return value - first < count; }
@@ -422,10 +440,15 @@ LexedToken Lexer::next() {
     return token;
   }
   // Identifiers and keywords are most tokens; their path is kept apart from the many others.
-  if (isIdentifierHead(static_cast<unsigned char>(source_[state_.position])))
+  auto first = static_cast<unsigned char>(source_[state_.position]);
+  if (isIdentifierHead(first)) {
     lexIdentifier(token);
-  else
+  } else if (TokenKind kind = singleByteKinds[first]; kind != TokenKind::endOfFile) {
+    token.kind = kind;
+    token.textLength = 1;
+  } else {
     lexTokenText(token);
+  }
   state_.position = token.textEnd();
   state_.previousKind = token.kind;
   bool noTrailingTrivia = token.kind == TokenKind::pound || token.kind == TokenKind::backslash ||
@@ -611,28 +634,6 @@ void Lexer::lexTokenText(LexedToken& token) {
   auto c = static_cast<unsigned char>(source_[p]);
   if (isDigit(static_cast<char>(c))) return lexNumber(token);
   switch (c) {
-    case '(':
-      return punctuation(TokenKind::leftParen);
-    case ')':
-      return punctuation(TokenKind::rightParen);
-    case '{':
-      return punctuation(TokenKind::leftBrace);
-    case '}':
-      return punctuation(TokenKind::rightBrace);
-    case '[':
-      return punctuation(TokenKind::leftSquare);
-    case ']':
-      return punctuation(TokenKind::rightSquare);
-    case ',':
-      return punctuation(TokenKind::comma);
-    case ';':
-      return punctuation(TokenKind::semicolon);
-    case ':':
-      return punctuation(TokenKind::colon);
-    case '@':
-      return punctuation(TokenKind::atSign);
-    case '\\':
-      return punctuation(TokenKind::backslash);
     case '#':
       return lexPound(token);
     case '"': {

@@ -96,6 +96,7 @@ class Lexer {
  private:
   LexedToken lexInString(Mode& mode, std::uint32_t leadingStart);
   void lexIdentifier(LexedToken& token);
+  // Every token that is neither a name nor one of the single-byte punctuation tokens.
   void lexTokenText(LexedToken& token);
   void lexOperator(LexedToken& token);
   void lexNumber(LexedToken& token);
