@@ -431,7 +431,18 @@ LexedToken Lexer::next() {
     return token;
   }
   sawNewline_ = false;
-  if (atTrivia()) scanTrivia(false);
+  if (atTrivia()) {
+    // Most leading trivia is a line break and the indentation of the next line.
+    const std::uint32_t p = state_.position;
+    std::uint32_t indented = source_[p] == '\n' ? skipSpaces(p + 1) : p;
+    if (indented > p && indented < source_.size() &&
+        !hasClass(static_cast<unsigned char>(source_[indented]), maybeTrivia)) {
+      state_.position = indented;
+      sawNewline_ = true;
+    } else {
+      scanTrivia(false);
+    }
+  }
   token.leadingLength = state_.position - token.start;
   token.atStartOfLine = token.start == 0 || sawNewline_;
   if (state_.position >= source_.size()) {
@@ -471,11 +482,11 @@ LexedToken Lexer::next() {
   }
   if (!noTrailingTrivia && atTrivia()) {
     const std::uint32_t p = state_.position;
-    // Most trailing trivia is one space before the next token.
+    // Most trailing trivia is one space before the next token, and a line break ends it.
     if (source_[p] == ' ' &&
         (p + 1 == source_.size() || !hasClass(static_cast<unsigned char>(source_[p + 1]), maybeTrivia)))
       state_.position = p + 1;
-    else
+    else if (source_[p] != '\n' && source_[p] != '\r')
       scanTrivia(true);
     token.trailingLength = state_.position - token.textEnd();
   }
