@@ -414,10 +414,10 @@ void Lexer::scanTrivia(bool trailing) {
   }
 }
 
-LexedToken Lexer::next() {
-  LexedToken token;
+void Lexer::lex(LexedToken& token) {
+  token = LexedToken{};
   token.start = state_.position;
-  if (Mode* mode = topMode(); mode && mode->kind == Mode::string) return lexInString(*mode, token.start);
+  if (Mode* mode = topMode(); mode && mode->kind == Mode::string) return lexInString(token, *mode);
   if (state_.position == 0 && source_.size() >= 2 && source_.substr(0, 2) == "#!") {
     // A shebang line opens the file.
     std::uint32_t end = lineEnd(0);
@@ -428,7 +428,7 @@ LexedToken Lexer::next() {
     scanTrivia(true);
     token.trailingLength = state_.position - end;
     state_.previousKind = token.kind;
-    return token;
+    return;
   }
   sawNewline_ = false;
   if (atTrivia()) {
@@ -448,7 +448,7 @@ LexedToken Lexer::next() {
   if (state_.position >= source_.size()) {
     token.kind = TokenKind::endOfFile;
     state_.previousKind = token.kind;
-    return token;
+    return;
   }
   // Identifiers and keywords are most tokens; their path is kept apart from the many others.
   auto first = static_cast<unsigned char>(source_[state_.position]);
@@ -490,12 +490,9 @@ LexedToken Lexer::next() {
       scanTrivia(true);
     token.trailingLength = state_.position - token.textEnd();
   }
-  return token;
 }
 
-LexedToken Lexer::lexInString(Mode& mode, std::uint32_t start) {
-  LexedToken token;
-  token.start = start;
+void Lexer::lexInString(LexedToken& token, Mode& mode) {
   std::uint32_t& p = state_.position;
   const auto size = static_cast<std::uint32_t>(source_.size());
   auto finish = [&](TokenKind kind, std::uint32_t length, bool withTrailingTrivia) {
@@ -507,7 +504,6 @@ LexedToken Lexer::lexInString(Mode& mode, std::uint32_t start) {
       scanTrivia(true);
       token.trailingLength = p - token.textEnd();
     }
-    return token;
   };
   auto poundsAt = [&](std::uint32_t at) {
     std::uint32_t count = 0;
@@ -594,7 +590,7 @@ LexedToken Lexer::lexInString(Mode& mode, std::uint32_t start) {
       // An unterminated string inside an interpolation also ends the interpolation.
       popMode();
     }
-    return next();
+    return lex(token);
   }
   return finish(TokenKind::stringSegment, end - p, false);
 }

@@ -80,7 +80,13 @@ class Lexer {
 
   Lexer(std::string_view source, std::vector<Diagnostic>& diagnostics);
 
-  LexedToken next();
+  // Lexes the next token into `token`: the parser's lookahead token is written in place.
+  void lex(LexedToken& token);
+  LexedToken next() {
+    LexedToken token;
+    lex(token);
+    return token;
+  }
   const State& state() const { return state_; }
   void restore(const State& state) { state_ = state; }
   // Continues lexing at `position` inside the current token, as after a token
@@ -94,7 +100,7 @@ class Lexer {
   static std::string_view keywordText(TokenKind kind);
 
  private:
-  LexedToken lexInString(Mode& mode, std::uint32_t leadingStart);
+  void lexInString(LexedToken& token, Mode& mode);
   void lexIdentifier(LexedToken& token);
   // Every token that is neither a name nor one of the single-byte punctuation tokens.
   void lexTokenText(LexedToken& token);
