@@ -57,12 +57,15 @@ constexpr auto keywordLengthsByInitial = [] {
   return lengths;
 }();
 
-// The index of a keyword in Keywords.def, or -1. Inlined into the identifier scan, where most words end at the
-// length test or an empty slot.
-[[gnu::always_inline]] inline int keywordIndex(std::string_view text) {
-  if (text.empty() || text.size() > longestKeyword ||
-      (keywordLengthsByInitial[static_cast<unsigned char>(text[0])] >> text.size() & 1) == 0)
-    return -1;
+// Whether a keyword of this length starts with this word's first byte.
+bool mayBeKeyword(std::string_view text) {
+  return !text.empty() && text.size() <= longestKeyword &&
+         (keywordLengthsByInitial[static_cast<unsigned char>(text[0])] >> text.size() & 1) != 0;
+}
+
+// The index in Keywords.def of a word that passed mayBeKeyword, or -1. Out of line: few names get this far,
+// and the identifier scan stays a function that saves few registers.
+[[gnu::noinline]] int probeKeywordTable(std::string_view text) {
   for (std::size_t slot = keywordSlot(text); keywordTable[slot] != -1; slot = (slot + 1) % keywordTableSize) {
     std::string_view keyword = keywordNames[keywordTable[slot]];
     if (keyword.size() == text.size() && std::memcmp(keyword.data(), text.data(), text.size()) == 0)
@@ -70,6 +73,9 @@ constexpr auto keywordLengthsByInitial = [] {
   }
   return -1;
 }
+
+// The index of a keyword in Keywords.def, or -1.
+int keywordIndex(std::string_view text) { return mayBeKeyword(text) ? probeKeywordTable(text) : -1; }
 
 // What each byte can be, so that the hot loops test one table entry instead of several ranges.
 enum CharClass : std::uint8_t {
@@ -597,11 +603,29 @@ void Lexer::lexInString(LexedToken& token, Mode& mode) {
 
 void Lexer::lexIdentifier(LexedToken& token) {
   const std::uint32_t p = token.textStart();
+  std::uint32_t end = skipIdentifierContinuation(source_, p + 1);
+  if (end < source_.size() && (source_[end] == ':' || static_cast<unsigned char>(source_[end]) >= 0x80))
+    end = nameEnd(end);
+  token.textLength = end - p;
+  if (token.textLength == 1 && source_[p] == '_') {
+    token.kind = TokenKind::wildcard;
+    return;
+  }
+  std::string_view text(source_.data() + p, token.textLength);
+  int index = keywordIndex(text);
+  if (index < 0) {
+    token.kind = TokenKind::identifier;
+  } else if (keywordReserved[index]) {
+    token.kind = static_cast<TokenKind>(firstKeywordIndex + index);
+  } else {
+    token.kind = TokenKind::identifier;
+    token.keyword = static_cast<TokenKind>(firstKeywordIndex + index);
+  }
+}
+
+std::uint32_t Lexer::nameEnd(std::uint32_t end) const {
   const auto size = static_cast<std::uint32_t>(source_.size());
-  std::uint32_t end = p + 1;
-  while (true) {
-    end = skipIdentifierContinuation(source_, end);
-    if (end >= size) break;
+  while (end < size) {
     auto b = static_cast<unsigned char>(source_[end]);
     if (b == ':' && end + 2 < size && source_[end + 1] == ':' &&
         isIdentifierHead(static_cast<unsigned char>(source_[end + 2]))) {
@@ -614,21 +638,9 @@ void Lexer::lexIdentifier(LexedToken& token) {
     } else {
       break;
     }
+    end = skipIdentifierContinuation(source_, end);
   }
-  token.textLength = end - p;
-  if (token.textLength == 1 && source_[p] == '_') {
-    token.kind = TokenKind::wildcard;
-    return;
-  }
-  int index = keywordIndex(std::string_view(source_.data() + p, token.textLength));
-  if (index < 0) {
-    token.kind = TokenKind::identifier;
-  } else if (keywordReserved[index]) {
-    token.kind = static_cast<TokenKind>(firstKeywordIndex + index);
-  } else {
-    token.kind = TokenKind::identifier;
-    token.keyword = static_cast<TokenKind>(firstKeywordIndex + index);
-  }
+  return end;
 }
 
 void Lexer::lexTokenText(LexedToken& token) {
