@@ -463,6 +463,11 @@ void Lexer::lex(LexedToken& token) {
   } else if (TokenKind kind = singleByteKinds[first]; kind != TokenKind::endOfFile) {
     token.kind = kind;
     token.textLength = 1;
+  } else if (first == '.' && state_.position + 1 < source_.size() &&
+             isIdentifierHead(static_cast<unsigned char>(source_[state_.position + 1]))) {
+    // A member access: a period before a name is never part of an operator.
+    token.kind = TokenKind::period;
+    token.textLength = 1;
   } else {
     lexTokenText(token);
   }
