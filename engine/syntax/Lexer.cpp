@@ -96,10 +96,9 @@ constexpr auto charClasses = [] {
     bool isDigit = c >= '0' && c <= '9';
     bool trivia = c <= ' ' || c >= 0x7F || c == '/' || c == '#' || c == '\\';
     bool stringText = c != '"' && c != '\\' && c != '\n' && c != '\r';
-    classes[c] = static_cast<std::uint8_t>((letter ? identifierHead : 0) |
-                                           (letter || isDigit || c == '$' ? identifierContinuation : 0) |
-                                           (isDigit ? digit : 0) | (trivia ? maybeTrivia : 0) |
-                                           (stringText ? 0 : stringSpecial));
+    classes[c] = static_cast<std::uint8_t>(
+        (letter ? identifierHead : 0) | (letter || isDigit || c == '$' ? identifierContinuation : 0) |
+        (isDigit ? digit : 0) | (trivia ? maybeTrivia : 0) | (stringText ? 0 : stringSpecial));
   }
   return classes;
 }();

@@ -102,8 +102,8 @@ class Lexer {
  private:
   void lexInString(LexedToken& token, Mode& mode);
   void lexIdentifier(LexedToken& token);
-  // The end of a name whose run of ASCII letters and digits stops at `end`, before a `:` that may open a module
-  // selector or a byte of a non-ASCII character. Out of line: most names end at plain ASCII.
+  // The end of a name whose run of ASCII letters and digits stops at `end`, before a `:` that may open a
+  // module selector or a byte of a non-ASCII character. Out of line: most names end at plain ASCII.
   [[gnu::noinline]] std::uint32_t nameEnd(std::uint32_t end) const;
   // Every token that is neither a name nor one of the single-byte punctuation tokens.
   void lexTokenText(LexedToken& token);
