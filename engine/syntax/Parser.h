@@ -75,7 +75,7 @@ class Parser {
   bool atAnyKeywordOrIdentifier() const { return isAnyKeywordOrIdentifier(kind()); }
   Token* consume();
   Token* consumeAs(TokenKind kind);
-  Token* consumeIf(TokenKind kind);
+  Token* consumeIf(TokenKind kind) { return at(kind) ? consume() : nullptr; }
   Token* consumeContextualIf(TokenKind keyword);
   Token* expect(TokenKind kind);
   Token* expectContextual(TokenKind keyword);

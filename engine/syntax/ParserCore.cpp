@@ -79,8 +79,6 @@ Token* Parser::consumeAs(TokenKind kind) {
 
 Token* Parser::consume() { return consumeAs(current_.kind); }
 
-Token* Parser::consumeIf(TokenKind kind) { return at(kind) ? consume() : nullptr; }
-
 Token* Parser::consumeContextualIf(TokenKind keyword) {
   return atContextual(keyword) ? consumeAs(keyword) : nullptr;
 }
