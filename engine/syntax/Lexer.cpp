@@ -145,6 +145,7 @@ bool isDigit(char c) { return hasClass(static_cast<unsigned char>(c), digit); }
   while (at < end && isIdentifierContinuation(*at)) ++at;
   return static_cast<std::uint32_t>(at - begin);
 }
+
 bool isHexDigit(char c) { return isDigit(c) || inRange(static_cast<unsigned char>(c) | 0x20u, 'a', 6); }
 
 bool isAsciiOperatorChar(char c) {
