@@ -27,8 +27,9 @@ struct LexedToken {
   // identifier. The parser asks for contextual keywords often, and the lexer has looked the word up anyway.
   TokenKind keyword = TokenKind::identifier;
   std::uint32_t start = 0;  // start of the leading trivia
-  std::uint32_t leadingLength = 0;
   std::uint32_t textLength = 0;
+  // The trivia lengths side by side, as a syntax token keeps them: a token is made with fewer moves.
+  std::uint32_t leadingLength = 0;
   std::uint32_t trailingLength = 0;
   bool atStartOfLine = false;  // a line break precedes the token (or it opens the file)
 
