@@ -68,8 +68,11 @@ bool mayBeKeyword(std::string_view text) {
 [[gnu::noinline]] int probeKeywordTable(std::string_view text) {
   for (std::size_t slot = keywordSlot(text); keywordTable[slot] != -1; slot = (slot + 1) % keywordTableSize) {
     std::string_view keyword = keywordNames[keywordTable[slot]];
-    if (keyword.size() == text.size() && std::memcmp(keyword.data(), text.data(), text.size()) == 0)
-      return keywordTable[slot];
+    if (keyword.size() != text.size()) continue;
+    // Keywords are short: comparing in place costs less than calling memcmp.
+    std::size_t i = 0;
+    while (i < text.size() && keyword[i] == text[i]) ++i;
+    if (i == text.size()) return keywordTable[slot];
   }
   return -1;
 }
