@@ -15,6 +15,8 @@ enum CharClass : std::uint8_t {
   // Whitespace, control characters, non-ASCII bytes and `/`, `#`, `\`: trivia may start here. Every other
   // byte starts a token.
   maybeTrivia = 8,
+  // A quote, a backslash or a line break: inside a string literal every other byte is plain text.
+  stringSpecial = 16,
 };
 
 inline constexpr auto charClasses = [] {
@@ -23,9 +25,10 @@ inline constexpr auto charClasses = [] {
     bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
     bool isDigit = c >= '0' && c <= '9';
     bool trivia = c <= ' ' || c >= 0x7F || c == '/' || c == '#' || c == '\\';
-    classes[c] = static_cast<std::uint8_t>((letter ? identifierHead : 0) |
-                                           (letter || isDigit || c == '$' ? identifierContinuation : 0) |
-                                           (isDigit ? digit : 0) | (trivia ? maybeTrivia : 0));
+    bool stringText = c != '"' && c != '\\' && c != '\n' && c != '\r';
+    classes[c] = static_cast<std::uint8_t>(
+        (letter ? identifierHead : 0) | (letter || isDigit || c == '$' ? identifierContinuation : 0) |
+        (isDigit ? digit : 0) | (trivia ? maybeTrivia : 0) | (stringText ? 0 : stringSpecial));
   }
   return classes;
 }();

@@ -48,22 +48,79 @@ constexpr auto keywordTable = [] {
   return table;
 }();
 
-// The index of a keyword in Keywords.def, or -1. Inlined into the identifier scan, where most words end at an
-// empty slot or a length mismatch.
-[[gnu::always_inline]] inline int keywordIndex(std::string_view text) {
-  if (text.empty() || text.size() > longestKeyword) return -1;
+// For each first byte, the lengths of the keywords that start with it, one bit per length: most names are
+// known to be no keyword before they are hashed.
+constexpr auto keywordLengthsByInitial = [] {
+  static_assert(longestKeyword < 32, "keyword lengths must fit the mask");
+  std::array<std::uint32_t, 256> lengths{};
+  for (std::string_view name : keywordNames)
+    lengths[static_cast<unsigned char>(name[0])] |= std::uint32_t{1} << name.size();
+  return lengths;
+}();
+
+// Whether a keyword of this length starts with this word's first byte.
+bool mayBeKeyword(std::string_view text) {
+  return !text.empty() && text.size() <= longestKeyword &&
+         (keywordLengthsByInitial[static_cast<unsigned char>(text[0])] >> text.size() & 1) != 0;
+}
+
+// The index in Keywords.def of a word that passed mayBeKeyword, or -1. Out of line: few names get this far,
+// and the identifier scan stays a function that saves few registers.
+[[gnu::noinline]] int probeKeywordTable(std::string_view text) {
   for (std::size_t slot = keywordSlot(text); keywordTable[slot] != -1; slot = (slot + 1) % keywordTableSize) {
     std::string_view keyword = keywordNames[keywordTable[slot]];
-    if (keyword.size() == text.size() && std::memcmp(keyword.data(), text.data(), text.size()) == 0)
-      return keywordTable[slot];
+    if (keyword.size() != text.size()) continue;
+    // Keywords are short: comparing in place costs less than calling memcmp.
+    std::size_t i = 0;
+    while (i < text.size() && keyword[i] == text[i]) ++i;
+    if (i == text.size()) return keywordTable[slot];
   }
   return -1;
 }
+
+// The index of a keyword in Keywords.def, or -1.
+int keywordIndex(std::string_view text) { return mayBeKeyword(text) ? probeKeywordTable(text) : -1; }
+
+// The tokens that are always one byte, by that byte; endOfFile for every other byte. Lexed without a call:
+// brackets, commas and colons are many of a file's tokens.
+constexpr auto singleByteKinds = [] {
+  std::array<TokenKind, 256> kinds{};
+  kinds['('] = TokenKind::leftParen;
+  kinds[')'] = TokenKind::rightParen;
+  kinds['{'] = TokenKind::leftBrace;
+  kinds['}'] = TokenKind::rightBrace;
+  kinds['['] = TokenKind::leftSquare;
+  kinds[']'] = TokenKind::rightSquare;
+  kinds[','] = TokenKind::comma;
+  kinds[';'] = TokenKind::semicolon;
+  kinds[':'] = TokenKind::colon;
+  kinds['@'] = TokenKind::atSign;
+  kinds['\\'] = TokenKind::backslash;
+  return kinds;
+}();
 
 // Unsigned wrap-around turns each range test into one comparison.
 bool inRange(unsigned value, unsigned first, unsigned count) { return value - first < count; }
 bool isIdentifierBody(unsigned char c) { return hasClass(c, identifierHead) || hasClass(c, digit); }
 bool isDigit(char c) { return hasClass(static_cast<unsigned char>(c), digit); }
+
+// The end of the run of identifier continuation bytes at `position`. Four bytes per bounds test: names are
+// much of a file's text.
+[[gnu::always_inline]] inline std::uint32_t skipIdentifierContinuation(std::string_view text,
+                                                                       std::uint32_t position) {
+  const auto* begin = reinterpret_cast<const unsigned char*>(text.data());
+  const auto* end = begin + text.size();
+  const auto* at = begin + position;
+  for (; end - at >= 4; at += 4) {
+    if (!isIdentifierContinuation(at[0])) return static_cast<std::uint32_t>(at - begin);
+    if (!isIdentifierContinuation(at[1])) return static_cast<std::uint32_t>(at + 1 - begin);
+    if (!isIdentifierContinuation(at[2])) return static_cast<std::uint32_t>(at + 2 - begin);
+    if (!isIdentifierContinuation(at[3])) return static_cast<std::uint32_t>(at + 3 - begin);
+  }
+  while (at < end && isIdentifierContinuation(*at)) ++at;
+  return static_cast<std::uint32_t>(at - begin);
+}
+
 bool isHexDigit(char c) { return isDigit(c) || inRange(static_cast<unsigned char>(c) | 0x20u, 'a', 6); }
 
 bool isWhitespaceOrNewline(char c) {
@@ -316,10 +373,10 @@ void Lexer::scanTrivia(bool trailing) {
   }
 }
 
-LexedToken Lexer::next() {
-  LexedToken token;
+void Lexer::lex(LexedToken& token) {
+  token = LexedToken{};
   token.start = state_.position;
-  if (Mode* mode = topMode(); mode && mode->kind == Mode::string) return lexInString(*mode, token.start);
+  if (Mode* mode = topMode(); mode && mode->kind == Mode::string) return lexInString(token, *mode);
   if (state_.position == 0 && source_.size() >= 2 && source_.substr(0, 2) == "#!") {
     // A shebang line opens the file.
     std::uint32_t end = lineEnd(0);
@@ -330,22 +387,43 @@ LexedToken Lexer::next() {
     scanTrivia(true);
     token.trailingLength = state_.position - end;
     state_.previousKind = token.kind;
-    return token;
+    return;
   }
   sawNewline_ = false;
-  if (atTrivia()) scanTrivia(false);
+  if (atTrivia()) {
+    // Most leading trivia is a line break and the indentation of the next line.
+    const std::uint32_t p = state_.position;
+    std::uint32_t indented = source_[p] == '\n' ? skipSpaces(p + 1) : p;
+    if (indented > p && indented < source_.size() &&
+        !hasClass(static_cast<unsigned char>(source_[indented]), maybeTrivia)) {
+      state_.position = indented;
+      sawNewline_ = true;
+    } else {
+      scanTrivia(false);
+    }
+  }
   token.leadingLength = state_.position - token.start;
   token.atStartOfLine = token.start == 0 || sawNewline_;
   if (state_.position >= source_.size()) {
     token.kind = TokenKind::endOfFile;
     state_.previousKind = token.kind;
-    return token;
+    return;
   }
   // Identifiers and keywords are most tokens; their path is kept apart from the many others.
-  if (isIdentifierHead(static_cast<unsigned char>(source_[state_.position])))
+  auto first = static_cast<unsigned char>(source_[state_.position]);
+  if (isIdentifierHead(first)) {
     lexIdentifier(token);
-  else
+  } else if (TokenKind kind = singleByteKinds[first]; kind != TokenKind::endOfFile) {
+    token.kind = kind;
+    token.textLength = 1;
+  } else if (first == '.' && state_.position + 1 < source_.size() &&
+             isIdentifierHead(static_cast<unsigned char>(source_[state_.position + 1]))) {
+    // A member access: a period before a name is never part of an operator.
+    token.kind = TokenKind::period;
+    token.textLength = 1;
+  } else {
     lexTokenText(token);
+  }
   state_.position = token.textEnd();
   state_.previousKind = token.kind;
   bool noTrailingTrivia = token.kind == TokenKind::pound || token.kind == TokenKind::backslash ||
@@ -368,20 +446,17 @@ LexedToken Lexer::next() {
   }
   if (!noTrailingTrivia && atTrivia()) {
     const std::uint32_t p = state_.position;
-    // Most trailing trivia is one space before the next token.
+    // Most trailing trivia is one space before the next token, and a line break ends it.
     if (source_[p] == ' ' &&
         (p + 1 == source_.size() || !hasClass(static_cast<unsigned char>(source_[p + 1]), maybeTrivia)))
       state_.position = p + 1;
-    else
+    else if (source_[p] != '\n' && source_[p] != '\r')
       scanTrivia(true);
     token.trailingLength = state_.position - token.textEnd();
   }
-  return token;
 }
 
-LexedToken Lexer::lexInString(Mode& mode, std::uint32_t start) {
-  LexedToken token;
-  token.start = start;
+void Lexer::lexInString(LexedToken& token, Mode& mode) {
   std::uint32_t& p = state_.position;
   const auto size = static_cast<std::uint32_t>(source_.size());
   auto finish = [&](TokenKind kind, std::uint32_t length, bool withTrailingTrivia) {
@@ -393,7 +468,6 @@ LexedToken Lexer::lexInString(Mode& mode, std::uint32_t start) {
       scanTrivia(true);
       token.trailingLength = p - token.textEnd();
     }
-    return token;
   };
   auto poundsAt = [&](std::uint32_t at) {
     std::uint32_t count = 0;
@@ -424,7 +498,7 @@ LexedToken Lexer::lexInString(Mode& mode, std::uint32_t start) {
   }
   std::uint32_t quoteLength = mode.multiline ? 3 : 1;
   auto atClosingDelimiter = [&](std::uint32_t at) {
-    return source_.substr(at, quoteLength) == (mode.multiline ? "\"\"\"" : "\"") &&
+    return source_[at] == '"' && (!mode.multiline || source_.substr(at, 3) == "\"\"\"") &&
            poundsAt(at + quoteLength) == mode.pounds;
   };
   auto atInterpolation = [&](std::uint32_t at) {
@@ -451,6 +525,10 @@ LexedToken Lexer::lexInString(Mode& mode, std::uint32_t start) {
   std::uint32_t end = p;
   while (end < size) {
     char c = source_[end];
+    if (!hasClass(static_cast<unsigned char>(c), stringSpecial)) {
+      ++end;
+      continue;
+    }
     if (c == '\n' || c == '\r') {
       if (!mode.multiline) break;
       end += (c == '\r' && end + 1 < size && source_[end + 1] == '\n') ? 2 : 1;
@@ -476,18 +554,36 @@ LexedToken Lexer::lexInString(Mode& mode, std::uint32_t start) {
       // An unterminated string inside an interpolation also ends the interpolation.
       popMode();
     }
-    return next();
+    return lex(token);
   }
   return finish(TokenKind::stringSegment, end - p, false);
 }
 
 void Lexer::lexIdentifier(LexedToken& token) {
   const std::uint32_t p = token.textStart();
+  std::uint32_t end = skipIdentifierContinuation(source_, p + 1);
+  if (end < source_.size() && (source_[end] == ':' || static_cast<unsigned char>(source_[end]) >= 0x80))
+    end = nameEnd(end);
+  token.textLength = end - p;
+  if (token.textLength == 1 && source_[p] == '_') {
+    token.kind = TokenKind::wildcard;
+    return;
+  }
+  std::string_view text(source_.data() + p, token.textLength);
+  int index = keywordIndex(text);
+  if (index < 0) {
+    token.kind = TokenKind::identifier;
+  } else if (keywordReserved[index]) {
+    token.kind = static_cast<TokenKind>(firstKeywordIndex + index);
+  } else {
+    token.kind = TokenKind::identifier;
+    token.keyword = static_cast<TokenKind>(firstKeywordIndex + index);
+  }
+}
+
+std::uint32_t Lexer::nameEnd(std::uint32_t end) const {
   const auto size = static_cast<std::uint32_t>(source_.size());
-  std::uint32_t end = p + 1;
-  while (true) {
-    while (end < size && isIdentifierContinuation(static_cast<unsigned char>(source_[end]))) ++end;
-    if (end >= size) break;
+  while (end < size) {
     auto b = static_cast<unsigned char>(source_[end]);
     if (b == ':' && end + 2 < size && source_[end + 1] == ':' &&
         isIdentifierHead(static_cast<unsigned char>(source_[end + 2]))) {
@@ -500,21 +596,9 @@ void Lexer::lexIdentifier(LexedToken& token) {
     } else {
       break;
     }
+    end = skipIdentifierContinuation(source_, end);
   }
-  token.textLength = end - p;
-  if (token.textLength == 1 && source_[p] == '_') {
-    token.kind = TokenKind::wildcard;
-    return;
-  }
-  int index = keywordIndex(source_.substr(p, token.textLength));
-  if (index < 0) {
-    token.kind = TokenKind::identifier;
-  } else if (keywordReserved[index]) {
-    token.kind = static_cast<TokenKind>(firstKeywordIndex + index);
-  } else {
-    token.kind = TokenKind::identifier;
-    token.keyword = static_cast<TokenKind>(firstKeywordIndex + index);
-  }
+  return end;
 }
 
 void Lexer::lexTokenText(LexedToken& token) {
@@ -527,28 +611,6 @@ void Lexer::lexTokenText(LexedToken& token) {
   auto c = static_cast<unsigned char>(source_[p]);
   if (isDigit(static_cast<char>(c))) return lexNumber(token);
   switch (c) {
-    case '(':
-      return punctuation(TokenKind::leftParen);
-    case ')':
-      return punctuation(TokenKind::rightParen);
-    case '{':
-      return punctuation(TokenKind::leftBrace);
-    case '}':
-      return punctuation(TokenKind::rightBrace);
-    case '[':
-      return punctuation(TokenKind::leftSquare);
-    case ']':
-      return punctuation(TokenKind::rightSquare);
-    case ',':
-      return punctuation(TokenKind::comma);
-    case ';':
-      return punctuation(TokenKind::semicolon);
-    case ':':
-      return punctuation(TokenKind::colon);
-    case '@':
-      return punctuation(TokenKind::atSign);
-    case '\\':
-      return punctuation(TokenKind::backslash);
     case '#':
       return lexPound(token);
     case '"': {
@@ -565,8 +627,7 @@ void Lexer::lexTokenText(LexedToken& token) {
       return punctuation(TokenKind::identifier, 1);
     }
     case '$': {
-      std::uint32_t end = p + 1;
-      while (end < size && isIdentifierContinuation(static_cast<unsigned char>(source_[end]))) ++end;
+      std::uint32_t end = skipIdentifierContinuation(source_, p + 1);
       return punctuation(end > p + 1 ? TokenKind::dollarIdentifier : TokenKind::identifier, end - p);
     }
     case '.': {

@@ -27,8 +27,9 @@ struct LexedToken {
   // identifier. The parser asks for contextual keywords often, and the lexer has looked the word up anyway.
   TokenKind keyword = TokenKind::identifier;
   std::uint32_t start = 0;  // start of the leading trivia
-  std::uint32_t leadingLength = 0;
   std::uint32_t textLength = 0;
+  // The trivia lengths side by side, as a syntax token keeps them: a token is made with fewer moves.
+  std::uint32_t leadingLength = 0;
   std::uint32_t trailingLength = 0;
   bool atStartOfLine = false;  // a line break precedes the token (or it opens the file)
 
@@ -80,7 +81,13 @@ class Lexer {
 
   Lexer(std::string_view source, std::vector<Diagnostic>& diagnostics);
 
-  LexedToken next();
+  // Lexes the next token into `token`: the parser's lookahead token is written in place.
+  void lex(LexedToken& token);
+  LexedToken next() {
+    LexedToken token;
+    lex(token);
+    return token;
+  }
   const State& state() const { return state_; }
   void restore(const State& state) { state_ = state; }
   // Continues lexing at `position` inside the current token, as after a token
@@ -94,8 +101,12 @@ class Lexer {
   static std::string_view keywordText(TokenKind kind);
 
  private:
-  LexedToken lexInString(Mode& mode, std::uint32_t leadingStart);
+  void lexInString(LexedToken& token, Mode& mode);
   void lexIdentifier(LexedToken& token);
+  // The end of a name whose run of ASCII letters and digits stops at `end`, before a `:` that may open a
+  // module selector or a byte of a non-ASCII character. Out of line: most names end at plain ASCII.
+  [[gnu::noinline]] std::uint32_t nameEnd(std::uint32_t end) const;
+  // Every token that is neither a name nor one of the single-byte punctuation tokens.
   void lexTokenText(LexedToken& token);
   void lexOperator(LexedToken& token);
   void lexNumber(LexedToken& token);

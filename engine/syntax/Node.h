@@ -164,6 +164,8 @@ class Node {
 
  protected:
   Node(NodeKind kind) : kind_(kind) {}
+  Node(NodeKind kind, std::uint32_t offset, std::uint32_t length)
+      : kind_(kind), offset_(offset), length_(length) {}
 
   NodeKind kind_;
   std::uint16_t tokenKind_ = 0;
@@ -223,7 +225,9 @@ class Token : public Node {
 // A layout node or collection; its children follow it in the arena.
 class InteriorNode : public Node {
  private:
-  InteriorNode(NodeKind kind, std::uint32_t count) : Node(kind), childCount_(count) {}
+  InteriorNode(NodeKind kind, std::uint32_t count, std::uint32_t offset, std::uint32_t length,
+               KindSummary kinds)
+      : Node(kind, offset, length), childCount_(count), subtreeKinds_(kinds) {}
   Node** slots() { return reinterpret_cast<Node**>(this + 1); }
   Node* const* slots() const { return reinterpret_cast<Node* const*>(this + 1); }
 

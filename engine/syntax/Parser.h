@@ -63,7 +63,9 @@ class Parser {
   TokenKind kind() const { return current_.kind; }
   bool at(TokenKind kind) const { return current_.kind == kind; }
   std::string_view text() const { return source_.substr(current_.textStart(), current_.textLength); }
-  bool atContextual(TokenKind keyword) const;
+  bool atContextual(TokenKind keyword) const {
+    return current_.kind == TokenKind::identifier && current_.keyword == keyword;
+  }
   bool atOperator(std::string_view spelling) const;
   bool atStartOfLine() const { return current_.atStartOfLine; }
   // No trivia separates the current token from the previous one.
@@ -73,7 +75,7 @@ class Parser {
   bool atAnyKeywordOrIdentifier() const { return isAnyKeywordOrIdentifier(kind()); }
   Token* consume();
   Token* consumeAs(TokenKind kind);
-  Token* consumeIf(TokenKind kind);
+  Token* consumeIf(TokenKind kind) { return at(kind) ? consume() : nullptr; }
   Token* consumeContextualIf(TokenKind keyword);
   Token* expect(TokenKind kind);
   Token* expectContextual(TokenKind keyword);

@@ -23,8 +23,8 @@ Tree parse(std::string_view source, const ExperimentalFeatures& features) {
 
 Parser::Parser(Tree& tree, const ExperimentalFeatures& features)
     : tree_(tree), features_(features), source_(tree.source()), lexer_(source_, lexerDiagnostics_) {
-  current_ = lexer_.next();
-  next_ = lexer_.next();
+  lexer_.lex(current_);
+  lexer_.lex(next_);
 }
 
 Node* Parser::parseSourceFile() {
@@ -34,10 +34,6 @@ Node* Parser::parseSourceFile() {
   Node* root = make(NodeKind::SourceFile, {shebang, statements, endOfFile});
   tree_.mergeDiagnostics(std::move(lexerDiagnostics_));
   return root;
-}
-
-bool Parser::atContextual(TokenKind keyword) const {
-  return current_.kind == TokenKind::identifier && current_.keyword == keyword;
 }
 
 bool Parser::atOperator(std::string_view spelling) const {
@@ -64,13 +60,13 @@ bool Parser::isAnyKeywordOrIdentifier(TokenKind kind) {
 void Parser::advance() {
   previousEnd_ = current_.textEnd();
   current_ = next_;
-  next_ = lexer_.next();
+  lexer_.lex(next_);
 }
 
 void Parser::relexFrom(std::uint32_t position, TokenKind previousKind) {
   lexer_.resumeAt(position, previousKind);
-  current_ = lexer_.next();
-  next_ = lexer_.next();
+  lexer_.lex(current_);
+  lexer_.lex(next_);
 }
 
 Token* Parser::consumeAs(TokenKind kind) {
@@ -82,8 +78,6 @@ Token* Parser::consumeAs(TokenKind kind) {
 }
 
 Token* Parser::consume() { return consumeAs(current_.kind); }
-
-Token* Parser::consumeIf(TokenKind kind) { return at(kind) ? consume() : nullptr; }
 
 Token* Parser::consumeContextualIf(TokenKind keyword) {
   return atContextual(keyword) ? consumeAs(keyword) : nullptr;

@@ -31,7 +31,9 @@ constexpr TokenKind accessorKeywords[] = {
 
 // The contextual keyword an identifier token spells when it is one of `candidates`, else identifier.
 TokenKind keywordAmong(const LexedToken& token, std::span<const TokenKind> candidates) {
-  if (token.kind != TokenKind::identifier) return TokenKind::identifier;
+  // Most names spell no keyword at all.
+  if (token.kind != TokenKind::identifier || token.keyword == TokenKind::identifier)
+    return TokenKind::identifier;
   bool found = std::find(candidates.begin(), candidates.end(), token.keyword) != candidates.end();
   return found ? token.keyword : TokenKind::identifier;
 }

@@ -62,8 +62,11 @@ void Tree::placeEmpty(Node* empty, std::uint32_t position) {
 Node* Tree::makeNode(NodeKind kind, std::span<Node* const> children) {
   auto count = static_cast<std::uint32_t>(children.size());
   void* memory = arena_.allocate(sizeof(InteriorNode) + count * sizeof(Node*), alignof(InteriorNode));
-  auto* node = new (memory) InteriorNode(kind, count);
-  Node** slots = node->slots();
+  // The children are linked to the node's address first, and the node is built once its place, length and
+  // kinds are known.
+  auto* node = static_cast<InteriorNode*>(memory);
+  auto** slots = reinterpret_cast<Node**>(node + 1);
+  std::uint32_t offset = 0;
   std::uint32_t length = 0;
   KindSummary kinds = kindSummaryOf(kind);
   bool emptyBeforeText = false;
@@ -76,22 +79,21 @@ Node* Tree::makeNode(NodeKind kind, std::span<Node* const> children) {
     kinds |= child->subtreeKinds();
     if (child->length_ != 0) {
       // Children with text hold their positions already; the first one places the node.
-      if (length == 0) node->offset_ = child->offset_;
+      if (length == 0) offset = child->offset_;
       length += child->length_;
     } else if (length != 0) {
-      placeEmpty(child, node->offset_ + length);
+      placeEmpty(child, offset + length);
     } else {
       emptyBeforeText = true;
     }
   }
-  node->length_ = length;
-  node->subtreeKinds_ = kinds;
+  new (memory) InteriorNode(kind, count, offset, length, kinds);
   // A node without text is placed, with its children, by its parent.
   if (emptyBeforeText && length != 0) {
     for (Node* child : children) {
       if (!child) continue;
       if (child->length_ != 0) break;
-      placeEmpty(child, node->offset_);
+      placeEmpty(child, offset);
     }
   }
   return node;

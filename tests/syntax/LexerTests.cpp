@@ -104,6 +104,63 @@ TEST(LexerTest, MeasuresRunsOfSpacesOfAnyLength) {
   }
 }
 
+// Names are scanned several bytes at a time; every length must end where the name does, whatever follows.
+TEST(LexerTest, EndsNamesOfEveryLengthWhereTheyEnd) {
+  for (std::size_t length = 1; length <= 12; ++length) {
+    std::string name = "v";
+    for (std::size_t i = 1; i < length; ++i) name += static_cast<char>(i % 3 == 0 ? '0' + i % 10 : 'a' + i);
+    for (std::string_view after : {"", " ", ":", "::T", "\u00e9", "(", ".x", "\n"}) {
+      std::string source = name + std::string(after);
+      std::vector<Diagnostic> diagnostics;
+      Lexer lexer(source, diagnostics);
+      LexedToken token = lexer.next();
+      std::size_t expected = after == "::T" ? length + 3 : after == "\u00e9" ? length + 2 : length;
+      EXPECT_EQ(token.kind, TokenKind::identifier) << source;
+      EXPECT_EQ(token.textLength, expected) << source;
+    }
+  }
+}
+
+// A line break and indentation, a line break after a token and a period before a name take short paths;
+// the trivia next to them must come out as the full scan gives it.
+TEST(LexerTest, SplitsLineBreaksIndentationAndPeriodsAsTheFullScanDoes) {
+  struct Case {
+    std::string_view source;
+    std::string_view tokens;
+    std::uint32_t secondLeading;
+    std::uint32_t firstTrailing;
+    bool secondAtStartOfLine;
+  } cases[] = {
+      {"a\n    b", "identifier:a identifier:b", 5, 0, true},
+      {"a\nb", "identifier:a identifier:b", 1, 0, true},
+      {"a\n  // c\n  b", "identifier:a identifier:b", 10, 0, true},
+      {"a\n\n  b", "identifier:a identifier:b", 4, 0, true},
+      {"a\n  \tb", "identifier:a identifier:b", 4, 0, true},
+      {"a\r\n  b", "identifier:a identifier:b", 4, 0, true},
+      {"a \n b", "identifier:a identifier:b", 2, 1, true},
+      {"a.b", "identifier:a period:. identifier:b", 0, 0, false},
+      {"a .b", "identifier:a period:. identifier:b", 0, 1, false},
+      {"a\n  .b", "identifier:a period:. identifier:b", 3, 0, true},
+      {"a ..<b", "identifier:a prefixOperator:..< identifier:b", 0, 1, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(tokens(c.source), c.tokens) << c.source;
+    std::vector<Diagnostic> diagnostics;
+    Lexer lexer(c.source, diagnostics);
+    LexedToken first = lexer.next();
+    LexedToken second = lexer.next();
+    EXPECT_EQ(first.trailingLength, c.firstTrailing) << c.source;
+    EXPECT_EQ(second.leadingLength, c.secondLeading) << c.source;
+    EXPECT_EQ(second.atStartOfLine, c.secondAtStartOfLine) << c.source;
+  }
+  std::vector<Diagnostic> diagnostics;
+  Lexer lexer("a\n  ", diagnostics);
+  lexer.next();
+  LexedToken end = lexer.next();
+  EXPECT_EQ(end.kind, TokenKind::endOfFile);
+  EXPECT_EQ(end.leadingLength, 3u);
+}
+
 // One space is the common trailing trivia; whatever follows that space must still join the same trivia.
 TEST(LexerTest, TrailingTriviaRunsPastASingleSpace) {
   struct Case {
