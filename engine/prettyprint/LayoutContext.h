@@ -1,8 +1,7 @@
 #pragma once
 
-#include <unordered_set>
-
 #include "prettyprint/LayoutTokenWriter.h"
+#include "prettyprint/NodeSet.h"
 #include "prettyprint/Token.h"
 #include "syntax/Node.h"
 #include "tresslo/Configuration.h"
@@ -25,9 +24,9 @@ class LayoutContext {
   const Configuration& config;
   const syntax::OperatorTable& operatorTable;
   LayoutTokenWriter writer;
-  // Tokens that close a delimited region for the stacking rules; a mark is dropped once the walk passes its
-  // token.
-  std::unordered_set<const syntax::Token*> closingDelimiterTokens;
+  // Tokens that close a delimited region for the stacking rules. Only tokens the walk has yet to reach are
+  // asked about (what is decided there is queued around them), so marks stay once their token is passed.
+  NodeSet closingDelimiterTokens;
 
   void layoutBraces(syntax::Token* leftBrace, syntax::Token* rightBrace, bool contentsEmpty,
                     bool resetBeforeLeftBrace = true,

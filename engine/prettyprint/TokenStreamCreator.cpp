@@ -79,7 +79,7 @@ TokenStream TokenStreamCreator::buildStream(syntax::Tree& tree, syntax::Node* ro
 syntax::VisitAction TokenStreamCreator::dispatchVisit(syntax::Node* node) {
   return syntax::withView(node, [this](auto view) {
     if constexpr (std::is_same_v<decltype(view), syntax::Token*>) {
-      write(view);
+      context_.writer.write(view);
       return syntax::VisitAction::skipChildren;
     } else {
       auto action = std::apply([view](auto&... families) { return visitInFamily(view, families...); },
@@ -95,12 +95,6 @@ void TokenStreamCreator::dispatchVisitPost(syntax::Node* node) {
     if constexpr (!std::is_same_v<decltype(view), syntax::Token*>)
       std::apply([view](auto&... families) { visitPostInFamily(view, families...); }, handlingFamilies());
   });
-}
-
-void TokenStreamCreator::write(syntax::Token* token) {
-  // Marks on a token are dropped once the walk passes it, so the set stays small however long the file.
-  if (!context_.closingDelimiterTokens.empty()) context_.closingDelimiterTokens.erase(token);
-  context_.writer.write(token);
 }
 
 }  // namespace tresslo

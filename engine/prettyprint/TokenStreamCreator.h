@@ -47,8 +47,6 @@ class TokenStreamCreator : private syntax::SyntaxVisitor {
 
   syntax::VisitAction dispatchVisit(syntax::Node* node) override;
   void dispatchVisitPost(syntax::Node* node) override;
-  // Writes one syntax token, with what is queued around it.
-  void write(syntax::Token* token);
 
   // The families with handlers, the ones asked for each node kind.
   auto handlingFamilies() {
