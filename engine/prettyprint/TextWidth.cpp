@@ -47,27 +47,31 @@ std::optional<std::int64_t> asciiCharacterCount(std::string_view text) {
 
 void TextWidth::BreakIteratorCloser::operator()(UBreakIterator* iterator) const { ubrk_close(iterator); }
 
-TextWidth::TextWidth() {
-  UErrorCode status = U_ZERO_ERROR;
-  characterBreaks_.reset(ubrk_open(UBRK_CHARACTER, "", nullptr, 0, &status));
-  if (U_FAILURE(status)) throwIcuFailure("cannot open ICU character breaks", status);
+UBreakIterator* TextWidth::characterBreaks() {
+  if (!characterBreaks_) {
+    UErrorCode status = U_ZERO_ERROR;
+    characterBreaks_.reset(ubrk_open(UBRK_CHARACTER, "", nullptr, 0, &status));
+    if (U_FAILURE(status)) throwIcuFailure("cannot open ICU character breaks", status);
+  }
+  return characterBreaks_.get();
 }
 
 std::int64_t TextWidth::ofLongOrSpecial(std::string_view text) {
   if (auto count = asciiCharacterCount(text)) return *count;
 
   // Invalid UTF-8 reads as U+FFFD, one character per bad sequence.
+  UBreakIterator* breaks = characterBreaks();
   UErrorCode status = U_ZERO_ERROR;
   UText utf8 = UTEXT_INITIALIZER;
   utext_openUTF8(&utf8, text.data(), static_cast<std::int64_t>(text.size()), &status);
-  ubrk_setUText(characterBreaks_.get(), &utf8, &status);
+  ubrk_setUText(breaks, &utf8, &status);
   if (U_FAILURE(status)) {
     utext_close(&utf8);
     throwIcuFailure("cannot measure text with ICU", status);
   }
   std::int64_t count = 0;
-  ubrk_first(characterBreaks_.get());
-  while (ubrk_next(characterBreaks_.get()) != UBRK_DONE) ++count;
+  ubrk_first(breaks);
+  while (ubrk_next(breaks) != UBRK_DONE) ++count;
   utext_close(&utf8);
   return count;
 }

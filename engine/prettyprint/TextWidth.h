@@ -39,11 +39,10 @@ inline bool isPrintableAsciiText(std::string_view text) {
 }
 
 // Measures text in user-perceived characters (extended grapheme clusters), the unit of every printed width.
-// Owns one ICU character break iterator, so create one per run and reuse it for every token.
+// Owns one ICU character break iterator, opened on the first text that is not pure ASCII (most runs have
+// none, and opening it loads ICU data), so create one per run and reuse it for every token.
 class TextWidth {
  public:
-  TextWidth();
-
   // Pure ASCII text is counted without ICU; "\r\n" is one character there too.
   std::int64_t of(std::string_view text) {
     // Most text measured is a short token: an inlined check costs less than setting up the general count.
@@ -53,6 +52,7 @@ class TextWidth {
 
  private:
   std::int64_t ofLongOrSpecial(std::string_view text);
+  UBreakIterator* characterBreaks();
 
   struct BreakIteratorCloser {
     void operator()(UBreakIterator* iterator) const;
