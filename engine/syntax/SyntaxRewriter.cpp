@@ -11,11 +11,13 @@ Node* SyntaxRewriter::dispatch(Node* node) {
 
 void SyntaxRewriter::handleOnly(std::span<const NodeKind> kinds) {
   handled_.reset();
-  handledSummary_ = 0;
-  for (NodeKind kind : kinds) {
-    handled_.set(static_cast<std::size_t>(kind));
-    handledSummary_ |= kindSummaryOf(kind);
-  }
+  for (NodeKind kind : kinds) handled_.set(static_cast<std::size_t>(kind));
+  enterOnlyHolding(kinds);
+}
+
+void SyntaxRewriter::enterOnlyHolding(std::span<const NodeKind> kinds) {
+  enteredSummary_ = 0;
+  for (NodeKind kind : kinds) enteredSummary_ |= kindSummaryOf(kind);
 }
 
 Node* SyntaxRewriter::rewrite(Node* root) {
@@ -58,7 +60,7 @@ Node* SyntaxRewriter::rewrite(Node* root) {
     if (frame.firstResult != unchanged || rewritten != original) keepChanged(frame, rewritten);
   };
 
-  const KindSummary wanted = handledSummary_;
+  const KindSummary wanted = enteredSummary_;
   if (Node* done = enter(root)) return done;
   for (;;) {
     Frame* frame = &stack.back();

@@ -276,6 +276,30 @@ TEST(TreeApiTest, NarrowedRewriterReachesEveryNodeOfItsKinds) {
   EXPECT_GE(counter.seen, 6);
 }
 
+// Hands over the calls it reaches while entering only subtrees that hold a closure.
+struct CallsHoldingClosures : SyntaxRewriter {
+  explicit CallsHoldingClosures(Tree& tree) : SyntaxRewriter(tree) {
+    static constexpr NodeKind handled[] = {NodeKind::FunctionCallExpr};
+    static constexpr NodeKind entered[] = {NodeKind::ClosureExpr};
+    handleOnly(handled);
+    enterOnlyHolding(entered);
+  }
+  std::vector<std::string> seen;
+  Node* visit(FunctionCallExpr node) override {
+    seen.push_back(node.calledExpression()->trimmedText());
+    return node;
+  }
+};
+
+// A call holding a closure is reached however deep the closure sits; a call without one, even inside such a
+// call, is passed over.
+TEST(TreeApiTest, RewriterEntersOnlySubtreesHoldingItsKinds) {
+  Tree tree = parse("f(a)\ng { h(b) }\nk(m(n { }), p(q))\n");
+  CallsHoldingClosures rewriter(tree);
+  rewriter.rewrite(tree.root());
+  EXPECT_EQ(rewriter.seen, (std::vector<std::string>{"g", "n", "m", "k"}));
+}
+
 TEST(TreeApiTest, DumpsKindsChildNamesTokensAndTrivia) {
   Tree tree = parse("f(x // c\n");
   std::ostringstream out;
