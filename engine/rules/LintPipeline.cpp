@@ -36,6 +36,10 @@ LintPipeline::LintPipeline(Context& context, syntax::Tree& tree, const RuleSet& 
   for (auto index : configured)
     for (auto kind : rules.types()[index]->handledKinds)
       handlers_[next[static_cast<std::size_t>(kind)]++] = index;
+  syntax::NodeKindSet handled;
+  for (std::size_t kind = 0; kind < nodeKindCount; ++kind)
+    handled[kind] = firstHandler_[kind + 1] != firstHandler_[kind];
+  visitOnly(handled, handled);
 }
 
 void LintPipeline::walk(syntax::Node* root) {
