@@ -39,13 +39,18 @@ class Context {
     return {std::string(location.fileName), static_cast<int>(location.line), static_cast<int>(location.column)};
   }
 
+  // Whether the configuration turns the rule on (a rule missing from it is off).
+  bool ruleIsOn(std::string_view ruleName) const {
+    auto entry = configuration.rules.find(ruleName);
+    return entry != configuration.rules.end() && entry->second;
+  }
+
   // Whether the rule may act on the node: inside the selection, not switched off there by an ignore directive,
   // and on in the configuration (a rule missing from it is off). The selection and the directives speak of the
   // source as parsed, so a node an earlier rule rewrote is placed by the tokens it kept from it.
   // The cheap tests come first; a whole-file run of a rule no directive names needs no place at all.
   bool ruleApplies(std::string_view ruleName, const syntax::Node& node) const {
-    auto entry = configuration.rules.find(ruleName);
-    if (entry == configuration.rules.end() || !entry->second) return false;
+    if (!ruleIsOn(ruleName)) return false;
     bool named = ruleMask.disablesAnywhere(ruleName);
     if (!named && selection.isInfinite()) return true;
     auto range = syntax::parsedRange(node, parsedSource_)
@@ -59,9 +64,7 @@ class Context {
   // Whether ruleApplies holds for every node of the file, so that a walk need not ask node by node: the rule is
   // on, the selection is the whole file and no directive switches the rule off.
   bool ruleAppliesEverywhere(std::string_view ruleName) const {
-    if (!selection.isInfinite() || ruleMask.disablesAnywhere(ruleName)) return false;
-    auto entry = configuration.rules.find(ruleName);
-    return entry != configuration.rules.end() && entry->second;
+    return selection.isInfinite() && !ruleMask.disablesAnywhere(ruleName) && ruleIsOn(ruleName);
   }
 
   const Configuration configuration;

@@ -45,6 +45,21 @@ void visitPostInFamily(View view, Families&... families) {
   (ask(families), ...);
 }
 
+// The kinds some family lays out, tokens included, and those some family finishes: the walk calls the
+// dispatch hooks for these alone.
+template <class... Families>
+std::pair<syntax::NodeKindSet, syntax::NodeKindSet> kindsHandled(const std::tuple<Families&...>&) {
+  syntax::NodeKindSet visited, finished;
+  visited.set(static_cast<std::size_t>(syntax::NodeKind::Token));
+#define NODE(Kind, category)                                                                               \
+  visited[static_cast<std::size_t>(syntax::NodeKind::Kind)] = (VisitsKind<Families, syntax::Kind> || ...); \
+  finished[static_cast<std::size_t>(syntax::NodeKind::Kind)] =                                             \
+      (VisitsKindAfterChildren<Families, syntax::Kind> || ...);
+#define COLLECTION(Kind, category, element) NODE(Kind, category)
+#include "syntax/NodeKinds.def"
+  return {visited, finished};
+}
+
 }  // namespace
 
 TokenStreamCreator::TokenStreamCreator(const Configuration& configuration, const Selection& selection,
@@ -64,7 +79,10 @@ TokenStreamCreator::TokenStreamCreator(const Configuration& configuration, const
       types_(context_, signatures_),
       statements_(context_, expressions_, variables_),
       switches_(context_),
-      structure_(context_) {}
+      structure_(context_) {
+  static const auto handled = kindsHandled(handlingFamilies());
+  visitOnly(handled.first, handled.second);
+}
 
 TokenStream TokenStreamCreator::buildStream(syntax::Tree& tree, syntax::Node* root,
                                             const Configuration& configuration, const Selection& selection,

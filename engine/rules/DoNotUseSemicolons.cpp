@@ -1,5 +1,6 @@
 #include "rules/DoNotUseSemicolons.h"
 
+#include <algorithm>
 #include <string>
 
 #include "rules/EngineRules.h"
@@ -62,12 +63,21 @@ Token* DoNotUseSemicolons::tokenAfter(Node* list) {
 }
 
 Node* DoNotUseSemicolons::withoutSemicolons(Node* list) {
+  // Nearly every list has no semicolon; it is kept without looking past it or copying its items.
+  auto hasSemicolon = [](Node* item) {
+    Token* semicolon = asToken(item->child(semicolonSlot));
+    return semicolon && semicolon->isPresent();
+  };
+  if (std::ranges::none_of(list->children(), hasSemicolon)) {
+    if (!tokensAfterOpenLists_.empty()) tokensAfterOpenLists_.pop_back();
+    return list;
+  }
   Token* afterList = tokenAfter(list);
   std::vector<Node*> items(list->children().begin(), list->children().end());
   bool changed = false;
   for (std::size_t index = 0; index < items.size(); ++index) {
+    if (!hasSemicolon(items[index])) continue;
     Token* semicolon = asToken(items[index]->child(semicolonSlot));
-    if (!semicolon || semicolon->isMissing()) continue;
     Node* next = index + 1 < items.size() ? items[index + 1] : nullptr;
     if (next && joinsWithoutSemicolon(items[index], next)) continue;
 

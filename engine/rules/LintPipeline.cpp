@@ -6,11 +6,6 @@ namespace {
 
 using syntax::nodeKindCount;
 
-bool isConfiguredOn(const Configuration& configuration, std::string_view name) {
-  auto entry = configuration.rules.find(name);
-  return entry != configuration.rules.end() && entry->second;
-}
-
 }  // namespace
 
 LintPipeline::LintPipeline(Context& context, syntax::Tree& tree, const RuleSet& rules)
@@ -24,8 +19,7 @@ LintPipeline::LintPipeline(Context& context, syntax::Tree& tree, const RuleSet& 
   // Counted per kind first, then filled in rule order, so each kind's handlers stay in name order.
   std::vector<std::uint16_t> configured;
   for (std::size_t index = 0; index < rules.types().size(); ++index) {
-    if (isConfiguredOn(context.configuration, rules.types()[index]->name))
-      configured.push_back(static_cast<std::uint16_t>(index));
+    if (context.ruleIsOn(rules.types()[index]->name)) configured.push_back(static_cast<std::uint16_t>(index));
     appliesEverywhere_[index] = context.ruleAppliesEverywhere(rules.types()[index]->name);
   }
   for (auto index : configured)
@@ -36,6 +30,10 @@ LintPipeline::LintPipeline(Context& context, syntax::Tree& tree, const RuleSet& 
   for (auto index : configured)
     for (auto kind : rules.types()[index]->handledKinds)
       handlers_[next[static_cast<std::size_t>(kind)]++] = index;
+  syntax::NodeKindSet handled;
+  for (std::size_t kind = 0; kind < nodeKindCount; ++kind)
+    handled[kind] = firstHandler_[kind + 1] != firstHandler_[kind];
+  visitOnly(handled, handled);
 }
 
 void LintPipeline::walk(syntax::Node* root) {

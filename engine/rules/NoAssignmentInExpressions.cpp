@@ -66,16 +66,24 @@ Node* NoAssignmentInExpressions::visit(InfixOperatorExpr node) {
 }
 
 Node* NoAssignmentInExpressions::visit(CodeBlockItemList node) {
-  std::vector<Node*> items;
-  bool split = false;
-  for (auto item : node) {
-    auto returnStatement = viewOf<ReturnStmt>(item.item());
+  // The assignment a `return` item hands back, where the rule may split the item.
+  auto splitAssignment = [this](Node* item) -> Node* {
+    auto returnStatement = viewOf<ReturnStmt>(viewOf<CodeBlockItem>(item).item());
     Node* returned = returnStatement ? returnStatement.expression().node() : nullptr;
     Node* assignment = returned ? returnedAssignment(returned) : nullptr;
-    if (!assignment || !ruleApplies(*item.node())) {
+    return assignment && ruleApplies(*item) ? assignment : nullptr;
+  };
+  // Nearly every list has nothing to split; it is kept without copying its items.
+  if (std::ranges::none_of(node.node()->children(), splitAssignment)) return node;
+  std::vector<Node*> items;
+  for (auto item : node) {
+    Node* assignment = splitAssignment(item);
+    if (!assignment) {
       items.push_back(item);
       continue;
     }
+    auto returnStatement = viewOf<ReturnStmt>(item.item());
+    Node* returned = returnStatement.expression().node();
     // `return x = 1` or `return (x = 1)` becomes `x = 1` and a bare `return` on the next line, which ends as
     // the statement did.
     Token* keyword = returnStatement.returnKeyword();
@@ -86,9 +94,8 @@ Node* NoAssignmentInExpressions::visit(CodeBlockItemList node) {
                                     {tree().makeNode(NodeKind::ExpressionStmt, {assignment}), nullptr}));
     Node* bareReturn = tree().makeNode(NodeKind::ReturnStmt, {tree().withTrivia(keyword, "\n", trailing), nullptr});
     items.push_back(tree().withChild(item, CodeBlockItem::Slot::item, bareReturn));
-    split = true;
   }
-  return split ? tree().makeNode(NodeKind::CodeBlockItemList, items) : node;
+  return tree().makeNode(NodeKind::CodeBlockItemList, items);
 }
 
 }  // namespace tresslo::rules

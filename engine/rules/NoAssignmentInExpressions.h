@@ -10,6 +10,9 @@ class NoAssignmentInExpressions final : public FormatRule<NoAssignmentInExpressi
   using FormatRule::FormatRule;
   static constexpr syntax::NodeKind handledKinds[] = {syntax::NodeKind::InfixOperatorExpr,
                                                       syntax::NodeKind::CodeBlockItemList};
+  // The operators that can assign.
+  static constexpr syntax::NodeKind changesOnlyHolding[] = {syntax::NodeKind::AssignmentExpr,
+                                                            syntax::NodeKind::BinaryOperatorExpr};
 
   syntax::Node* visit(syntax::InfixOperatorExpr node) override;
   syntax::Node* visit(syntax::CodeBlockItemList node) override;

@@ -9,6 +9,8 @@ class NoEmptyTrailingClosureParentheses final : public FormatRule<NoEmptyTrailin
  public:
   using FormatRule::FormatRule;
   static constexpr syntax::NodeKind handledKinds[] = {syntax::NodeKind::FunctionCallExpr};
+  // Only a call with a trailing closure loses its parentheses.
+  static constexpr syntax::NodeKind changesOnlyHolding[] = {syntax::NodeKind::ClosureExpr};
 
   syntax::Node* visit(syntax::FunctionCallExpr node) override;
 };

@@ -1,5 +1,7 @@
 #include "rules/OneVariableDeclarationPerLine.h"
 
+#include <algorithm>
+
 #include "rules/EngineRules.h"
 #include "rules/SyntaxHelpers.h"
 
@@ -8,19 +10,23 @@ namespace tresslo::rules {
 using namespace syntax;
 
 Node* OneVariableDeclarationPerLine::visit(CodeBlockItemList node) {
-  std::vector<Node*> items;
-  bool changed = false;
-  for (CodeBlockItem item : node) {
-    auto decl = viewOf<VariableDecl>(item.item());
+  auto splits = [this](Node* item) {
+    auto decl = viewOf<VariableDecl>(viewOf<CodeBlockItem>(item).item());
     // The list is handled as a whole, so a statement the rule may not change is passed over here.
-    if (!decl || decl.bindings().size() < 2 || !ruleApplies(*decl)) {
+    return decl && decl.bindings().size() >= 2 && ruleApplies(*decl);
+  };
+  // Nearly every list has nothing to split; it is kept without copying its items.
+  if (std::ranges::none_of(node.node()->children(), splits)) return node;
+  std::vector<Node*> items;
+  for (CodeBlockItem item : node) {
+    if (!splits(item)) {
       items.push_back(item);
       continue;
     }
+    auto decl = viewOf<VariableDecl>(item.item());
     diagnose({"split this variable declaration to introduce only one variable per '" +
               std::string(decl.bindingSpecifier()->tokenText()) + "'"},
              decl);
-    changed = true;
     std::vector<Node*> declarations = splitBindings(decl);
     // A semicolon after the declaration stays after the last one.
     for (Node* declaration : declarations)
@@ -28,7 +34,7 @@ Node* OneVariableDeclarationPerLine::visit(CodeBlockItemList node) {
           tree().makeNode(NodeKind::CodeBlockItem,
                           {declaration, declaration == declarations.back() ? item.semicolon() : nullptr}));
   }
-  return changed ? tree().makeNode(NodeKind::CodeBlockItemList, items) : node.node();
+  return tree().makeNode(NodeKind::CodeBlockItemList, items);
 }
 
 std::vector<Node*> OneVariableDeclarationPerLine::splitBindings(VariableDecl decl) {

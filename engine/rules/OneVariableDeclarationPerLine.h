@@ -9,6 +9,7 @@ class OneVariableDeclarationPerLine final : public FormatRule<OneVariableDeclara
  public:
   using FormatRule::FormatRule;
   static constexpr syntax::NodeKind handledKinds[] = {syntax::NodeKind::CodeBlockItemList};
+  static constexpr syntax::NodeKind changesOnlyHolding[] = {syntax::NodeKind::VariableDecl};
 
   syntax::Node* visit(syntax::CodeBlockItemList node) override;
 

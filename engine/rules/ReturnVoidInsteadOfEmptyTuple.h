@@ -10,6 +10,7 @@ class ReturnVoidInsteadOfEmptyTuple final : public FormatRule<ReturnVoidInsteadO
   using FormatRule::FormatRule;
   static constexpr syntax::NodeKind handledKinds[] = {syntax::NodeKind::FunctionType,
                                                       syntax::NodeKind::ClosureSignature};
+  static constexpr syntax::NodeKind changesOnlyHolding[] = {syntax::NodeKind::TupleType};
 
   syntax::Node* visit(syntax::FunctionType node) override;
   syntax::Node* visit(syntax::ClosureSignature node) override;

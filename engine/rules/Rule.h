@@ -168,11 +168,17 @@ const RuleType& ruleType() {
 
 // The bases of concrete rules, which pass the rule's own type to the shared base:
 //   class NoBlockComments final : public LintRule<NoBlockComments> { using LintRule::LintRule; ... };
+//
+// A format rule whose handlers change and report only nodes holding certain kinds, the handled node's own
+// included, may declare them, and its walk enters only the subtrees that hold one:
+//   static constexpr syntax::NodeKind changesOnlyHolding[] = {...};
 template <class Self>
 class FormatRule : public SyntaxFormatRule {
  public:
   FormatRule(Context& context, syntax::Tree& tree)
-      : SyntaxFormatRule(context, tree, tresslo::ruleType<Self>()) {}
+      : SyntaxFormatRule(context, tree, tresslo::ruleType<Self>()) {
+    if constexpr (requires { Self::changesOnlyHolding; }) enterOnlyHolding(Self::changesOnlyHolding);
+  }
 };
 
 template <class Self>

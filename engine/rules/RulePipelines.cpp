@@ -7,11 +7,8 @@ namespace tresslo {
 namespace {
 
 // Whether a rule's pass reads node positions: to place its findings. (Where it applies is decided by the
-// parsed source's positions, which rewriting does not change.) A rule that is off reads none.
-bool readsPositions(const Context& context, const RuleType& type) {
-  auto entry = context.configuration.rules.find(type.name);
-  return entry != context.configuration.rules.end() && entry->second && context.findingEmitter.hasConsumer();
-}
+// parsed source's positions, which rewriting does not change.)
+bool readsPositions(const Context& context) { return context.findingEmitter.hasConsumer(); }
 
 }  // namespace
 
@@ -21,8 +18,9 @@ syntax::Node* runFormatPipeline(Context& context, syntax::Tree& tree, syntax::No
   // happens at most once more at the end.
   bool positionsStale = false;
   for (const RuleType* type : rules.types()) {
-    if (type->kind != RuleKind::Rewriting) continue;
-    if (positionsStale && readsPositions(context, *type)) {
+    // A rule that is off applies nowhere, so its pass would change nothing.
+    if (type->kind != RuleKind::Rewriting || !context.ruleIsOn(type->name)) continue;
+    if (positionsStale && readsPositions(context)) {
       tree.setRoot(root);
       positionsStale = false;
     }

@@ -12,6 +12,8 @@ class UseShorthandTypeNames final : public FormatRule<UseShorthandTypeNames> {
   using FormatRule::FormatRule;
   static constexpr syntax::NodeKind handledKinds[] = {syntax::NodeKind::IdentifierType,
                                                       syntax::NodeKind::GenericSpecializationExpr};
+  // Only a name with generic arguments has a shorthand.
+  static constexpr syntax::NodeKind changesOnlyHolding[] = {syntax::NodeKind::GenericArgumentClause};
 
   syntax::Node* visit(syntax::IdentifierType node) override;
   syntax::Node* visit(syntax::GenericSpecializationExpr node) override;

@@ -9,6 +9,7 @@ class UseSingleLinePropertyGetter final : public FormatRule<UseSingleLinePropert
  public:
   using FormatRule::FormatRule;
   static constexpr syntax::NodeKind handledKinds[] = {syntax::NodeKind::PatternBinding};
+  static constexpr syntax::NodeKind changesOnlyHolding[] = {syntax::NodeKind::AccessorBlock};
 
   syntax::Node* visit(syntax::PatternBinding node) override;
 };

@@ -12,7 +12,8 @@ using namespace syntax;
 
 Node* UseTripleSlashForDocumentationComments::withLineComments(Node* declaration) {
   Token* first = declaration->firstPresentToken();
-  if (!first) return declaration;
+  // Nearly every declaration has no block comment before it, and that takes no parsing of its comments.
+  if (!first || first->leadingTrivia().text().find("/**") == std::string_view::npos) return declaration;
   auto comment = DocumentationCommentText::extractedFrom(first->leadingTrivia());
   if (!comment || comment->introducer == DocumentationCommentText::Introducer::line) return declaration;
   diagnose({"replace documentation block comments with documentation line comments"}, first,

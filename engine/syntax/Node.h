@@ -53,21 +53,22 @@ using KindSummary = std::uint64_t;
 
 namespace detail {
 
-// The kinds the rewriting walks look for (the format rules' handled kinds, the comment mover's infix
-// expressions, the operator folder's sequences). Each has a bit of its own, so that a walk looking for one of
-// them enters only the subtrees that hold it.
+// The kinds the rewriting walks look for (the format rules' handled kinds and those their changes need, the
+// comment mover's infix expressions, the operator folder's sequences). Each has a bit of its own, so that a
+// walk looking for one of them enters only the subtrees that hold it.
 inline constexpr NodeKind kindsWalksLookFor[] = {
-    NodeKind::AccessorBlock, NodeKind::ClassDecl, NodeKind::ClosureExpr, NodeKind::ClosureSignature,
-    NodeKind::CodeBlock, NodeKind::CodeBlockItemList, NodeKind::ConditionElement, NodeKind::DeinitializerDecl,
-    NodeKind::EnumDecl, NodeKind::ExtensionDecl, NodeKind::ForStmt, NodeKind::FunctionCallExpr,
-    NodeKind::FunctionDecl, NodeKind::FunctionParameter, NodeKind::FunctionSignature, NodeKind::FunctionType,
+    NodeKind::AccessorBlock, NodeKind::AssignmentExpr, NodeKind::BinaryOperatorExpr, NodeKind::ClassDecl,
+    NodeKind::ClosureExpr, NodeKind::ClosureSignature, NodeKind::CodeBlock, NodeKind::CodeBlockItemList,
+    NodeKind::ConditionElement, NodeKind::DeinitializerDecl, NodeKind::EnumDecl, NodeKind::ExtensionDecl,
+    NodeKind::ForStmt, NodeKind::FunctionCallExpr, NodeKind::FunctionDecl, NodeKind::FunctionParameter,
+    NodeKind::FunctionSignature, NodeKind::FunctionType, NodeKind::GenericArgumentClause,
     NodeKind::GenericSpecializationExpr, NodeKind::GuardStmt, NodeKind::IdentifierType, NodeKind::IfExpr,
     NodeKind::InfixOperatorExpr, NodeKind::InitializerDecl, NodeKind::IntegerLiteralExpr,
     NodeKind::MatchingPatternCondition, NodeKind::MemberBlock, NodeKind::MemberBlockItemList,
     NodeKind::PatternBinding, NodeKind::PrecedenceGroupDecl, NodeKind::ProtocolDecl, NodeKind::RepeatStmt,
     NodeKind::SequenceExpr, NodeKind::SourceFile, NodeKind::StructDecl, NodeKind::SubscriptDecl,
     NodeKind::SwitchCaseItem, NodeKind::SwitchCaseLabel, NodeKind::SwitchCaseList, NodeKind::SwitchExpr,
-    NodeKind::TypeAliasDecl, NodeKind::VariableDecl, NodeKind::WhileStmt,
+    NodeKind::TupleType, NodeKind::TypeAliasDecl, NodeKind::VariableDecl, NodeKind::WhileStmt,
 };
 
 // Then the kinds found nearly everywhere in real code, most frequent first (counted over a few hundred files

@@ -11,11 +11,13 @@ Node* SyntaxRewriter::dispatch(Node* node) {
 
 void SyntaxRewriter::handleOnly(std::span<const NodeKind> kinds) {
   handled_.reset();
-  handledSummary_ = 0;
-  for (NodeKind kind : kinds) {
-    handled_.set(static_cast<std::size_t>(kind));
-    handledSummary_ |= kindSummaryOf(kind);
-  }
+  for (NodeKind kind : kinds) handled_.set(static_cast<std::size_t>(kind));
+  enterOnlyHolding(kinds);
+}
+
+void SyntaxRewriter::enterOnlyHolding(std::span<const NodeKind> kinds) {
+  enteredSummary_ = 0;
+  for (NodeKind kind : kinds) enteredSummary_ |= kindSummaryOf(kind);
 }
 
 Node* SyntaxRewriter::rewrite(Node* root) {
@@ -26,30 +28,33 @@ Node* SyntaxRewriter::rewrite(Node* root) {
   constexpr std::uint32_t unchanged = std::numeric_limits<std::uint32_t>::max();
   struct Frame {
     Node* node;
-    std::uint32_t nextChild;
+    Node* const* next;  // the child after the one being rewritten
+    Node* const* end;
     std::uint32_t firstResult;
   };
   std::vector<Frame> stack;
+  // Deep enough for nearly any file's tree, so that the stack grows at most rarely.
+  stack.reserve(64);
   std::vector<Node*> results;
 
   auto handle = [this](Node* node) {
-    return handled_.test(static_cast<std::size_t>(node->kind())) ? dispatch(node) : node;
+    return handled_[static_cast<std::size_t>(node->kind())] ? dispatch(node) : node;
   };
   // Starts on a node: its replacement when it is done at once, nothing when it opened a frame.
   auto enter = [&](Node* node) -> Node* {
     if (asksVisitAny_) {
       if (Node* replacement = visitAny(node)) return replacement;
     }
-    if (node->childCount() == 0) return handle(node);
-    stack.push_back({node, 0, unchanged});
+    auto children = node->children();
+    if (children.empty()) return handle(node);
+    stack.push_back({node, children.data(), children.data() + children.size(), unchanged});
     return nullptr;
   };
-  // Hands the top frame the rewritten form of its child `original`, the one before `nextChild`.
+  // Hands the top frame the rewritten form of its child `original`, the one before `next`.
   auto keepChanged = [&](Frame& frame, Node* rewritten) {
     if (frame.firstResult == unchanged) {
       frame.firstResult = static_cast<std::uint32_t>(results.size());
-      auto kept = frame.node->children().first(frame.nextChild - 1);
-      results.insert(results.end(), kept.begin(), kept.end());
+      results.insert(results.end(), frame.node->children().data(), frame.next - 1);
     }
     results.push_back(rewritten);
   };
@@ -58,20 +63,20 @@ Node* SyntaxRewriter::rewrite(Node* root) {
     if (frame.firstResult != unchanged || rewritten != original) keepChanged(frame, rewritten);
   };
 
-  const KindSummary wanted = handledSummary_;
+  const KindSummary wanted = enteredSummary_;
   if (Node* done = enter(root)) return done;
   for (;;) {
     Frame* frame = &stack.back();
-    auto children = frame->node->children();
     bool descended = false;
     // Most children are passed over; the loop keeps its state in registers until it has to enter one.
-    for (std::uint32_t next = frame->nextChild; next < children.size() && !descended;) {
-      Node* child = children[next++];
+    Node* const* const end = frame->end;
+    for (Node* const* next = frame->next; next != end && !descended;) {
+      Node* child = *next++;
       if (!child || (child->subtreeKinds() & wanted) == 0) {
         if (frame->firstResult != unchanged) results.push_back(child);
         continue;
       }
-      frame->nextChild = next;
+      frame->next = next;
       Node* replacement = enter(child);
       if (replacement) {
         deliver(child, replacement);

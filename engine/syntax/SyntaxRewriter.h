@@ -34,6 +34,9 @@ class SyntaxRewriter {
   // `visit`, and a subtree holding none of the kinds (a token, unless tokens are among them) is taken over
   // whole, without `visitAny`. The result is the same; the walk does a fraction of the work.
   void handleOnly(std::span<const NodeKind> kinds);
+  // Narrows it further for a rewriter whose handlers change and report only nodes that hold one of `kinds`
+  // (themselves or below them): only subtrees holding one are entered. Call after handleOnly.
+  void enterOnlyHolding(std::span<const NodeKind> kinds);
   // For a rewriter whose `visitAny` never replaces a node: the walk stops asking it.
   void skipVisitAny() { asksVisitAny_ = false; }
 
@@ -49,7 +52,7 @@ class SyntaxRewriter {
 
   Tree& tree_;
   std::bitset<nodeKindCount> handled_ = std::bitset<nodeKindCount>().set();
-  KindSummary handledSummary_ = ~KindSummary{0};
+  KindSummary enteredSummary_ = ~KindSummary{0};
   bool asksVisitAny_ = true;
 };
 

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <bitset>
+
 #include "syntax/NodeViews.h"
 
 namespace tresslo::syntax {
 
 enum class VisitAction : std::uint8_t { visitChildren, skipChildren };
+
+// A set of node kinds, Token included.
+using NodeKindSet = std::bitset<nodeKindCount>;
 
 // Walks a tree in source order. For every node, `visit` runs before its
 // children (and may skip them) and `visitPost` after them; both have one
@@ -28,6 +33,17 @@ class SyntaxVisitor {
  protected:
   virtual VisitAction dispatchVisit(Node* node);
   virtual void dispatchVisitPost(Node* node);
+
+  // For a walker whose hooks act on a few kinds: the walk calls `visit` only for nodes of the kinds in
+  // `visited` (entering the children of the others) and `visitPost` only for those in `finished`.
+  void visitOnly(const NodeKindSet& visited, const NodeKindSet& finished) {
+    visited_ = visited;
+    finished_ = finished;
+  }
+
+ private:
+  NodeKindSet visited_ = NodeKindSet().set();
+  NodeKindSet finished_ = NodeKindSet().set();
 };
 
 }  // namespace tresslo::syntax

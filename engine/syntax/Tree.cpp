@@ -142,12 +142,15 @@ void assignPositions(Node* root, std::uint32_t offset) {
     auto [node, start] = stack.back();
     stack.pop_back();
     node->offset_ = start;
-    auto children = node->children();
-    std::uint32_t position = start + node->length_;
-    for (auto it = children.rbegin(); it != children.rend(); ++it) {
-      if (!*it) continue;
-      position -= (*it)->length_;
-      stack.push_back({*it, position});
+    std::uint32_t position = start;
+    for (Node* child : node->children()) {
+      if (!child) continue;
+      // A token is placed here rather than through the stack.
+      if (child->isToken())
+        child->offset_ = position;
+      else
+        stack.push_back({child, position});
+      position += child->length_;
     }
   }
 }

@@ -276,6 +276,56 @@ TEST(TreeApiTest, NarrowedRewriterReachesEveryNodeOfItsKinds) {
   EXPECT_GE(counter.seen, 6);
 }
 
+// Hands over the calls it reaches while entering only subtrees that hold a closure.
+struct CallsHoldingClosures : SyntaxRewriter {
+  explicit CallsHoldingClosures(Tree& tree) : SyntaxRewriter(tree) {
+    static constexpr NodeKind handled[] = {NodeKind::FunctionCallExpr};
+    static constexpr NodeKind entered[] = {NodeKind::ClosureExpr};
+    handleOnly(handled);
+    enterOnlyHolding(entered);
+  }
+  std::vector<std::string> seen;
+  Node* visit(FunctionCallExpr node) override {
+    seen.push_back(node.calledExpression()->trimmedText());
+    return node;
+  }
+};
+
+// A call holding a closure is reached however deep the closure sits; a call without one, even inside such a
+// call, is passed over.
+TEST(TreeApiTest, RewriterEntersOnlySubtreesHoldingItsKinds) {
+  Tree tree = parse("f(a)\ng { h(b) }\nk(m(n { }), p(q))\n");
+  CallsHoldingClosures rewriter(tree);
+  rewriter.rewrite(tree.root());
+  EXPECT_EQ(rewriter.seen, (std::vector<std::string>{"g", "n", "m", "k"}));
+}
+
+// Records the hooks the walk calls: calls are visited and finished, tokens only visited; the call to `s`
+// keeps its children to itself.
+struct NarrowedWalkRecorder : SyntaxVisitor {
+  NarrowedWalkRecorder() {
+    NodeKindSet visited, finished;
+    visited.set(static_cast<std::size_t>(NodeKind::Token))
+        .set(static_cast<std::size_t>(NodeKind::FunctionCallExpr));
+    finished.set(static_cast<std::size_t>(NodeKind::FunctionCallExpr));
+    visitOnly(visited, finished);
+  }
+  std::vector<std::string> events;
+  VisitAction dispatchVisit(Node* node) override {
+    events.push_back(node->isToken() ? node->trimmedText() : "call");
+    return node->trimmedText().starts_with("s(") ? VisitAction::skipChildren : VisitAction::visitChildren;
+  }
+  void dispatchVisitPost(Node* node) override { events.push_back("end " + node->trimmedText()); }
+};
+
+TEST(TreeApiTest, NarrowedVisitorWalksIntoNodesItDoesNotVisit) {
+  Tree tree = parse("f(a)\ns(b)\n");
+  NarrowedWalkRecorder recorder;
+  recorder.walk(tree.root());
+  EXPECT_EQ(recorder.events,
+            (std::vector<std::string>{"call", "f", "(", "a", ")", "end f(a)", "call", "end s(b)", ""}));
+}
+
 TEST(TreeApiTest, DumpsKindsChildNamesTokensAndTrivia) {
   Tree tree = parse("f(x // c\n");
   std::ostringstream out;
