@@ -351,18 +351,19 @@ bool isStringSegment(syntax::TokenKind kind) { return kind == syntax::TokenKind:
 
 // A run of string segments, read as one text: reflowing a multi-line string adds or removes escaped line
 // breaks, and so changes where the lexer splits the run into segments. The text is read one kept byte at a
-// time, without copying it.
+// time, without copying it. In a multi-line string, escapes, line breaks and blanks are passed over, since
+// the layout re-indents its lines and may reflow them; a single-line string keeps every byte.
 template <class Tokens>
 class SegmentRun {
  public:
-  explicit SegmentRun(Tokens& tokens) : tokens_(tokens), text_(segmentText()) {}
+  SegmentRun(Tokens& tokens, bool multiLine) : tokens_(tokens), multiLine_(multiLine), text_(segmentText()) {}
 
-  // The next byte of the run that is no escape, line break or blank, or -1 past the run's end.
+  // The next kept byte of the run, or -1 past the run's end.
   int nextKeptByte() {
     while (true) {
       while (at_ < text_.size()) {
         char c = text_[at_++];
-        if (c != '\\' && c != '\n' && c != '\r' && c != ' ' && c != '\t')
+        if (!multiLine_ || (c != '\\' && c != '\n' && c != '\r' && c != ' ' && c != '\t'))
           return static_cast<unsigned char>(c);
       }
       if (!inRun_) return -1;
@@ -374,6 +375,7 @@ class SegmentRun {
 
  private:
   Tokens& tokens_;
+  bool multiLine_;
   bool inRun_ = false;
   std::string_view text_;
   std::size_t at_ = 0;
@@ -402,12 +404,24 @@ struct PrintedSegments {
   }
 };
 
+// Whether the string literal that encloses a tree token opens with `"""`. The nearest literal decides: a
+// string inside an interpolation is a literal of its own.
+bool inMultilineString(const syntax::Node* token) {
+  for (const syntax::Node* node = token; node; node = node->parent()) {
+    if (!node->is(syntax::NodeKind::StringLiteralExpr)) continue;
+    const syntax::Token* quote = syntax::asToken(node->child(1));
+    return quote && quote->tokenKind() == syntax::TokenKind::multilineStringQuote;
+  }
+  return false;
+}
+
 // Whether the runs of segments at both cursors read the same; when they do, both have moved past them.
 bool sameSegmentRuns(TokenCursor& before, PrintedTokens& after) {
   TreeSegments treeSegments{before};
   PrintedSegments printedSegments{after};
-  SegmentRun tree(treeSegments);
-  SegmentRun printed(printedSegments);
+  bool multiLine = before.current() && inMultilineString(before.current());
+  SegmentRun tree(treeSegments, multiLine);
+  SegmentRun printed(printedSegments, multiLine);
   while (true) {
     int byte = tree.nextKeptByte();
     if (byte != printed.nextKeptByte()) return false;
