@@ -48,8 +48,8 @@ void LayoutContext::markCommaRegion(syntax::Node* list, bool isCollection) {
   writer.queueBefore(elements.front()->firstPresentToken(), {CommaDelimitedRegionStartToken{}});
   syntax::Token* endOfLast =
       trailingComma ? trailingComma->previousToken(true) : lastElement->lastPresentToken();
-  writer.queueAfter(endOfLast, {CommaDelimitedRegionEndToken{isCollection, trailingComma != nullptr,
-                                                             elements.size() == 1}});
+  writer.queueCommaRegionEnd(
+      endOfLast, CommaDelimitedRegionEndToken{isCollection, trailingComma != nullptr, elements.size() == 1});
 }
 
 void LayoutContext::layoutListElement(syntax::Node* element, syntax::Token* trailingComma) {

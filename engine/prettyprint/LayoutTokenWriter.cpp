@@ -167,6 +167,10 @@ void LayoutTokenWriter::queueAfter(syntax::Token* token, LayoutTokens tokens) {
   if (token) queued_.addAfter(token, std::span(tokens.begin(), tokens.size()));
 }
 
+void LayoutTokenWriter::queueCommaRegionEnd(syntax::Token* token, const CommaDelimitedRegionEndToken& end) {
+  if (token) queued_.addRegionEnd(token, end);
+}
+
 void LayoutTokenWriter::queueBetweenElements(syntax::Node* list, LayoutTokens tokens) {
   auto elements = list->children();
   for (std::size_t i = 0; i + 1 < elements.size(); ++i) queueAfter(elements[i]->lastPresentToken(), tokens);
@@ -254,13 +258,8 @@ void LayoutTokenWriter::writeLineEndTokens(syntax::Token* token, QueuedLayoutTok
   // A list's trailing comma is followed by the closing delimiter: a separating break queued after it would
   // leave a space there.
   bool endsList = isTrailingCommaOfList(token);
-  // A region end stands for the comma right after the list's last element, so it goes inside the element's
-  // group, where a written comma is: the comma's width counts wherever the source has one or not.
+  // Comma-region ends come first and neither separate nor end the line.
   queued_.forEach(after, [&](const Token& queued) {
-    if (std::holds_alternative<CommaDelimitedRegionEndToken>(queued)) append(queued);
-  });
-  queued_.forEach(after, [&](const Token& queued) {
-    if (std::holds_alternative<CommaDelimitedRegionEndToken>(queued)) return;
     if (endsList && isSeparatingBreak(queued)) return;
     if (isLineComment && !commentTokens.empty()) {
       const auto* lineBreak = std::get_if<BreakToken>(&queued);

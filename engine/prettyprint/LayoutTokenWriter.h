@@ -44,6 +44,10 @@ class LayoutTokenWriter {
   void queueBefore(syntax::Token* token, LayoutTokens tokens);
   // Tokens queued after one syntax token come out latest queue first, so inner constructs close first.
   void queueAfter(syntax::Token* token, LayoutTokens tokens);
+  // A region end stands for the comma right after the list's last element, so it comes out ahead of all else
+  // queued after `token`, inside the element's group, where a written comma is: the comma's width counts
+  // wherever the source has one or not.
+  void queueCommaRegionEnd(syntax::Token* token, const CommaDelimitedRegionEndToken& end);
   void queueBetweenElements(syntax::Node* list, LayoutTokens tokens);
   // Leaves the token's text out of the stream, for a token that a layout token stands for; its queued tokens
   // and trivia are still written.

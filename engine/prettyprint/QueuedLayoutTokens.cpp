@@ -16,20 +16,20 @@ QueuedLayoutTokens::Slot& QueuedLayoutTokens::insert(syntax::Token* token) {
   return slots_[index];
 }
 
-QueuedLayoutTokens::Taken QueuedLayoutTokens::take(const syntax::Token* token, List Slot::*side) {
+QueuedLayoutTokens::Taken QueuedLayoutTokens::takeBefore(const syntax::Token* token) {
   Slot* slot = find(token);
   if (!slot) return {};
-  Taken taken = detach(slot->*side);
-  if (slot->before.first == none && slot->after.first == none) erase(*slot);
+  Taken taken = detach(slot->before);
+  eraseIfEmpty(*slot);
   return taken;
 }
 
-QueuedLayoutTokens::Taken QueuedLayoutTokens::takeBefore(const syntax::Token* token) {
-  return take(token, &Slot::before);
-}
-
 QueuedLayoutTokens::Taken QueuedLayoutTokens::takeAfter(const syntax::Token* token) {
-  return take(token, &Slot::after);
+  Slot* slot = find(token);
+  if (!slot) return {};
+  Taken taken = detachAfter(*slot);
+  eraseIfEmpty(*slot);
+  return taken;
 }
 
 }  // namespace tresslo

@@ -23,6 +23,9 @@ class QueuedLayoutTokens {
   void addBefore(syntax::Token* token, std::span<const Token> tokens);
   // Queues `tokens` after `token` as one group; groups come out latest first, each in its own order.
   void addAfter(syntax::Token* token, std::span<const Token> tokens);
+  // Queues a comma-delimited region's end after `token`. Region ends come out ahead of every group queued
+  // after the token, latest first, so that taking them needs no search.
+  void addRegionEnd(syntax::Token* token, const CommaDelimitedRegionEndToken& end);
   // A list taken out of the queue. Its tokens stay in the pool, untouched by later queueing, until released:
   // the tokens after a syntax token are written once the walk reaches the next one.
   class Taken {
@@ -45,7 +48,7 @@ class QueuedLayoutTokens {
   TakenBoth takeBoth(const syntax::Token* token) {
     Slot* slot = find(token);
     if (!slot) return {};
-    TakenBoth taken{detach(slot->before), detach(slot->after)};
+    TakenBoth taken{detach(slot->before), detachAfter(*slot)};
     erase(*slot);
     return taken;
   }
@@ -84,6 +87,7 @@ class QueuedLayoutTokens {
     const syntax::Token* token = nullptr;
     List before;
     List after;
+    List regionEnds;
   };
 
   Slot* find(const syntax::Token* token) {
@@ -110,7 +114,17 @@ class QueuedLayoutTokens {
     list = List{};
     return taken;
   }
-  Taken take(const syntax::Token* token, List Slot::*side);
+  // The region ends followed by the other tokens queued after.
+  Taken detachAfter(Slot& slot) {
+    if (slot.regionEnds.first == none) return detach(slot.after);
+    chunks_[slot.regionEnds.last].next = slot.after.first;
+    slot.after = List{};
+    return detach(slot.regionEnds);
+  }
+  void prependGroup(List& list, std::span<const Token> tokens);
+  void eraseIfEmpty(Slot& slot) {
+    if (slot.before.first == none && slot.after.first == none && slot.regionEnds.first == none) erase(slot);
+  }
 
   // A token's mark is its slot's number plus one; no token is marked 0.
   std::vector<Slot> slots_;
@@ -150,15 +164,23 @@ inline void QueuedLayoutTokens::addBefore(syntax::Token* token, std::span<const 
   append(findOrInsert(token).before, tokens);
 }
 
-inline void QueuedLayoutTokens::addAfter(syntax::Token* token, std::span<const Token> tokens) {
-  // Each group starts a chunk, so the latest group goes in front by linking.
+// Each group starts a chunk, so the latest group goes in front by linking.
+inline void QueuedLayoutTokens::prependGroup(List& list, std::span<const Token> tokens) {
   List group;
   append(group, tokens);
-  if (group.first == none) return;
-  List& after = findOrInsert(token).after;
-  chunks_[group.last].next = after.first;
-  after.first = group.first;
-  if (after.last == none) after.last = group.last;
+  chunks_[group.last].next = list.first;
+  list.first = group.first;
+  if (list.last == none) list.last = group.last;
+}
+
+inline void QueuedLayoutTokens::addAfter(syntax::Token* token, std::span<const Token> tokens) {
+  if (tokens.empty()) return;
+  prependGroup(findOrInsert(token).after, tokens);
+}
+
+inline void QueuedLayoutTokens::addRegionEnd(syntax::Token* token, const CommaDelimitedRegionEndToken& end) {
+  const Token queued = end;
+  prependGroup(findOrInsert(token).regionEnds, std::span(&queued, 1));
 }
 
 }  // namespace tresslo

@@ -47,6 +47,37 @@ TEST(QueuedLayoutTokens, BeforeKeepsQueueingOrderAndAfterGroupsComeOutLatestFirs
   EXPECT_TRUE(takeAfter(queued, token).empty());
 }
 
+// Region ends are written ahead of every group queued after the same token, whenever they were queued; a
+// token holding only region ends must still be found and freed.
+TEST(QueuedLayoutTokens, RegionEndsComeOutAheadOfGroupsQueuedAfter) {
+  syntax::Tree tree("");
+  syntax::Token* token = tree.makeMissingToken(syntax::TokenKind::identifier);
+  syntax::Token* onlyEnds = tree.makeMissingToken(syntax::TokenKind::identifier);
+  QueuedLayoutTokens queued;
+  // Region ends read as negative sizes: -1 for a collection's, -2 for another list's.
+  auto describe = [&](QueuedLayoutTokens::Taken list) {
+    std::vector<std::int32_t> sizes;
+    queued.forEach(list, [&](const Token& queuedToken) {
+      if (const auto* end = std::get_if<CommaDelimitedRegionEndToken>(&queuedToken))
+        sizes.push_back(end->isCollection ? -1 : -2);
+      else
+        sizes.push_back(std::get<SpaceToken>(queuedToken).size);
+    });
+    queued.release(list);
+    return sizes;
+  };
+  queued.addAfter(token, std::vector<Token>{SpaceToken{1}});
+  queued.addRegionEnd(token, CommaDelimitedRegionEndToken{true});
+  queued.addAfter(token, std::vector<Token>{SpaceToken{2}, SpaceToken{3}});
+  queued.addRegionEnd(token, CommaDelimitedRegionEndToken{false});
+  queued.addRegionEnd(onlyEnds, CommaDelimitedRegionEndToken{true});
+
+  EXPECT_EQ(describe(queued.takeBoth(token).after), (std::vector<std::int32_t>{-2, -1, 2, 3, 1}));
+  EXPECT_EQ(describe(queued.takeAfter(onlyEnds)), (std::vector<std::int32_t>{-1}));
+  EXPECT_TRUE(describe(queued.takeAfter(onlyEnds)).empty());
+  EXPECT_TRUE(describe(queued.takeAfter(token)).empty());
+}
+
 // A mark left on a token by a queue that is gone names a slot of the next queue that is free or another
 // token's; neither may hand that token tokens it was never given.
 TEST(QueuedLayoutTokens, IgnoresMarksLeftByAnEarlierQueue) {
