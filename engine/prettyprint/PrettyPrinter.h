@@ -62,7 +62,8 @@ class PrettyPrinter {
   void print(const SyntaxToken& token, std::size_t index, std::int64_t length);
   void print(const OpenToken& token, std::size_t index, std::int64_t length);
   void print(const CloseToken& token, std::size_t index, std::int64_t length);
-  void print(const BreakToken& token, std::size_t index, std::int64_t length);
+  // Only dispatches on the kind: inlined into the token loop, it costs no call of its own.
+  [[gnu::always_inline]] inline void print(const BreakToken& token, std::size_t index, std::int64_t length);
   void print(const SpaceToken& token, std::size_t index, std::int64_t length);
   void print(const CommentToken& token, std::size_t index, std::int64_t length);
   void print(const VerbatimRecordToken& token, std::size_t index, std::int64_t length);
