@@ -197,28 +197,35 @@ void PrettyPrinter::print(const CloseToken&, std::size_t, std::int64_t) {
 }
 
 void PrettyPrinter::print(const BreakToken& token, std::size_t index, std::int64_t length) {
-  bool mustBreak = !forceBreakStack_.empty() && forceBreakStack_.back();
-  bool isContinuationIfBreakFires = false;
-  bool restoresBlockIndent = false;
   switch (token.kind.kind) {
     case BreakKind::Case::open:
-      openBreak(token.kind.openKind, length, mustBreak);
-      break;
+      return printBreak<BreakKind::Case::open>(token, index, length);
     case BreakKind::Case::close:
-      isContinuationIfBreakFires = closeBreak(token.kind.mustBreak, mustBreak, restoresBlockIndent);
-      break;
+      return printBreak<BreakKind::Case::close>(token, index, length);
     case BreakKind::Case::continue_:
-      isContinuationIfBreakFires = true;
-      break;
+      return printBreak<BreakKind::Case::continue_>(token, index, length);
     case BreakKind::Case::same:
-      break;
+      return printBreak<BreakKind::Case::same>(token, index, length);
     case BreakKind::Case::reset:
-      mustBreak = currentLineIsContinuation_;
-      break;
+      return printBreak<BreakKind::Case::reset>(token, index, length);
     case BreakKind::Case::contextual:
-      isContinuationIfBreakFires = contextualBreak(length, mustBreak);
-      break;
+      return printBreak<BreakKind::Case::contextual>(token, index, length);
   }
+}
+
+template <BreakKind::Case kind>
+void PrettyPrinter::printBreak(const BreakToken& token, std::size_t index, std::int64_t length) {
+  bool mustBreak = !forceBreakStack_.empty() && forceBreakStack_.back();
+  bool isContinuationIfBreakFires = kind == BreakKind::Case::continue_;
+  bool restoresBlockIndent = false;
+  if constexpr (kind == BreakKind::Case::open)
+    openBreak(token.kind.openKind, length, mustBreak);
+  else if constexpr (kind == BreakKind::Case::close)
+    isContinuationIfBreakFires = closeBreak(token.kind.mustBreak, mustBreak, restoresBlockIndent);
+  else if constexpr (kind == BreakKind::Case::reset)
+    mustBreak = currentLineIsContinuation_;
+  else if constexpr (kind == BreakKind::Case::contextual)
+    isContinuationIfBreakFires = contextualBreak(length, mustBreak);
 
   bool overridesSuppression = false;
   bool fires = true;
@@ -235,14 +242,14 @@ void PrettyPrinter::print(const BreakToken& token, std::size_t index, std::int64
     case NewlineBehavior::Case::hard:
       break;
   }
-  // An end-of-line comment stays on the line it ended in the source: pushed onto a line of its own by the
-  // scopes that close before it, it would read as a comment on the next statement the next time.
-  if (fires && token.kind.kind == BreakKind::Case::close && !token.kind.mustBreak &&
-      closesBeforeEndOfLineComment(index))
-    fires = false;
-  // A scope closed by a break that fires spans two lines, as if the user had broken the line before the
-  // break; the scope it took the block indent from keeps it lost either way, so a second pass agrees.
-  if (restoresBlockIndent && !fires) setContributesBlockIndent(activeOpenBreaks_.back(), true);
+  if constexpr (kind == BreakKind::Case::close) {
+    // An end-of-line comment stays on the line it ended in the source: pushed onto a line of its own by the
+    // scopes that close before it, it would read as a comment on the next statement the next time.
+    if (fires && !token.kind.mustBreak && closesBeforeEndOfLineComment(index)) fires = false;
+    // A scope closed by a break that fires spans two lines, as if the user had broken the line before the
+    // break; the scope it took the block indent from keeps it lost either way, so a second pass agrees.
+    if (restoresBlockIndent && !fires) setContributesBlockIndent(activeOpenBreaks_.back(), true);
+  }
 
   if (fires) {
     setCurrentLineIsContinuation(isContinuationIfBreakFires);

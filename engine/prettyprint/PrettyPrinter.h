@@ -62,7 +62,8 @@ class PrettyPrinter {
   void print(const SyntaxToken& token, std::size_t index, std::int64_t length);
   void print(const OpenToken& token, std::size_t index, std::int64_t length);
   void print(const CloseToken& token, std::size_t index, std::int64_t length);
-  void print(const BreakToken& token, std::size_t index, std::int64_t length);
+  // Only dispatches on the kind: inlined into the token loop, it costs no call of its own.
+  [[gnu::always_inline]] inline void print(const BreakToken& token, std::size_t index, std::int64_t length);
   void print(const SpaceToken& token, std::size_t index, std::int64_t length);
   void print(const CommentToken& token, std::size_t index, std::int64_t length);
   void print(const VerbatimRecordToken& token, std::size_t index, std::int64_t length);
@@ -74,6 +75,10 @@ class PrettyPrinter {
   void print(const EnableFormattingToken& token, std::size_t index, std::int64_t length);
   void print(const DisableFormattingToken& token, std::size_t index, std::int64_t length);
 
+  // One copy per kind, so that a break pays only for the kind it is; out of line, so that the dispatch on the
+  // kind saves no registers and the kinds that call out do not make the others save theirs.
+  template <BreakKind::Case kind>
+  [[gnu::noinline]] void printBreak(const BreakToken& token, std::size_t index, std::int64_t length);
   // The parts of the break algorithm that depend on the break's kind. The close and contextual parts may
   // change `mustBreak` and return whether the new line is a continuation line if the break fires; the close
   // part also tells whether the enclosing scope gets its block indent back should the break not fire.
