@@ -611,7 +611,13 @@ void LayoutTokenWriter::emitIgnoredNode(syntax::Node* node) {
 }
 
 void LayoutTokenWriter::emitNodeVerbatim(syntax::Node* node, Verbatim::IndentingBehavior behavior) {
-  emitQueuedBefore(node->firstToken());
+  // Unparsable text the parser kept may hold no token at all; then nothing is queued around it.
+  syntax::Token* first = node->firstToken();
+  if (first) {
+    emitQueuedBefore(first);
+  } else {
+    writePendingLineEnd();
+  }
   emit(VerbatimToken{std::make_shared<const Verbatim>(node->text(), behavior)});
   if (syntax::Token* last = node->lastToken()) emitQueuedAfter(last);
 }

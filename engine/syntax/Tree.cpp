@@ -44,9 +44,10 @@ Token* Tree::makeToken(TokenKind kind, std::string_view leadingTrivia, std::stri
                        std::string_view trailingTrivia) {
   std::size_t total = leadingTrivia.size() + text.size() + trailingTrivia.size();
   char* buffer = static_cast<char*>(arena_.allocate(total + 1, 1));
-  std::memcpy(buffer, leadingTrivia.data(), leadingTrivia.size());
-  std::memcpy(buffer + leadingTrivia.size(), text.data(), text.size());
-  std::memcpy(buffer + leadingTrivia.size() + text.size(), trailingTrivia.data(), trailingTrivia.size());
+  // Empty views may hold no pointer at all, which memcpy must not be given even for no bytes.
+  char* end = std::copy_n(leadingTrivia.data(), leadingTrivia.size(), buffer);
+  end = std::copy_n(text.data(), text.size(), end);
+  std::copy_n(trailingTrivia.data(), trailingTrivia.size(), end);
   return newToken(kind, buffer, 0, static_cast<std::uint32_t>(leadingTrivia.size()),
                   static_cast<std::uint32_t>(text.size()), static_cast<std::uint32_t>(trailingTrivia.size()));
 }

@@ -131,7 +131,9 @@ TEST(FormatterFrontEnd, BrokenTextWithoutAHandlerNeverStopsTheProgram) {
                            // Unparsable text kept among a tuple's or a call's elements.
                            "let x = (a, b c\n#if d\n)\n", "f(a, b c\n#if d\n)\n",
                            // ... and among a property's accessors.
-                           "var x: V {\n  get {}\n  1\n  set {}\n}\n"};
+                           "var x: V {\n  get {}\n  1\n  set {}\n}\n",
+                           // A parameter list cut off after its name: unparsable text that holds no token.
+                           "func(r\n"};
   for (const char* source : sources) {
     StringOutputStream output;
     try {
