@@ -581,8 +581,10 @@ bool touchSensitive(const syntax::Token* leftAngle) {
 }
 
 [[gnu::noinline]] bool operatorReadsTheSame(const syntax::Token* before, const PrintedTokens& after) {
-  // An operator named by a declaration (`prefix func -(x: T)`) is no expression.
-  if (before->parent() && before->parent()->isDecl()) return true;
+  // An operator named by a declaration (`prefix func -(x: T)`) or by an import path (`import ------`) is no
+  // expression.
+  const syntax::Node* owner = before->parent();
+  if (owner && (owner->isDecl() || owner->is(syntax::NodeKind::ImportPathComponent))) return true;
   if (before->tokenText() == "<" && touchesPrevious(before) != touchesPrevious(after) &&
       mayOpenGenericArguments(before))
     return false;

@@ -143,6 +143,7 @@ TEST(LayoutSafetyCheck, AcceptsLayoutThatKeepsTheReading) {
       {"a multi-line string line broken with an escape", "let s = \"\"\"\n  abc def \\(x) g\n  \"\"\"\n",
        "let s = \"\"\"\n  abc \\\n  def \\(x) g\n  \"\"\"\n"},
       {"a comma before a comment", "f(a, /* b */ c)\n", "f(a,/* b */ c)\n"},
+      {"an operator named by an import path", "import------\n", "import ------\n"},
       {"a module selector", "let x:Swift::Int=1\n", "let x: Swift::Int = 1\n"},
       {"divisions and a regex literal", "x = a/b / c\ny = f(/a b/)\nz = [/a/, /b/]\n",
        "x = a / b / c\ny = f( /a b/ )\nz = [/a/, /b/]\n"},
