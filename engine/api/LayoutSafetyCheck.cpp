@@ -198,15 +198,15 @@ class PrintedTokens {
       // The lexer resumes after the placed tokens. Only a slash reads the token before it (a regex literal
       // never follows an expression): re-lex the last placed token for it.
       lexer_.resumeAt(end_, syntax::TokenKind::endOfFile);
-      token_ = lexer_.next();
+      lexer_.lex(token_);
       if (at(token_.textStart()) == '/' && token_.textLength != 0) {
         lexer_.resumeAt(lastPlacedStart_, syntax::TokenKind::endOfFile);
         lexer_.next();
-        token_ = lexer_.next();
+        lexer_.lex(token_);
       }
       afterPlaced_ = false;
     } else {
-      token_ = lexer_.next();
+      lexer_.lex(token_);
     }
     hasCurrent_ = true;
     placed_ = false;
@@ -237,7 +237,7 @@ class PrintedTokens {
       lookedAhead_ = false;
     }
     lexer_.resumeAt(token_.textStart() + length, kind);
-    token_ = lexer_.next();
+    lexer_.lex(token_);
     skipTrailingComma();
   }
 
@@ -264,7 +264,7 @@ class PrintedTokens {
   void skipTrailingComma() {
     if (token_.kind != syntax::TokenKind::comma) return;
     beforeAhead_ = lexer_.state();
-    ahead_ = lexer_.next();
+    lexer_.lex(ahead_);
     if (closesList(ahead_.kind, textOf(ahead_))) {
       token_ = ahead_;
     } else {
